@@ -1,0 +1,80 @@
+#include "decryption.h"
+
+namespace homophon {
+
+KeyCellArray keyCellsFromText(std::string_view keySetText) {
+    KeyCellArray cells;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        const std::size_t at = 3 * slot;
+        if (at < keySetText.size()) {
+            cells[slot] = keySetText.substr(at, 2);
+        }
+    }
+    return cells;
+}
+
+CodeLookup::CodeLookup(const KeyCellArray& cells) {
+    for (std::size_t slot = kSlotCount; slot-- > 0;) {  // downwards, so the lowest slot wins
+        const std::string& cell = cells[slot];
+        if (cell.size() == 2) {
+            symbols_[static_cast<unsigned char>(cell[0]) << 8 | static_cast<unsigned char>(cell[1])] =
+                symbolOfSlot(slot);
+        }
+    }
+}
+
+void GroupDecoder::append(std::string_view ciphertext, std::string& out) {
+    out.reserve(out.size() + ciphertext.size() / 3 + 1);
+    const auto decode = [&](char first, char second) {
+        const char symbol = lookup_.symbolFor(first, second);
+        if (symbol == '\0') {
+            ++unmatched_;
+            out.push_back(kUnmatchedMarker);
+        } else {
+            out.push_back(symbol);
+        }
+    };
+    std::size_t i = 0;
+    const std::size_t n = ciphertext.size();
+    // Finish a group that the previous piece began.
+    for (; i < n && phase_ != 0; ++i) {
+        if (phase_ == 1) {
+            decode(first_, ciphertext[i]);
+        }
+        phase_ = (phase_ + 1) % 3;
+    }
+    if (phase_ != 0) {
+        return;  // the piece ended inside that group
+    }
+    for (; i + 1 < n; i += 3) {
+        decode(ciphertext[i], ciphertext[i + 1]);
+    }
+    // The loop stops at the end (i == n), one short of it with a group's first character left
+    // (i == n - 1), or one past it when the next piece starts with a separator (i == n + 1).
+    if (i + 1 == n) {
+        first_ = ciphertext[i];
+        phase_ = 1;
+    } else if (i == n + 1) {
+        phase_ = 2;
+    }
+}
+
+DecryptResult decryptInput(CipherState& state, std::string_view ciphertext,
+                           std::string_view keySetText) {
+    state.RawText.assign(ciphertext);
+    state.KeyCells = keyCellsFromText(keySetText);
+    const CodeLookup lookup(state.KeyCells);
+    GroupDecoder decoder(lookup);
+    DecryptResult result;
+    decoder.append(state.RawText, result.output);
+    result.unmatchedGroups = decoder.unmatchedGroups();
+    state.WorkText.reserve(state.WorkText.size() + result.output.size());
+    for (const char c : result.output) {
+        if (c != kUnmatchedMarker) {
+            state.WorkText.push_back(c);
+        }
+    }
+    return result;
+}
+
+}  // namespace homophon

@@ -1,0 +1,34 @@
+#include "random_source.h"
+
+#include <chrono>
+#include <limits>
+
+namespace homophon {
+
+void RandomSource::seedFromClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    std::uint32_t entropy = 0;
+    try {
+        entropy = std::random_device{}();
+    } catch (const std::exception&) {
+        // No entropy source on this system: the clock alone must do.
+    }
+    std::seed_seq sequence{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
+                           entropy};
+    engine_.seed(sequence);
+}
+
+unsigned RandomSource::below(unsigned bound) {
+    // Reject the top part of the 32-bit range that would favour small results.
+    constexpr std::uint64_t range = std::uint64_t{std::numeric_limits<std::uint32_t>::max()} + 1;
+    const std::uint64_t limit = range - range % bound;
+    std::uint64_t draw = 0;
+    do {
+        draw = engine_();
+    } while (draw >= limit);
+    return static_cast<unsigned>(draw % bound);
+}
+
+}  // namespace homophon

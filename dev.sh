@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Set-up and everyday commands for a Debian 12 machine. Installs what is missing, builds, then
+#   ./dev.sh run        starts the program (under Xvfb when there is no display)
+#   ./dev.sh test       builds and runs every test
+#   ./dev.sh sanitize   builds and runs every test with AddressSanitizer and UBSan
+#   ./dev.sh bench      builds and runs the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev          # Qt 6 Widgets, Core and Test
+    libgtest-dev libgmock-dev       # GoogleTest
+    libbenchmark-dev                # Google Benchmark
+    fonts-liberation                # metric stand-ins for Courier New and Times New Roman
+    xvfb xauth                      # a display for machines without one
+)
+
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$p")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
+}
+
+build() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1"
+}
+
+command=${1:-}
+case "$command" in
+run)
+    install_missing "${packages[@]}"
+    build default
+    if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+        exec xvfb-run -a -s '-screen 0 1600x900x24' ./build/default/homophon
+    fi
+    exec ./build/default/homophon
+    ;;
+test)
+    install_missing "${packages[@]}"
+    build default
+    ctest --preset default
+    ;;
+sanitize)
+    install_missing "${packages[@]}" clang
+    build sanitize
+    ctest --preset sanitize
+    ;;
+bench)
+    install_missing "${packages[@]}"
+    build default
+    for b in build/default/bench/*/homophon-bench-*; do
+        [[ -x $b ]] && "$b"
+    done
+    ;;
+*)
+    echo "usage: $0 run|test|sanitize|bench" >&2
+    exit 2
+    ;;
+esac
