@@ -50,7 +50,7 @@ test)
     ctest --preset default
     ;;
 sanitize)
-    install_missing "${packages[@]}" clang
+    install_missing "${packages[@]}"
     build sanitize
     ctest --preset sanitize
     ;;
