@@ -1,0 +1,38 @@
+#include "decrypt_command.h"
+
+#include "cipher/decryption.h"
+#include "cipher/keyset.h"
+#include "filters.h"
+#include "key_file.h"
+#include "options.h"
+
+namespace homophon::cli {
+
+DecryptCommand::DecryptCommand()
+    : Command("decrypt", "Decrypts the ciphertext on standard input with the key cells of FILE.") {}
+
+QList<QCommandLineOption> DecryptCommand::options() const {
+    return {KeyOption, EncodingOption};
+}
+
+int DecryptCommand::run(const QCommandLineParser& parser) {
+    const QString keyFile = keyFileFrom(parser);
+    const Encoding encoding = encodingFrom(parser);
+    const std::string keySetLine = readKeySetLine(keyFile, encoding);
+    // Decryption reads any text by position; only say that this one will hardly fit.
+    if (const KeySetParse key = parseKeySet(keySetLine); !key.codes) {
+        printMessage("warning: " + keyFile + ": not a whole key set, its cells are used as they " +
+                     "stand: " + QString::fromStdString(utf8Of(key.fault)));
+    }
+    DecryptFilter filter(keyCellsFromText(keySetLine));
+    streamStandardInput(encoding, filter);
+    if (filter.unmatchedGroups() > 0) {
+        printMessage(QString("%1 of %2 code groups matched no key cell and show as \"%3\"")
+                         .arg(filter.unmatchedGroups())
+                         .arg(filter.groups())
+                         .arg(kUnmatchedMarker));
+    }
+    return 0;
+}
+
+}  // namespace homophon::cli

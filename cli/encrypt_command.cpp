@@ -1,0 +1,40 @@
+#include "encrypt_command.h"
+
+#include "cipher/keyset.h"
+#include "errors.h"
+#include "filters.h"
+#include "key_file.h"
+#include "options.h"
+
+namespace homophon::cli {
+
+EncryptCommand::EncryptCommand()
+    : Command("encrypt",
+              "Cleans the text on standard input and encrypts it under the key set of FILE.") {}
+
+QList<QCommandLineOption> EncryptCommand::options() const {
+    return {KeyOption, SeedOption, NoBlanksOption, NoPeriodsOption, EncodingOption};
+}
+
+int EncryptCommand::run(const QCommandLineParser& parser) {
+    const QString keyFile = keyFileFrom(parser);
+    const auto seed = seedFrom(parser);
+    const CleanOptions cleanOptions = cleanOptionsFrom(parser);
+    const Encoding encoding = encodingFrom(parser);
+    // A broken key would give a ciphertext that nobody can read back: refuse it.
+    const KeySetParse key = parseKeySet(readKeySetLine(keyFile, encoding));
+    if (!key.codes) {
+        throw CliError(keyFile.toStdString() + ": not a whole key set: " + utf8Of(key.fault));
+    }
+    RandomSource random;
+    if (seed) {
+        random.seed(*seed);
+    } else {
+        random.seedFromClock();
+    }
+    EncryptFilter filter(cleanOptions, *key.codes, random);
+    streamStandardInput(encoding, filter);
+    return 0;
+}
+
+}  // namespace homophon::cli

@@ -1,0 +1,76 @@
+// The cipher operations that the tool streams its input through, one piece at a time.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "cipher/cleaning.h"
+#include "cipher/decryption.h"
+#include "cipher/grouping.h"
+#include "cipher/random_source.h"
+#include "cipher/state.h"
+#include "input_reader.h"
+
+namespace homophon::cli {
+
+// One cipher operation over a text fed in pieces; its results joined are the result of the
+// whole text.
+class TextFilter {
+  public:
+    virtual ~TextFilter() = default;
+    virtual void append(std::string_view text, std::string& out) = 0;
+};
+
+class CleanFilter : public TextFilter {
+  public:
+    explicit CleanFilter(CleanOptions options) : options_(options) {}
+    void append(std::string_view text, std::string& out) override;
+
+  private:
+    CleanOptions options_;
+};
+
+class GroupFilter : public TextFilter {
+  public:
+    void append(std::string_view text, std::string& out) override;
+
+  private:
+    FiveLetterBlocks blocks_;
+};
+
+// Cleans, then encrypts the cleaned text.
+class EncryptFilter : public TextFilter {
+  public:
+    EncryptFilter(CleanOptions options, const KeyCodeArray& codes, RandomSource& random)
+        : options_(options), codes_(codes), random_(random) {}
+    void append(std::string_view text, std::string& out) override;
+
+  private:
+    CleanOptions options_;
+    const KeyCodeArray& codes_;
+    RandomSource& random_;
+    std::string cleaned_;  // reused between pieces
+};
+
+class DecryptFilter : public TextFilter {
+  public:
+    explicit DecryptFilter(const KeyCellArray& cells) : lookup_(cells), decoder_(lookup_) {}
+    void append(std::string_view text, std::string& out) override;
+
+    std::size_t groups() const { return groups_; }
+    std::size_t unmatchedGroups() const { return decoder_.unmatchedGroups(); }
+
+  private:
+    CodeLookup lookup_;
+    GroupDecoder decoder_;
+    std::size_t groups_ = 0;
+};
+
+// Streams `input` through `filter` to `output` and ends the result with its newline.
+void streamThrough(InputReader& input, TextFilter& filter, OutputWriter& output);
+
+// The same from standard input to standard output.
+void streamStandardInput(Encoding encoding, TextFilter& filter);
+
+}  // namespace homophon::cli

@@ -1,0 +1,111 @@
+#include "input_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "errors.h"
+#include "platform.h"
+
+namespace homophon::cli {
+
+namespace {
+
+struct EncodingName {
+    std::string_view name;
+    Encoding encoding;
+};
+
+constexpr std::array<EncodingName, 5> kEncodingNames = {{
+    {"utf-8", Encoding::Utf8},
+    {"utf8", Encoding::Utf8},
+    {"windows-1252", Encoding::Windows1252},
+    {"cp1252", Encoding::Windows1252},
+    {"windows1252", Encoding::Windows1252},
+}};
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool isAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+std::optional<Encoding> encodingNamed(std::string_view name) {
+    for (const EncodingName& entry : kEncodingNames) {
+        if (equalIgnoringCase(entry.name, name)) {
+            return entry.encoding;
+        }
+    }
+    return std::nullopt;
+}
+
+void TextDecoder::append(std::string_view bytes, std::string& out) {
+    if (encoding_ == Encoding::Windows1252) {
+        lineBreaks_.append(bytes, out);
+        return;
+    }
+    converted_.clear();
+    utf8_.append(bytes, converted_);
+    lineBreaks_.append(converted_, out);
+}
+
+void TextDecoder::finish(std::string& out) {
+    converted_.clear();
+    utf8_.finish(converted_);
+    lineBreaks_.append(converted_, out);
+    lineBreaks_.finish();
+}
+
+InputReader::InputReader(std::FILE* stream, Encoding encoding, std::size_t chunkSize)
+    : stream_(stream), decoder_(encoding), buffer_(chunkSize) {}
+
+bool InputReader::read(std::string& text) {
+    text.clear();
+    if (ended_) {
+        return false;
+    }
+    const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), stream_);
+    if (std::ferror(stream_)) {
+        throw CliError("cannot read the input: " + lastSystemError());
+    }
+    decoder_.append(std::string_view(buffer_.data(), got), text);
+    if (got < buffer_.size()) {
+        ended_ = true;
+        decoder_.finish(text);
+        return false;
+    }
+    return true;
+}
+
+void OutputWriter::write(std::string_view text) {
+    // Every result but a grouped text is ASCII, which is the same in both encodings.
+    if (encoding_ == Encoding::Windows1252 || isAscii(text)) {
+        writeBytes(text);
+        return;
+    }
+    encoded_.clear();
+    appendUtf8(text, encoded_);
+    writeBytes(encoded_);
+}
+
+void OutputWriter::endLine() {
+    writeBytes("\n");
+    if (std::fflush(stream_) != 0) {
+        throw CliError("cannot write the output: " + lastSystemError());
+    }
+}
+
+void OutputWriter::writeBytes(std::string_view bytes) {
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) {
+        throw CliError("cannot write the output: " + lastSystemError());
+    }
+}
+
+}  // namespace homophon::cli

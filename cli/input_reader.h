@@ -1,0 +1,80 @@
+// Reading the tool's text input in pieces, as the Windows-1252 text with CR LF line breaks that
+// the cipher core works on.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "line_breaks.h"
+#include "transcoding.h"
+
+namespace homophon::cli {
+
+enum class Encoding { Utf8, Windows1252 };
+
+// "utf-8" or "windows-1252", in any letter case; also the usual aliases of both.
+std::optional<Encoding> encodingNamed(std::string_view name);
+
+// Big enough that reading, converting and writing cost little per byte, small enough that
+// the tool's memory stays a few MiB whatever the input size.
+inline constexpr std::size_t kChunkSize = 256 * 1024;
+
+// Turns the bytes of a text, fed in pieces cut anywhere, into the text the core works on:
+// Windows-1252, every line break CR LF, one final line break dropped. The pieces' results
+// joined are always the result of the whole text in one piece.
+class TextDecoder {
+  public:
+    explicit TextDecoder(Encoding encoding) : encoding_(encoding) {}
+
+    void append(std::string_view bytes, std::string& out);
+
+    // The end of the text.
+    void finish(std::string& out);
+
+  private:
+    Encoding encoding_;
+    Utf8ToWindows1252 utf8_;
+    LineBreakNormalizer lineBreaks_;
+    std::string converted_;  // reused between pieces
+};
+
+// Reads a stream to its end through a TextDecoder, one chunk at a time.
+class InputReader {
+  public:
+    InputReader(std::FILE* stream, Encoding encoding, std::size_t chunkSize = kChunkSize);
+
+    // Replaces `text` with the next piece of decoded text; false once the stream is exhausted
+    // (then `text` holds the last piece, possibly empty). Throws CliError on a read error.
+    bool read(std::string& text);
+
+  private:
+    std::FILE* stream_;
+    TextDecoder decoder_;
+    std::vector<char> buffer_;
+    bool ended_ = false;
+};
+
+// Writes Windows-1252 text to a stream in the tool's output encoding.
+class OutputWriter {
+  public:
+    OutputWriter(std::FILE* stream, Encoding encoding) : stream_(stream), encoding_(encoding) {}
+
+    // Throws CliError when the stream refuses the text.
+    void write(std::string_view text);
+
+    // Ends the result with its newline and flushes.
+    void endLine();
+
+  private:
+    void writeBytes(std::string_view bytes);
+
+    std::FILE* stream_;
+    Encoding encoding_;
+    std::string encoded_;  // reused between pieces
+};
+
+}  // namespace homophon::cli

@@ -1,0 +1,33 @@
+#include "keyset_command.h"
+
+#include <cstdio>
+
+#include "cipher/keyset.h"
+#include "cipher/state.h"
+#include "options.h"
+#include "platform.h"
+
+namespace homophon::cli {
+
+KeySetCommand::KeySetCommand()
+    : Command("keyset", "Draws a random key set and writes its 300-character key-set text.") {}
+
+QList<QCommandLineOption> KeySetCommand::options() const {
+    return {SeedOption};
+}
+
+int KeySetCommand::run(const QCommandLineParser& parser) {
+    CipherState state;
+    if (const auto seed = seedFrom(parser)) {
+        state.Random.seed(*seed);
+    } else {
+        state.Random.seedFromClock();
+    }
+    useAsBinaryStream(stdout);
+    OutputWriter output(stdout, Encoding::Utf8);  // the key-set text is ASCII
+    output.write(drawKeySet(state));
+    output.endLine();
+    return 0;
+}
+
+}  // namespace homophon::cli

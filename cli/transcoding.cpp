@@ -1,0 +1,240 @@
+#include "transcoding.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace homophon::cli {
+
+namespace {
+
+// Bytes 0x80..0x9F are the code page's own; the rest of the code page is Latin-1.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+};
+
+constexpr char32_t unicodeOf(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? char32_t{kHighControls[byte - 0x80]} : char32_t{byte};
+}
+
+// Every character of the code page lies below U+2123 (the trade mark sign is the highest).
+constexpr std::size_t kReverseSize = 0x2123;
+
+constexpr std::array<unsigned char, kReverseSize> makeReverseTable() {
+    std::array<unsigned char, kReverseSize> table{};
+    table.fill(static_cast<unsigned char>(kSubstitute));
+    for (unsigned b = 0; b < 256; ++b) {
+        table[unicodeOf(static_cast<unsigned char>(b))] = static_cast<unsigned char>(b);
+    }
+    return table;
+}
+
+constexpr auto kReverse = makeReverseTable();
+
+struct Utf8Form {
+    std::array<char, 3> bytes{};
+    std::uint8_t length = 0;
+};
+
+constexpr Utf8Form utf8FormOf(char32_t c) {
+    if (c < 0x80) {
+        return {{static_cast<char>(c)}, 1};
+    }
+    if (c < 0x800) {
+        return {{static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+    }
+    return {{static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))},
+            3};
+}
+
+constexpr std::array<Utf8Form, 256> makeUtf8Table() {
+    std::array<Utf8Form, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        table[b] = utf8FormOf(unicodeOf(static_cast<unsigned char>(b)));
+    }
+    return table;
+}
+
+constexpr auto kUtf8OfByte = makeUtf8Table();
+
+enum class Verdict { Complete, Malformed, Unfinished };
+
+struct Sequence {
+    Verdict verdict;
+    std::size_t length = 0;
+    char32_t character = 0;
+};
+
+// Reads one sequence at `p`, with the ranges of well-formed UTF-8: the second byte's range
+// depends on the lead (it excludes overlong forms, surrogates and values past U+10FFFF).
+constexpr Sequence sequenceAt(const unsigned char* p, std::size_t available) {
+    const unsigned lead = p[0];
+    if (lead < 0x80) {
+        return {Verdict::Complete, 1, lead};
+    }
+    std::size_t length = 0;
+    char32_t character = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead < 0xE0) {
+        length = 2;
+        character = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        length = 3;
+        character = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+        length = 4;
+        character = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
+        return {Verdict::Malformed};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i == available) {
+            return {Verdict::Unfinished};
+        }
+        const unsigned next = p[i];
+        if (next < low || next > high) {
+            return {Verdict::Malformed};
+        }
+        low = 0x80;
+        high = 0xBF;
+        character = character << 6 | (next & 0x3F);
+    }
+    return {Verdict::Complete, length, character};
+}
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+std::uint64_t load8(const unsigned char* p) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+char32_t unicodeOfWindows1252(unsigned char byte) {
+    return unicodeOf(byte);
+}
+
+char windows1252Of(char32_t character) {
+    return static_cast<char>(character < kReverseSize ? kReverse[character] : kSubstitute);
+}
+
+const unsigned char* Utf8ToWindows1252::decode(const unsigned char* p, const unsigned char* end,
+                                               char*& write) {
+    if (atStart_ && p < end) {
+        const Sequence first = sequenceAt(p, static_cast<std::size_t>(end - p));
+        if (first.verdict == Verdict::Unfinished) {
+            return p;
+        }
+        atStart_ = false;
+        if (first.verdict == Verdict::Complete && first.character == 0xFEFF) {
+            p += first.length;
+        }
+    }
+    char* w = write;
+    while (p < end) {
+        // German text is mostly ASCII: copy it a word at a time.
+        while (end - p >= 8 && (load8(p) & kHighBits) == 0) {
+            std::memcpy(w, p, 8);
+            p += 8;
+            w += 8;
+        }
+        if (p == end) {
+            break;
+        }
+        if (*p < 0x80) {
+            *w++ = static_cast<char>(*p++);
+            continue;
+        }
+        const Sequence s = sequenceAt(p, static_cast<std::size_t>(end - p));
+        if (s.verdict == Verdict::Unfinished) {
+            break;
+        }
+        if (s.verdict == Verdict::Malformed) {
+            *w++ = kSubstitute;
+            ++p;
+            continue;
+        }
+        *w++ = windows1252Of(s.character);
+        p += s.length;
+    }
+    write = w;
+    return p;
+}
+
+void Utf8ToWindows1252::append(std::string_view utf8, std::string& out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = p + utf8.size();
+    // Each character takes at least one byte and gives exactly one.
+    const std::size_t start = out.size();
+    out.resize(start + pendingSize_ + utf8.size());
+    char* write = out.data() + start;
+    if (pendingSize_ > 0) {
+        // Finish the cut-off sequence on a few bytes of the new piece.
+        std::array<unsigned char, 6> joined{};
+        std::memcpy(joined.data(), pending_.data(), pendingSize_);
+        const std::size_t borrowed = std::min<std::size_t>(3, utf8.size());
+        std::memcpy(joined.data() + pendingSize_, p, borrowed);
+        const std::size_t available = pendingSize_ + borrowed;
+        const auto consumed = static_cast<std::size_t>(
+            decode(joined.data(), joined.data() + available, write) - joined.data());
+        if (consumed < pendingSize_) {
+            // Still unfinished: the whole piece was too short to decide.
+            pendingSize_ = available - consumed;
+            std::memcpy(pending_.data(), joined.data() + consumed, pendingSize_);
+            out.resize(static_cast<std::size_t>(write - out.data()));
+            return;
+        }
+        p += consumed - pendingSize_;
+        pendingSize_ = 0;
+    }
+    const unsigned char* const stop = decode(p, end, write);
+    pendingSize_ = static_cast<std::size_t>(end - stop);
+    std::memcpy(pending_.data(), stop, pendingSize_);
+    out.resize(static_cast<std::size_t>(write - out.data()));
+}
+
+void Utf8ToWindows1252::finish(std::string& out) {
+    out.append(pendingSize_, kSubstitute);
+    pendingSize_ = 0;
+}
+
+void appendUtf8(std::string_view windows1252, std::string& out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(windows1252.data());
+    const auto* const end = p + windows1252.size();
+    const std::size_t start = out.size();
+    out.resize(start + 3 * windows1252.size());
+    char* w = out.data() + start;
+    while (p < end) {
+        while (end - p >= 8 && (load8(p) & kHighBits) == 0) {
+            std::memcpy(w, p, 8);
+            p += 8;
+            w += 8;
+        }
+        if (p == end) {
+            break;
+        }
+        const Utf8Form& form = kUtf8OfByte[*p++];
+        std::memcpy(w, form.bytes.data(), form.bytes.size());
+        w += form.length;
+    }
+    out.resize(static_cast<std::size_t>(w - out.data()));
+}
+
+std::string utf8Of(std::string_view windows1252) {
+    std::string out;
+    appendUtf8(windows1252, out);
+    return out;
+}
+
+}  // namespace homophon::cli
