@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace homophon {
 
@@ -29,9 +30,23 @@ struct Rule {
 
 // Digits are spelt out one by one; umlauts and sharp s become letter pairs (Windows-1252 bytes).
 constexpr std::array<Rule, 17> kSpelledOut = {{
-    {'0', "NULL"}, {'1', "EINS"}, {'2', "ZWEI"}, {'3', "DREI"},  {'4', "VIER"},  {'5', "FUENF"},
-    {'6', "SECHS"}, {'7', "SIEBEN"}, {'8', "ACHT"}, {'9', "NEUN"}, {0xC4, "AE"}, {0xE4, "AE"},
-    {0xD6, "OE"}, {0xF6, "OE"}, {0xDC, "UE"}, {0xFC, "UE"}, {0xDF, "SZ"},
+    {'0', "NULL"},
+    {'1', "EINS"},
+    {'2', "ZWEI"},
+    {'3', "DREI"},
+    {'4', "VIER"},
+    {'5', "FUENF"},
+    {'6', "SECHS"},
+    {'7', "SIEBEN"},
+    {'8', "ACHT"},
+    {'9', "NEUN"},
+    {0xC4, "AE"},
+    {0xE4, "AE"},
+    {0xD6, "OE"},
+    {0xF6, "OE"},
+    {0xDC, "UE"},
+    {0xFC, "UE"},
+    {0xDF, "SZ"},
 }};
 
 constexpr char asciiUpper(unsigned char c) {
@@ -58,8 +73,10 @@ constexpr CleaningTable makeTable(CleanOptions options) {
 }
 
 constexpr std::array<CleaningTable, 4> kTables = {
-    makeTable({false, false}), makeTable({false, true}),
-    makeTable({true, false}), makeTable({true, true}),
+    makeTable({false, false}),
+    makeTable({false, true}),
+    makeTable({true, false}),
+    makeTable({true, true}),
 };
 
 constexpr const CleaningTable& tableFor(CleanOptions options) {
@@ -82,9 +99,8 @@ void appendCleaned(std::string_view raw, CleanOptions options, std::string& out)
     char* write = out.data() + start;
     for (const char c : raw) {
         const Replacement& r = table[static_cast<unsigned char>(c)];
-        for (std::size_t i = 0; i < sizeof(r.text); ++i) {
-            write[i] = r.text[i];
-        }
+        // One fixed-size copy compiles to a single store; a loop of r.length bytes does not.
+        std::memcpy(write, r.text.data(), sizeof(r.text));
         write += r.length;
     }
     out.resize(start + grown);

@@ -1,6 +1,7 @@
 #include "encryption.h"
 
 #include <array>
+#include <cstring>
 
 namespace homophon {
 
@@ -21,15 +22,27 @@ constexpr std::array<Block, 256> kBlockOfByte = makeBlockTable();
 
 void appendCiphertext(std::string_view text, const KeyCodeArray& codes, RandomSource& random,
                       std::string& out) {
-    out.reserve(out.size() + 3 * text.size());
+    // Every slot's ciphertext group written out once, so the loop copies three bytes per symbol.
+    std::array<std::array<char, 3>, kSlotCount> groupOfSlot{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        const auto digits = twoDigits(codes[slot]);
+        groupOfSlot[slot] = {digits[0], digits[1], ' '};
+    }
+    std::size_t symbols = 0;
+    for (const char c : text) {
+        symbols += kBlockOfByte[static_cast<unsigned char>(c)].count != 0 ? 1 : 0;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + 3 * symbols);
+    char* write = out.data() + start;
     for (const char c : text) {
         const Block block = kBlockOfByte[static_cast<unsigned char>(c)];
         if (block.count == 0) {
             continue;
         }
         const unsigned slot = block.first + random.below(block.count);
-        const auto digits = twoDigits(codes[slot]);
-        out.append({digits[0], digits[1], ' '});
+        std::memcpy(write, groupOfSlot[slot].data(), 3);
+        write += 3;
     }
 }
 

@@ -10,7 +10,7 @@ namespace homophon {
 // std::uniform_int_distribution is implementation-defined, and `--seed` must reproduce the same
 // ciphertext on every platform.
 class RandomSource {
-public:
+  public:
     RandomSource() = default;
     explicit RandomSource(std::uint32_t seed) : engine_(seed) {}
 
@@ -22,8 +22,15 @@ public:
     // Uniform in 0 .. bound-1, without modulo bias; bound must be at least 1.
     unsigned below(unsigned bound);
 
-private:
-    std::mt19937 engine_;
+  private:
+    // std::mt19937 itself, but with 32-bit words: std::mt19937 keeps its state in
+    // std::uint_fast32_t, which is 64 bits wide on x86-64 Linux and makes every draw about three
+    // times slower there (measured). Same parameters, so the same sequence.
+    using Engine =
+        std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu,
+                                     7, 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+
+    Engine engine_;
 };
 
 }  // namespace homophon

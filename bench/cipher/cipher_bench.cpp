@@ -54,14 +54,17 @@ void BM_Cleaning(benchmark::State& state) {
     setThroughput(state, in.raw.size());
 }
 
+// Into one reused buffer: a fresh 48 MiB result each time would be served by a new mapping from
+// the allocator and time the page faults of this machine, not the encryption.
 void BM_Encryption(benchmark::State& state) {
     const Inputs& in = inputsOfSize(static_cast<std::size_t>(state.range(0)));
     CipherState cipher;
     cipher.Random.seed(kSeed);
     drawKeySet(cipher);
-    cipher.WorkText = in.cleaned;
+    std::string ciphertext;
     for (auto _ : state) {
-        const std::string ciphertext = encryptWorkText(cipher);
+        ciphertext.clear();
+        appendCiphertext(in.cleaned, cipher.KeyCodes, cipher.Random, ciphertext);
         benchmark::DoNotOptimize(ciphertext.data());
     }
     setThroughput(state, in.cleaned.size());
