@@ -143,6 +143,9 @@ TEST_F(KeySetParsing, NamesTheFaultOfABrokenKeySet) {
     std::string repeated = text;
     repeated.replace(3 * 10, 2, text.substr(3 * 3, 2));
     const std::string code3 = text.substr(3 * 3, 2);
+    std::string repeatsFirst = text;  // the first entry is slot 0, easy to take for "not seen"
+    repeatsFirst.replace(3 * 99, 2, text.substr(0, 2));
+    const std::string code0 = text.substr(0, 2);
     const Fault faults[] = {
         {"empty", "", {"entry 1 "}},
         {"one character short", text.substr(0, 298), {"entry 100 ", "characters 298-299"}},
@@ -150,6 +153,7 @@ TEST_F(KeySetParsing, NamesTheFaultOfABrokenKeySet) {
         {"entry with a blank", oneDigit, {"entry 100 ", "\"7 \""}},
         {"line break inside", text.substr(0, 30) + "\r\n" + text.substr(30), {"entry 11 "}},
         {"repeated code", repeated, {"code " + code3, "entry 4 ", "entry 11 "}},
+        {"repeated first code", repeatsFirst, {"code " + code0, "entry 1 ", "entry 100 "}},
     };
     for (const Fault& f : faults) {
         const KeySetParse parsed = parseKeySet(f.text);
