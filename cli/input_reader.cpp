@@ -31,10 +31,6 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
-bool isAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 }  // namespace
 
 std::optional<Encoding> encodingNamed(std::string_view name) {

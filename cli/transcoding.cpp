@@ -121,6 +121,19 @@ std::uint64_t load8(const unsigned char* p) {
 
 }  // namespace
 
+bool isAscii(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    std::uint64_t seen = 0;
+    for (; end - p >= 8; p += 8) {
+        seen |= load8(p);
+    }
+    for (; p < end; ++p) {
+        seen |= *p;
+    }
+    return (seen & kHighBits) == 0;
+}
+
 char32_t unicodeOfWindows1252(unsigned char byte) {
     return unicodeOf(byte);
 }
@@ -152,8 +165,15 @@ const unsigned char* Utf8ToWindows1252::decode(const unsigned char* p, const uns
         if (p == end) {
             break;
         }
-        if (*p < 0x80) {
+        const unsigned lead = *p;
+        if (lead < 0x80) {
             *w++ = static_cast<char>(*p++);
+            continue;
+        }
+        // Umlauts, sharp s and most else of the code page take two bytes: the short way.
+        if (lead >= 0xC2 && lead < 0xE0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            *w++ = static_cast<char>(kReverse[(lead & 0x1F) << 6 | (p[1] & 0x3F)]);
+            p += 2;
             continue;
         }
         const Sequence s = sequenceAt(p, static_cast<std::size_t>(end - p));
@@ -165,7 +185,7 @@ const unsigned char* Utf8ToWindows1252::decode(const unsigned char* p, const uns
             ++p;
             continue;
         }
-        *w++ = windows1252Of(s.character);
+        *w++ = static_cast<char>(s.character < kReverseSize ? kReverse[s.character] : kSubstitute);
         p += s.length;
     }
     write = w;

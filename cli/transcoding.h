@@ -43,6 +43,9 @@ class Utf8ToWindows1252 {
     bool atStart_ = true;  // nothing decided yet, so a byte order mark may still come
 };
 
+// Whether a text is ASCII only, and so the same in both encodings.
+bool isAscii(std::string_view text);
+
 // Appends the UTF-8 form of Windows-1252 text.
 void appendUtf8(std::string_view windows1252, std::string& out);
 

@@ -1,0 +1,196 @@
+// Streamed against whole-text results: the tool's decoder and filters fed pieces cut at every
+// awkward place must give what the whole text gives in one piece.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cipher/cleaning.h"
+#include "cipher/decryption.h"
+#include "cipher/encryption.h"
+#include "cipher/grouping.h"
+#include "cipher/keyset.h"
+#include "filters.h"
+#include "input_reader.h"
+
+namespace homophon::cli {
+namespace {
+
+using FilterFactory = std::function<std::unique_ptr<TextFilter>()>;
+
+// Decodes the pieces as the tool reads them and runs the decoded pieces through a filter.
+std::string streamed(Encoding encoding, const std::vector<std::string_view>& pieces,
+                     TextFilter& filter) {
+    TextDecoder decoder(encoding);
+    std::string text;
+    std::string out;
+    for (const std::string_view piece : pieces) {
+        text.clear();
+        decoder.append(piece, text);
+        filter.append(text, out);
+    }
+    text.clear();
+    decoder.finish(text);
+    filter.append(text, out);
+    return out;
+}
+
+// The key set that the round trips use, drawn once with a fixed seed.
+struct Key {
+    KeyCodeArray codes;
+    std::string text;
+};
+
+const Key& fixedKey() {
+    static const Key key = [] {
+        CipherState state;
+        state.Random.seed(99);
+        const std::string text = drawKeySet(state);
+        return Key{state.KeyCodes, text};
+    }();
+    return key;
+}
+
+struct FilterKind {
+    const char* name;
+    FilterFactory make;
+};
+
+const std::vector<FilterKind>& filterKinds() {
+    static RandomSource random;  // reseeded before every run, see below
+    static const KeyCellArray cells = keyCellsFromText(fixedKey().text);
+    static const std::vector<FilterKind> kinds = {
+        {"clean", [] { return std::make_unique<CleanFilter>(CleanOptions{}); }},
+        {"cleanNoBlanks",
+         [] {
+             return std::make_unique<CleanFilter>(CleanOptions{false, true});
+         }},
+        {"group", [] { return std::make_unique<GroupFilter>(); }},
+        {"encrypt",
+         [] {
+             random.seed(7);
+             return std::make_unique<EncryptFilter>(CleanOptions{}, fixedKey().codes, random);
+         }},
+        {"decrypt", [] { return std::make_unique<DecryptFilter>(cells); }},
+    };
+    return kinds;
+}
+
+struct Input {
+    const char* name;
+    Encoding encoding;
+    std::string bytes;
+};
+
+// Texts whose awkward places (multi-byte characters, CR LF, final breaks, code groups) fall
+// on the cut positions below.
+std::vector<Input> inputs() {
+    std::string ciphertext;
+    RandomSource random(3);
+    appendCiphertext(cleanedText("FAHRT UEBER DIE BRUECKE.", {}), fixedKey().codes, random,
+                     ciphertext);
+    return {
+        {"Utf8Umlauts", Encoding::Utf8, "Raumfahrt 5.\r\n\xc3\x96l \xe2\x82\xac\xc3\x9f\n"},
+        {"Utf8Broken", Encoding::Utf8,
+         "\xef\xbb\xbf"
+         "a\xe2\x82\rb\xf0\x9f\x98\x80\r"},
+        {"Windows1252", Encoding::Windows1252,
+         "Stra\xdf"
+         "e\r\r\n\xdc"
+         "bel 12\n\n"},
+        {"Ciphertext", Encoding::Utf8, ciphertext + "\n"},
+        {"CiphertextWithBreak", Encoding::Utf8, ciphertext.substr(0, 12) + "\r\n" + ciphertext},
+    };
+}
+
+class StreamedAgainstWhole : public testing::TestWithParam<std::tuple<FilterKind, Input>> {};
+
+TEST_P(StreamedAgainstWhole, EveryCutGivesTheWholeResult) {
+    const auto& [kind, input] = GetParam();
+    const std::string_view bytes = input.bytes;
+    const std::string whole = streamed(input.encoding, {bytes}, *kind.make());
+    for (std::size_t first = 0; first <= bytes.size(); ++first) {
+        for (std::size_t second = first; second <= bytes.size(); ++second) {
+            ASSERT_EQ(streamed(input.encoding,
+                               {bytes.substr(0, first), bytes.substr(first, second - first),
+                                bytes.substr(second)},
+                               *kind.make()),
+                      whole)
+                << "cut after " << first << " and " << second;
+        }
+    }
+    std::vector<std::string_view> single;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        single.push_back(bytes.substr(i, 1));
+    }
+    EXPECT_EQ(streamed(input.encoding, single, *kind.make()), whole) << "byte by byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, StreamedAgainstWhole,
+                         testing::Combine(testing::ValuesIn(filterKinds()),
+                                          testing::ValuesIn(inputs())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// The whole results themselves, against the core run on the text as the window would hold it.
+TEST(WholeResults, MatchTheCoreOnTheWindowsText) {
+    const std::string utf8 = "Raumfahrt 5.\n\xc3\x96l\n";
+    const std::string windowText = "Raumfahrt 5.\r\n\xd6l";
+    CleanFilter clean{CleanOptions{}};
+    EXPECT_EQ(streamed(Encoding::Utf8, {utf8}, clean), "RAUMFAHRT/FUENF./OEL");
+    GroupFilter group;
+    EXPECT_EQ(streamed(Encoding::Utf8, {utf8}, group), fiveLetterBlocks(windowText));
+
+    RandomSource random(11);
+    RandomSource sameRandom(11);
+    EncryptFilter encrypt(CleanOptions{}, fixedKey().codes, random);
+    std::string expected;
+    appendCiphertext(cleanedText(windowText, {}), fixedKey().codes, sameRandom, expected);
+    const std::string ciphertext = streamed(Encoding::Utf8, {utf8}, encrypt);
+    EXPECT_EQ(ciphertext, expected);
+
+    DecryptFilter decrypt(keyCellsFromText(fixedKey().text));
+    EXPECT_EQ(streamed(Encoding::Utf8, {ciphertext}, decrypt), "RAUMFAHRT/FUENF./OEL");
+    EXPECT_EQ(decrypt.groups(), 20U);
+    EXPECT_EQ(decrypt.unmatchedGroups(), 0U);
+}
+
+TEST(WholeResults, DecryptCountsUnmatchedGroups) {
+    // Two separators after the first group put every later group out of step.
+    DecryptFilter decrypt(keyCellsFromText(fixedKey().text));
+    const std::string code = fixedKey().text.substr(0, 2);
+    EXPECT_EQ(streamed(Encoding::Utf8, {code + "  " + code + " " + code}, decrypt), "A??");
+    EXPECT_EQ(decrypt.groups(), 3U);
+    EXPECT_EQ(decrypt.unmatchedGroups(), 2U);
+}
+
+// The reader on a real stream, with chunks so small that every border is hit.
+class ReaderChunks : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ReaderChunks, JoinToTheWholeDecodedText) {
+    const std::string bytes = "\xef\xbb\xbf\xc3\x84rger\r\n\xe2\x82\xac 5\r\r\n\n";
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    InputReader reader(file, Encoding::Utf8, GetParam());
+    std::string joined;
+    std::string piece;
+    bool more = true;
+    while (more) {
+        more = reader.read(piece);
+        joined += piece;
+    }
+    std::fclose(file);
+    EXPECT_EQ(joined, "\xc4rger\r\n\x80 5\r\n\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReaderChunks, testing::Values(1, 2, 3, 4, 7, 64, kChunkSize));
+
+}  // namespace
+}  // namespace homophon::cli

@@ -1,0 +1,183 @@
+// The hand-written UTF-8 <-> Windows-1252 conversion against Qt's codecs as the oracle.
+#include "transcoding.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace homophon::cli {
+namespace {
+
+// The Windows-1252 byte that Qt's encoder gives a character. ICU, under Qt's encoder, drops
+// default-ignorable characters (U+200B, U+180F, ...) where the tool counts every character
+// outside the code page as one removable character, so a dropped one reads as the substitute.
+char qtByteOf(char32_t c) {
+    static const std::vector<char> bytes = [] {
+        std::vector<char> table(0x110000, kSubstitute);
+        QStringEncoder encoder("windows-1252");
+        for (char32_t u = 0; u < 0x110000; ++u) {
+            if (u >= 0xD800 && u < 0xE000) {
+                continue;
+            }
+            const QByteArray encoded = encoder.encode(QString::fromUcs4(&u, 1));
+            if (encoded.size() == 1) {
+                table[u] = encoded[0];
+            }
+        }
+        return table;
+    }();
+    return bytes[c];
+}
+
+// What Qt makes of a UTF-8 text: its decoder splits the bytes into characters, its encoder
+// maps each of them. Qt keeps a sequence cut off at the very end for more input, where the
+// tool treats it as malformed; an ASCII letter after the text makes Qt decide too.
+std::string qtWindows1252Of(const std::string& utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(QByteArray::fromStdString(utf8 + "A"));
+    std::string result;
+    for (const char32_t c : text.toUcs4()) {
+        result.push_back(qtByteOf(c));
+    }
+    result.pop_back();
+    return result;
+}
+
+std::string converted(const std::vector<std::string>& pieces) {
+    Utf8ToWindows1252 converter;
+    std::string out;
+    for (const std::string& piece : pieces) {
+        converter.append(piece, out);
+    }
+    converter.finish(out);
+    return out;
+}
+
+std::string convertedWhole(const std::string& utf8) {
+    return converted({utf8});
+}
+
+std::string utf8OfCodePoint(char32_t c) {
+    QString text;
+    if (c >= 0xD800 && c < 0xE000) {
+        // Qt cannot hold a lone surrogate; write the ill-formed three bytes by hand.
+        return {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    const char32_t one[] = {c};
+    return QString::fromUcs4(one, 1).toUtf8().toStdString();
+}
+
+TEST(Utf8ToWindows1252, EveryCodePointAsQtConvertsIt) {
+    std::string all;
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        all += utf8OfCodePoint(c);
+    }
+    const std::string ours = convertedWhole(all);
+    const std::string qts = qtWindows1252Of(all);
+    ASSERT_EQ(ours.size(), qts.size());
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        ASSERT_EQ(ours[i], qts[i]) << "character number " << i + 1;
+    }
+}
+
+TEST(Utf8ToWindows1252, RandomMalformedBytesAsQtConvertsThem) {
+    // Lead and continuation bytes of every kind, so that most texts hold broken sequences.
+    const std::vector<unsigned char> alphabet = {'a',  ' ',  0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF,
+                                                 0xC0, 0xC1, 0xC2, 0xC3, 0xDF, 0xE0, 0xE1, 0xED,
+                                                 0xEE, 0xEF, 0xBB, 0xF0, 0xF3, 0xF4, 0xF5, 0xFF};
+    std::mt19937 random(20261221);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(random() % 12, '\0');
+        for (char& c : text) {
+            c = static_cast<char>(alphabet[random() % alphabet.size()]);
+        }
+        ASSERT_EQ(convertedWhole(text), qtWindows1252Of(text))
+            << QByteArray::fromStdString(text).toHex(' ').toStdString();
+    }
+}
+
+struct Case {
+    const char* name;
+    std::string utf8;
+    std::string windows1252;
+};
+
+class Utf8Cases : public testing::TestWithParam<Case> {};
+
+TEST_P(Utf8Cases, ConvertWholeAndCutAnywhere) {
+    const Case& c = GetParam();
+    EXPECT_EQ(convertedWhole(c.utf8), c.windows1252);
+    for (std::size_t cut = 0; cut <= c.utf8.size(); ++cut) {
+        EXPECT_EQ(converted({c.utf8.substr(0, cut), c.utf8.substr(cut)}), c.windows1252)
+            << "cut after " << cut;
+    }
+    std::vector<std::string> bytes;
+    for (const char b : c.utf8) {
+        bytes.emplace_back(1, b);
+    }
+    EXPECT_EQ(converted(bytes), c.windows1252) << "byte by byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transcoding, Utf8Cases,
+    testing::Values(Case{"Empty", "", ""}, Case{"Ascii", "Raumfahrt 5.", "Raumfahrt 5."},
+                    Case{"Umlauts", "\xc3\x96l \xc3\x9f", "\xd6l \xdf"},
+                    Case{"CodePageOwn", "\xe2\x82\xac \xe2\x80\x9e \xc5\x93", "\x80 \x84 \x9c"},
+                    Case{"OutsideCodePage",
+                         "a\xc5\x81"
+                         "b\xf0\x9f\x98\x80"
+                         "c",
+                         "a\x1a"
+                         "b\x1a"
+                         "c"},
+                    Case{"ByteOrderMarkOpening",
+                         "\xef\xbb\xbf"
+                         "A",
+                         "A"},
+                    Case{"ByteOrderMarkInside", "A\xef\xbb\xbf", "A\x1a"},
+                    Case{"ByteOrderMarkAlone", "\xef\xbb\xbf", ""},
+                    Case{"CutShortAtTheEnd", "A\xe2\x82", "A\x1a\x1a"},
+                    Case{"CutShortBeforeAscii",
+                         "\xf0\x9f\x98"
+                         "A",
+                         "\x1a\x1a\x1a"
+                         "A"},
+                    Case{"StrayContinuation", "\x80\xbf", "\x1a\x1a"},
+                    Case{"Overlong", "\xc0\xaf\xe0\x80\xaf", "\x1a\x1a\x1a\x1a\x1a"},
+                    Case{"Surrogate", "\xed\xa0\x80", "\x1a\x1a\x1a"},
+                    Case{"PastUnicode", "\xf4\x90\x80\x80", "\x1a\x1a\x1a\x1a"},
+                    Case{"NulKept", std::string("A\0B", 3), std::string("A\0B", 3)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Windows1252ToUtf8, EveryByteAsQtConvertsIt) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        all.push_back(static_cast<char>(b));
+    }
+    QStringDecoder decoder("windows-1252");
+    const QString text = decoder.decode(QByteArray::fromStdString(all));
+    const std::string qts = text.toUtf8().toStdString();
+    EXPECT_EQ(utf8Of(all), qts);
+    // And back: every byte survives the round trip.
+    EXPECT_EQ(convertedWhole(utf8Of(all)), all);
+}
+
+TEST(IsAscii, LooksAtEveryByte) {
+    std::string text(37, 'a');
+    EXPECT_TRUE(isAscii(text));
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        std::string marked = text;
+        marked[at] = '\xe4';
+        EXPECT_FALSE(isAscii(marked)) << at;
+    }
+}
+
+}  // namespace
+}  // namespace homophon::cli
