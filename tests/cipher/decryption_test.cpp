@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -50,8 +51,9 @@ TEST_F(Decryption, DecodesTheCodeOfEverySlotToItsSymbol) {
 }
 
 TEST_F(Decryption, ReadsOneSeparatorOfAnyKindBetweenGroups) {
-    const std::string expected = decrypt(ciphertextOf({0, 96, 5, 98}));
+    const std::string expected = "A/A.";
     const std::string blanks = ciphertextOf({0, 96, 5, 98});
+    EXPECT_EQ(decrypt(blanks), expected);
     EXPECT_EQ(decrypt(ciphertextOf({0, 96, 5, 98}, '-')), expected);
     EXPECT_EQ(decrypt(ciphertextOf({0, 96, 5, 98}, '\n')), expected);
     EXPECT_EQ(decrypt(blanks.substr(0, blanks.size() - 1)), expected) << "without the last blank";
@@ -100,8 +102,9 @@ TEST_F(Decryption, SetsRawTextAndTheCellsButLeavesKeyCodes) {
 }
 
 TEST_F(Decryption, ComparesGroupsAsTextEvenWhenTheCellsHoldNoCodes) {
-    keyText = "ab cd ";
-    EXPECT_EQ(decrypt("cd ab cd"), "AAA");
+    keyText = "ab -- -- -- -- -- c\xE4 ";  // slot 0 is an A, slot 6 a B
+    EXPECT_EQ(decrypt("c\xE4 ab c\xE4"), "BAB");
+    EXPECT_EQ(decrypt("--"), "A");
     EXPECT_EQ(decrypt("AB"), "?");  // no case folding
 }
 
@@ -129,7 +132,7 @@ TEST_F(Decryption, ALineBreakInTheKeySetTextShiftsEveryLaterEntry) {
 TEST_F(Decryption, TheLowerSlotWinsWhenACodeStandsTwice) {
     const std::string repeated = code(30);  // an H
     keyText.replace(3 * 90, 2, repeated);   // also an X now
-    keyText.replace(3 * 2, 2, code(95));    // the first Z code now also stands at an A slot
+    keyText.replace(3 * 2, 2, code(95));    // a Z code now also stands at an A slot
     EXPECT_EQ(decrypt(repeated + " " + code(95)), "HA");
 }
 
