@@ -1,0 +1,203 @@
+// Loading a key-set file through the open dialog (answered by the test seam): the file's bytes
+// with every line break made CR LF, or the error box with everything left as it was.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cipher/keyset.h"
+#include "form_driver.h"
+#include "window/toolkit/dialogs.h"
+#include "window/toolkit/memo.h"
+
+namespace homophon::test {
+namespace {
+
+using namespace std::string_literals;
+
+class KeySetFile : public FormTest {
+  protected:
+    // All three areas hold text, so that a failed load has something to lose.
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    }
+
+    QString write(const QString& name, const std::string& bytes) const {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+
+    void load(const std::optional<QString>& answer) const {
+        toolkit::TOpenDialog::setNextAnswer(answer);
+        ui.click("SpeedButton2");
+    }
+
+    QTemporaryDir dir;
+};
+
+const std::string kKeySet = keySetText([] {
+    KeyCodeArray codes{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        codes[slot] = static_cast<std::uint8_t>(99 - slot);
+    }
+    return codes;
+}());
+
+std::string everyHighByte() {
+    std::string bytes;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        bytes += static_cast<char>(b);
+    }
+    return bytes;
+}
+
+struct LoadCase {
+    const char* name;
+    std::string content;
+    std::string shown;  // Memo2's text afterwards
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeySetFileLoads : public KeySetFile, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(KeySetFileLoads, ReplacesTheKeySetTextAndNothingElse) {
+    const LoadCase& c = GetParam();
+    const std::vector<std::string> theKeySetArea = {"text Memo2"};
+    const std::string before = ui.snapshot(theKeySetArea);
+    load(write("keyset.txt", c.content));
+    EXPECT_EQ(ui.memoText("Memo2"), c.shown);
+    EXPECT_EQ(ui.snapshot(theKeySetArea), before) << "no button or other text changes";
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeySetFileLoads,
+    testing::Values(LoadCase{"KeySetWithoutLineBreak", kKeySet, kKeySet},
+                    LoadCase{"KeySetLine", kKeySet + "\n", kKeySet + "\r\n"},
+                    LoadCase{"LfLineEnds", "12 34\n56 78\n90", "12 34\r\n56 78\r\n90"},
+                    LoadCase{"CrLineEnds", "12 34\r56\r", "12 34\r\n56\r\n"},
+                    LoadCase{"CrLfLineEnds", "12\r\n34\r\n", "12\r\n34\r\n"},
+                    LoadCase{"MixedLineEnds", "a\r\n\n\rb\n\r", "a\r\n\r\n\r\nb\r\n\r\n"},
+                    LoadCase{"SeveralLines", kKeySet + "\n" + kKeySet + "\nEnde\n",
+                             kKeySet + "\r\n" + kKeySet + "\r\nEnde\r\n"},
+                    LoadCase{"Characters299", kKeySet.substr(0, 299), kKeySet.substr(0, 299)},
+                    LoadCase{"Empty", "", ""},
+                    LoadCase{"EveryHighByte", everyHighByte(), everyHighByte()},
+                    LoadCase{"NulBytes", "12\0 34 \0\n"s, "12\0 34 \0\r\n"s}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(KeySetFile, ShowsHighBytesAsWindows1252Characters) {
+    load(write("keyset.txt", "\x80\x84\x9F\xE4\xDF\xFF"));
+    EXPECT_EQ(ui.text("Memo2"), QString::fromUtf8("€„Ÿäßÿ"));
+}
+
+TEST_F(KeySetFile, CancellingChangesNothing) {
+    const std::string before = ui.snapshot();
+    load(std::nullopt);
+    EXPECT_EQ(ui.snapshot(), before);
+    EXPECT_TRUE(errors.empty());
+}
+
+const QString kOverCapacity = QString::fromUtf8("Text überschreitet Memo-Kapazität.");
+
+QString openError(const QString& path) {
+    return QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(path);
+}
+
+struct FailCase {
+    const char* name;
+    // Makes the file to choose and gives the path and the message the error box must show.
+    std::function<std::pair<QString, QString>(const QTemporaryDir&)> prepare;
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeySetFileFails : public KeySetFile, public testing::WithParamInterface<FailCase> {};
+
+TEST_P(KeySetFileFails, ShowsTheErrorBoxAndKeepsEverything) {
+    const auto [path, message] = GetParam().prepare(dir);
+    if (path.isEmpty()) {
+        GTEST_SKIP() << "not on this system";
+    }
+    const std::string before = ui.snapshot();
+    load(path);
+    EXPECT_EQ(errors, std::vector<QString>{message});
+    EXPECT_EQ(ui.snapshot(), before);
+
+    // The window goes on: a good file loads afterwards.
+    load(write("good.txt", kKeySet));
+    EXPECT_EQ(ui.memoText("Memo2"), kKeySet);
+    EXPECT_EQ(errors.size(), 1U);
+}
+
+std::pair<QString, QString> missingFile(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("gibt-es-nicht.txt");
+    return {path, openError(path)};
+}
+
+std::pair<QString, QString> folder(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("Ordner");
+    QDir().mkpath(path);
+    return {path, openError(path)};
+}
+
+// Sparse where the file system allows: no time or disk spent on the zeros.
+std::pair<QString, QString> zerosOverCapacity(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("gross.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.resize(static_cast<qint64>(toolkit::kMemoCapacity) + 1)) {
+        ADD_FAILURE() << "cannot make the large file";
+    }
+    return {path, kOverCapacity};
+}
+
+// The file itself fits, but its LF line ends, made CR LF, take it over the capacity.
+std::pair<QString, QString> overCapacityOnceLinesBreakAsCrLf(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("zeilen.txt");
+    QFile file(path);
+    constexpr std::size_t kLines = 8;
+    QByteArray line(static_cast<qsizetype>(toolkit::kMemoCapacity / kLines - 1), 'A');
+    line += '\n';
+    bool written = file.open(QIODevice::WriteOnly);
+    for (std::size_t i = 0; written && i < kLines; ++i) {
+        written = file.write(line) == line.size();
+    }
+    if (!written || file.size() > static_cast<qint64>(toolkit::kMemoCapacity)) {
+        ADD_FAILURE() << "cannot make the file of long lines";
+    }
+    return {path, kOverCapacity};
+}
+
+// An endless source: the load must stop reading at the capacity.
+std::pair<QString, QString> endlessZeros(const QTemporaryDir& /*dir*/) {
+    const QString path = "/dev/zero";
+    return {QFileInfo::exists(path) ? path : QString(), kOverCapacity};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeySetFileFails,
+    testing::Values(FailCase{"MissingFile", missingFile}, FailCase{"Folder", folder},
+                    FailCase{"ZerosOverCapacity", zerosOverCapacity},
+                    FailCase{"OverCapacityOnceLinesBreakAsCrLf", overCapacityOnceLinesBreakAsCrLf},
+                    FailCase{"EndlessSource", endlessZeros}),
+    [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace homophon::test

@@ -1,0 +1,260 @@
+// The roads through the window: encrypting the sample, decrypting it elsewhere, the reset, the
+// direction switch, the counts and the five-letter view.
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cipher/cleaning.h"
+#include "cipher/decryption.h"
+#include "cipher/grouping.h"
+#include "cipher/keyset.h"
+#include "form_driver.h"
+#include "window/toolkit/dialogs.h"
+
+namespace homophon::test {
+namespace {
+
+using Workflow = FormTest;
+
+constexpr CleanOptions kBothKept{true, true};
+
+// The cell texts that a key-set text gives: two characters per slot, read by position.
+std::vector<std::string> entriesOf(const std::string& keySet) {
+    std::vector<std::string> entries;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        const std::size_t at = 3 * slot;
+        entries.push_back(at < keySet.size() ? keySet.substr(at, 2) : std::string());
+    }
+    return entries;
+}
+
+std::vector<std::string> slotNumbers() {
+    std::vector<std::string> numbers;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        numbers.push_back(std::to_string(slot));
+    }
+    return numbers;
+}
+
+struct Sent {
+    std::string cleaned;
+    std::string keySet;
+    std::string ciphertext;  // as copied out of the output area
+};
+
+// Clean, draw, confirm, encrypt: the encryption road with the mouse.
+Sent encryptTheInput(const FormDriver& ui) {
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    return {ui.memoText("Memo1"), ui.memoText("Memo2"), ui.copyAll("Memo3").toStdString()};
+}
+
+void checkSent(const Sent& sent, const std::string& sample, const FormDriver& ui) {
+    EXPECT_EQ(sent.cleaned, cleanedText(sample, kBothKept));
+    ASSERT_EQ(sent.keySet.size(), 300U);
+    EXPECT_EQ(ui.keyCells(), entriesOf(sent.keySet));
+    EXPECT_EQ(sent.ciphertext.size(), 3 * sent.cleaned.size());
+    EXPECT_EQ(sent.ciphertext, ui.memoText("Memo3")) << "the copy is the one line written";
+}
+
+TEST_F(Workflow, SampleEncryptedHereDecryptsInAFreshWindowWithTheKeySetFile) {
+    const std::string sample = ui.memoText("Memo1");
+    const Sent sent = encryptTheInput(ui);
+    checkSent(sent, sample, ui);
+
+    const QTemporaryDir dir;
+    const QString keyFile = dir.filePath("keyset.txt");
+    QFile file(keyFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(sent.keySet + "\n"));
+    file.close();
+
+    const OpenWindow recipient;
+    const FormDriver& there = recipient.ui;
+    there.click("RadioGroup1Item1");
+    there.paste("Memo1", QString::fromStdString(sent.ciphertext));
+    toolkit::TOpenDialog::setNextAnswer(keyFile);
+    there.click("SpeedButton2");
+    EXPECT_EQ(there.memoText("Memo2"), sent.keySet + "\r\n");
+    there.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(there.memoText("Memo3"), sent.cleaned);
+    EXPECT_EQ(there.keyCells(), entriesOf(sent.keySet)) << "the grid shows the key used";
+    EXPECT_EQ(recipient.state.WorkText, sent.cleaned);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Workflow, SampleEncryptedHereDecryptsHereAfterTheResetWithTheKeySetTyped) {
+    const std::string sample = ui.memoText("Memo1");
+    const Sent sent = encryptTheInput(ui);
+    checkSent(sent, sample, ui);
+
+    ui.clickAll({"RadioGroup1Item1", "BitBtn3"});
+    EXPECT_EQ(ui.keyCells(), slotNumbers());
+    ui.paste("Memo1", QString::fromStdString(sent.ciphertext));
+    ui.type("Memo2", QString::fromStdString(sent.keySet));
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(ui.memoText("Memo3"), sent.cleaned);
+    EXPECT_EQ(ui.keyCells(), entriesOf(sent.keySet));
+    EXPECT_EQ(state.WorkText, sent.cleaned + sent.cleaned) << "decryption appends to WorkText";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Workflow, ResetEmptiesTheAreasButKeepsTheWorkTextForAnotherEncryption) {
+    const Sent sent = encryptTheInput(ui);
+    const std::vector<std::string> resetChanges = {"text Memo", "text KeyCell", "enabled",
+                                                   "text StatusPanel11"};
+    const std::string kept = ui.snapshot(resetChanges);
+    ui.click("BitBtn3");
+    for (const char* area : {"Memo1", "Memo2", "Memo3"}) {
+        EXPECT_EQ(ui.memoText(area), "") << area;
+    }
+    EXPECT_EQ(ui.keyCells(), slotNumbers());
+    EXPECT_EQ(ui.panel(11), "NEIN");
+    EXPECT_EQ(ui.snapshot(resetChanges), kept)
+        << "counts, panels, ticks, captions and grid rows stay";
+    EXPECT_EQ(state.WorkText, sent.cleaned);
+
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    const std::string again = ui.memoText("Memo3");
+    EXPECT_EQ(again.size(), sent.ciphertext.size());
+    CipherState scratch;
+    EXPECT_EQ(decryptInput(scratch, again, sent.keySet).output, sent.cleaned)
+        << "the unchanged KeyCodes encrypt the kept WorkText";
+}
+
+TEST_F(Workflow, CleaningShowsTheRawCountBeforeAndTheCleanedCountAfter) {
+    const std::string sample = ui.memoText("Memo1");
+    ui.click("BitBtn2");
+    const QString raw = QString::number(sample.size());
+    const QString cleaned = QString::number(cleanedText(sample, kBothKept).size());
+    EXPECT_EQ(ui.text("Edit1"), raw);
+    EXPECT_EQ(ui.panel(3), raw);
+    EXPECT_EQ(ui.text("Edit2"), cleaned);
+    EXPECT_EQ(ui.panel(5), cleaned);
+    EXPECT_EQ(ui.panel(11), "NEIN") << "cleaning claims no key set";
+
+    // An empty input after the reset: a raw count of 0, the cleaned count left as it was.
+    ui.clickAll({"BitBtn3", "BitBtn2"});
+    EXPECT_EQ(ui.text("Edit1"), "0");
+    EXPECT_EQ(ui.panel(3), "0");
+    EXPECT_EQ(ui.text("Edit2"), cleaned);
+    EXPECT_EQ(ui.panel(5), cleaned);
+    EXPECT_EQ(ui.memoText("Memo1"), "");
+}
+
+TEST_F(Workflow, CleaningAnEmptyInputFirstShowsZeroAndLeavesTheCleanedCountField) {
+    ui.clickAll({"BitBtn1", "BitBtn2"});
+    EXPECT_EQ(ui.text("Edit1"), "0");
+    EXPECT_EQ(ui.panel(3), "0");
+    EXPECT_EQ(ui.text("Edit2"), "");
+    EXPECT_EQ(ui.panel(5), "0");
+}
+
+TEST_F(Workflow, DirectionSwitchEmptiesTheAreasBothWaysAndRelabelsTheRunButton) {
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    const std::string workText = state.WorkText;
+    const std::string counts =
+        ui.text("Edit1").toStdString() + "/" + ui.text("Edit2").toStdString();
+    struct Switch {
+        const char* item;
+        const char* panel1;
+        const char* runCaption;
+    };
+    for (const auto& [item, panel1, runCaption] :
+         {Switch{"RadioGroup1Item1", "Entschlüsseln", "Decrypt"},
+          Switch{"RadioGroup1Item0", "Verschlüsseln", "Encrypt"}}) {
+        ui.type("Memo2", "vom Benutzer getippt");
+        ui.click(item);
+        for (const char* area : {"Memo1", "Memo2", "Memo3"}) {
+            EXPECT_EQ(ui.memoText(area), "") << area << " after " << item;
+        }
+        EXPECT_EQ(ui.panel(1), QString::fromUtf8(panel1));
+        EXPECT_EQ(ui.text("BitBtn8"), runCaption);
+        EXPECT_EQ(state.WorkText, workText);
+        EXPECT_EQ(ui.text("Edit1").toStdString() + "/" + ui.text("Edit2").toStdString(), counts);
+    }
+}
+
+TEST_F(Workflow, RunButtonLeftEnabledBySwitchingRunsTheNewDirection) {
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "RadioGroup1Item1"});
+    const std::string workText = state.WorkText;
+    EXPECT_EQ(ui.text("BitBtn8"), "Decrypt");
+    ui.click("BitBtn8");
+    EXPECT_EQ(ui.memoText("Memo3"), "");
+    EXPECT_EQ(ui.keyCells(), std::vector<std::string>(kSlotCount))
+        << "the decryption read the emptied key-set area into the grid";
+    EXPECT_EQ(state.WorkText, workText);
+}
+
+struct DecryptCase {
+    const char* name;
+    const char* ciphertext;
+    std::string keySet;
+    const char* output;
+};
+
+void PrintTo(const DecryptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Decryption : public FormTest, public testing::WithParamInterface<DecryptCase> {};
+
+// Slot i holds code i: code 00 is "A", 96 is "/", 05 is "A" and 98 is ".".
+const std::string kIdentityKey = keySetText([] {
+    KeyCodeArray codes{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        codes[slot] = static_cast<std::uint8_t>(slot);
+    }
+    return codes;
+}());
+
+TEST_P(Decryption, ShowsOneSymbolPerCodeGroup) {
+    const DecryptCase& c = GetParam();
+    ui.click("RadioGroup1Item1");
+    ui.paste("Memo1", c.ciphertext);
+    ui.paste("Memo2", QString::fromStdString(c.keySet));
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(ui.memoText("Memo3"), c.output);
+    EXPECT_EQ(ui.keyCells(), entriesOf(c.keySet));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Decryption,
+    testing::Values(DecryptCase{"SlotsOfA_Gap_A_Stop", "00 96 05 98 ", kIdentityKey, "A/A."},
+                    DecryptCase{"HyphenSeparates", "30-30", kIdentityKey, "HH"},
+                    DecryptCase{"KeyWithoutFinalBlank", "99 00", kIdentityKey.substr(0, 299), ".A"},
+                    DecryptCase{"SingleCharacter", "7", kIdentityKey, ""},
+                    DecryptCase{"UnmatchedGroupShowsMarker", "00 x9 99", kIdentityKey, "A?."},
+                    DecryptCase{"EmptyKeySetMatchesNothing", "00 01", "", "??"}),
+    [](const testing::TestParamInfo<DecryptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Workflow, FiveLetterViewTogglesWithTheCaptionAndSurvivesTheReset) {
+    ui.click("BitBtn2");
+    const std::string cleaned = state.WorkText;
+    ui.click("BitBtn5");
+    EXPECT_EQ(ui.text("BitBtn5"), "Blocktext");
+    EXPECT_EQ(ui.memoText("Memo1"), fiveLetterBlocks(cleaned));
+    ui.type("Memo1", "getippt");
+    ui.click("BitBtn5");
+    EXPECT_EQ(ui.text("BitBtn5"), QString::fromUtf8("Fünfer-Gruppen schalten"));
+    EXPECT_EQ(ui.memoText("Memo1"), cleaned) << "built from WorkText, not from the area";
+
+    ui.clickAll({"BitBtn5", "BitBtn3"});
+    EXPECT_EQ(ui.text("BitBtn5"), "Blocktext") << "the reset keeps the caption";
+    ui.type("Memo1", "Hallo Welt");
+    ui.click("BitBtn2");
+    EXPECT_EQ(ui.memoText("Memo1"), "HALLO/WELT");
+    ui.click("BitBtn5");
+    EXPECT_EQ(ui.memoText("Memo1"), "HALLO/WELT");
+    EXPECT_EQ(ui.text("BitBtn5"), QString::fromUtf8("Fünfer-Gruppen schalten"));
+    ui.click("BitBtn5");
+    EXPECT_EQ(ui.memoText("Memo1"), "HALLO /WELT");
+}
+
+}  // namespace
+}  // namespace homophon::test
