@@ -65,6 +65,26 @@ TEST(RandomSource, DifferentSeedsGiveDifferentSequences) {
     EXPECT_LT(same, 20);
 }
 
+// A window started twice must not draw the same keys; seeding from the clock must move the source
+// off its default sequence and off any earlier clock seed.
+TEST(RandomSource, SeedingFromTheClockGivesAFreshSequence) {
+    const auto firstDraws = [](RandomSource& random) {
+        std::vector<unsigned> draws;
+        for (int i = 0; i < 8; ++i) {
+            draws.push_back(random.below(1u << 31));
+        }
+        return draws;
+    };
+    RandomSource unseeded;
+    RandomSource first;
+    first.seedFromClock();
+    RandomSource second;
+    second.seedFromClock();
+    const std::vector<unsigned> firstSequence = firstDraws(first);
+    EXPECT_NE(firstSequence, firstDraws(unseeded));
+    EXPECT_NE(firstSequence, firstDraws(second));
+}
+
 // The standard fixes the 10000th output of a default-seeded 32-bit Mersenne Twister, so a seed
 // gives the same key and ciphertext on every platform. A power-of-two bound maps raw outputs
 // without rejection, which exposes them.

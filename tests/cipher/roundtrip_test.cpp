@@ -35,6 +35,22 @@ TEST(RoundTrip, RandomTextsComeBackAsTheirCleanedForm) {
     }
 }
 
+// Lengths and positions are not 16-bit counts: nothing wraps past 65,535 characters.
+TEST(RoundTrip, TextsBeyond65535CharactersCountAndComeBackWhole) {
+    const std::string raw = test::randomPlaintext(65536, 100000);
+    CipherState sender;
+    sender.Random.seed(65536);
+    cleanInput(sender, raw, {});
+    EXPECT_EQ(sender.RawLength, raw.size());
+    ASSERT_GT(sender.CleanLength, 65535u);
+    EXPECT_EQ(sender.CleanLength, sender.WorkText.size());
+    const std::string keyText = drawKeySet(sender);
+    const std::string ciphertext = encryptWorkText(sender);
+    ASSERT_EQ(ciphertext.size(), 3 * sender.CleanLength);
+    CipherState receiver;
+    EXPECT_EQ(decryptInput(receiver, ciphertext, keyText).output, sender.WorkText);
+}
+
 TEST(RoundTrip, TwoEncryptionsUnderOneKeyDifferButDecryptAlike) {
     CipherState state;
     state.Random.seed(8);
