@@ -42,7 +42,9 @@ constexpr std::optional<std::size_t> symbolIndex(char c) {
     return at;
 }
 
-constexpr bool isSymbol(char c) { return symbolIndex(c).has_value(); }
+constexpr bool isSymbol(char c) {
+    return symbolIndex(c).has_value();
+}
 
 constexpr std::optional<Block> blockOfSymbol(char c) {
     const auto index = symbolIndex(c);

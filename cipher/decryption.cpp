@@ -17,8 +17,8 @@ CodeLookup::CodeLookup(const KeyCellArray& cells) {
     for (std::size_t slot = kSlotCount; slot-- > 0;) {  // downwards, so the lowest slot wins
         const std::string& cell = cells[slot];
         if (cell.size() == 2) {
-            symbols_[static_cast<unsigned char>(cell[0]) << 8 | static_cast<unsigned char>(cell[1])] =
-                symbolOfSlot(slot);
+            symbols_[static_cast<unsigned char>(cell[0]) << 8 |
+                     static_cast<unsigned char>(cell[1])] = symbolOfSlot(slot);
         }
     }
 }

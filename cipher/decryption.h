@@ -21,15 +21,16 @@ KeyCellArray keyCellsFromText(std::string_view keySetText);
 // Constant-time lookup of a code group among 100 cells. The lowest slot wins when cells repeat,
 // and a cell of fewer than two characters matches nothing.
 class CodeLookup {
-public:
+  public:
     explicit CodeLookup(const KeyCellArray& cells);
 
     // The symbol for a group, or '\0' when no cell holds it.
     char symbolFor(char first, char second) const {
-        return symbols_[static_cast<unsigned char>(first) << 8 | static_cast<unsigned char>(second)];
+        return symbols_[static_cast<unsigned char>(first) << 8 |
+                        static_cast<unsigned char>(second)];
     }
 
-private:
+  private:
     std::array<char, 65536> symbols_{};
 };
 
@@ -37,14 +38,14 @@ private:
 // kind between groups) and writes one symbol or marker per group. It keeps its place across
 // calls, so a ciphertext fed in pieces gives the same symbols as the whole text.
 class GroupDecoder {
-public:
+  public:
     explicit GroupDecoder(const CodeLookup& lookup) : lookup_(lookup) {}
 
     void append(std::string_view ciphertext, std::string& out);
 
     std::size_t unmatchedGroups() const { return unmatched_; }
 
-private:
+  private:
     const CodeLookup& lookup_;
     std::size_t phase_ = 0;  // place within the current group of three
     char first_ = 0;         // first character of a group cut off by the end of a piece

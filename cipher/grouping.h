@@ -10,10 +10,10 @@ namespace homophon {
 // Cuts a text into blocks of five separated by one blank, with no blank at the end. It keeps
 // count across calls, so a text fed in pieces gives the same blocks as the whole text.
 class FiveLetterBlocks {
-public:
+  public:
     void append(std::string_view text, std::string& out);
 
-private:
+  private:
     std::size_t written_ = 0;  // characters of the text seen so far
 };
 

@@ -6,7 +6,9 @@ namespace homophon {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -51,8 +53,8 @@ KeySetParse parseKeySet(std::string_view text) {
         const char high = text[at];
         const char low = text[at + 1];
         if (!isDigit(high) || !isDigit(low)) {
-            return {std::nullopt, entryName + " is \"" + std::string{high, low} +
-                                      "\", not a two-digit code"};
+            return {std::nullopt,
+                    entryName + " is \"" + std::string{high, low} + "\", not a two-digit code"};
         }
         const auto code = static_cast<std::uint8_t>((high - '0') * 10 + (low - '0'));
         if (slotOfCode[code] >= 0) {

@@ -10,6 +10,8 @@ KeyCellArray slotNumberCells() {
     return cells;
 }
 
-void resetKeyCells(CipherState& state) { state.KeyCells = slotNumberCells(); }
+void resetKeyCells(CipherState& state) {
+    state.KeyCells = slotNumberCells();
+}
 
 }  // namespace homophon
