@@ -1,0 +1,348 @@
+// The built program, run on files and through pipes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "cipher/cleaning.h"
+#include "cipher/encryption.h"
+#include "cipher/grouping.h"
+#include "cipher/keyset.h"
+#include "cipher/state.h"
+#include "input_reader.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome runTool(const QStringList& arguments, const std::string& input = {}) {
+    QProcess process;
+    process.start(HOMOPHON_CLI_PATH, arguments);
+    EXPECT_TRUE(process.waitForStarted());
+    process.write(input.data(), static_cast<qint64>(input.size()));
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+class Tool : public testing::Test {
+  protected:
+    QString writeFile(const QString& name, const std::string& content) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content.data(), static_cast<qint64>(content.size()));
+        return path;
+    }
+
+    std::string keySetText(std::uint32_t seed) {
+        homophon::CipherState state;
+        state.Random.seed(seed);
+        return homophon::drawKeySet(state);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(Tool, CleansTheExampleOfTheIssue) {
+    const Outcome run = runTool({"clean"}, "Raumfahrt 5.\n\xc3\x96l\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "RAUMFAHRT/FUENF./OEL\n");
+    EXPECT_EQ(run.err, "");
+}
+
+struct TextCase {
+    const char* name;
+    QStringList arguments;
+    std::string input;
+    std::string output;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Texts : public Tool, public testing::WithParamInterface<TextCase> {};
+
+TEST_P(Texts, GiveTheirResultAndOneNewline) {
+    const Outcome run = runTool(GetParam().arguments, GetParam().input);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Texts,
+    testing::Values(
+        TextCase{"CleanOptionsOff",
+                 {"clean", "--no-blanks", "--no-periods"},
+                 "Raumfahrt 5.\n\xc3\x96l\n",
+                 "RAUMFAHRTFUENFOEL\n"},
+        TextCase{"CleanEveryLineBreakKind", {"clean"}, "a\nb\rc\r\nd\n\re", "A/B/C/D//E\n"},
+        TextCase{"CleanEmpty", {"clean"}, "", "\n"},
+        TextCase{"CleanOnlyTheFinalBreak", {"clean"}, "\n", "\n"},
+        TextCase{"CleanNulBytes", {"clean"}, std::string("a\0b", 3), "AB\n"},
+        TextCase{"CleanInvalidUtf8", {"clean"}, "a\xff\xc3(b\xe2\x82", "AB\n"},
+        TextCase{"CleanOutsideCodePage",
+                 {"clean"},
+                 "\xc5\x81"
+                 "odz \xf0\x9f\x98\x80.",
+                 "ODZ/.\n"},
+        TextCase{"CleanWindows1252",
+                 {"clean", "--encoding", "windows-1252"},
+                 "Stra\xdf"
+                 "e \xdc"
+                 "bel\r\n",
+                 "STRASZE/UEBEL\n"},
+        TextCase{"CleanWindows1252TakesUtf8AsBytes",
+                 {"clean", "--encoding", "windows-1252"},
+                 "\xc3\x96l",
+                 "L\n"},  // "Ã" and a dash, both removable
+        TextCase{"Group", {"group"}, "RAUMFAHRT/FUENF./OEL\n", "RAUMF AHRT/ FUENF ./OEL\n"},
+        TextCase{"GroupEmpty", {"group"}, "", "\n"},
+        TextCase{"GroupKeepsUtf8",
+                 {"group"},
+                 "\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xe2\x82\xac",
+                 "\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84 \xe2\x82\xac\n"},
+        TextCase{"GroupWindows1252",
+                 {"group", "--encoding", "windows-1252"},
+                 "\xc4\xc4\xc4\xc4\xc4\x80",
+                 "\xc4\xc4\xc4\xc4\xc4 \x80\n"},
+        TextCase{"GroupCountsAnUnknownCharacterOnce",
+                 {"group"},
+                 "ABCD\xf0\x9f\x98\x80"
+                 "E",
+                 "ABCD\x1a E\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Tool, RoundTripGivesWhatCleanPrinted) {
+    const std::string text =
+        "Die Stra\xc3\x9f"
+        "e f\xc3\xbchrt \xc3\xbc"
+        "ber 25 Br\xc3\xbc"
+        "cken.\r\n"
+        "\xe2\x80\x9eGr\xc3\xbc\xc3\x9f"
+        "e\xe2\x80\x9c \xe2\x80\x93 7 Tage!\n\n\xc3\x96l.";
+    const Outcome keyset = runTool({"keyset"});
+    ASSERT_EQ(keyset.exitCode, 0);
+    const QString key = writeFile("key.txt", keyset.out);
+    const Outcome clean = runTool({"clean"}, text);
+    const Outcome encrypt = runTool({"encrypt", "--key", key}, text);
+    ASSERT_EQ(encrypt.exitCode, 0) << encrypt.err;
+    EXPECT_EQ(encrypt.out.size(), 3 * (clean.out.size() - 1) + 1);
+    const Outcome decrypt = runTool({"decrypt", "--key", key}, encrypt.out);
+    EXPECT_EQ(decrypt.exitCode, 0);
+    EXPECT_EQ(decrypt.err, "");
+    EXPECT_EQ(decrypt.out, clean.out);
+}
+
+TEST_F(Tool, SeedReproducesKeySetAndCiphertext) {
+    const Outcome first = runTool({"keyset", "--seed", "4294967295"});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, keySetText(4294967295U) + "\n");
+    EXPECT_EQ(runTool({"keyset", "--seed", "4294967295"}).out, first.out);
+    EXPECT_NE(runTool({"keyset", "--seed", "0"}).out, first.out);
+    EXPECT_NE(runTool({"keyset"}).out, runTool({"keyset"}).out);
+
+    const QString key = writeFile("key.txt", first.out);
+    const std::string text = "Heute ist ein sch\xc3\xb6ner Tag.";
+    const Outcome encrypted = runTool({"encrypt", "--key", key, "--seed", "17"}, text);
+    EXPECT_EQ(encrypted.exitCode, 0);
+    EXPECT_EQ(runTool({"encrypt", "--key", key, "--seed", "17"}, text).out, encrypted.out);
+    EXPECT_NE(runTool({"encrypt", "--key", key, "--seed", "18"}, text).out, encrypted.out);
+}
+
+TEST_F(Tool, KeySetFileMayEndInCrLfAndCarryMoreLines) {
+    const std::string keyText = keySetText(5);
+    const QString key = writeFile("key.txt", keyText + "\r\nnotes\n");
+    const QString trimmed = writeFile("key299.txt", keyText.substr(0, 299));
+    const Outcome encrypt = runTool({"encrypt", "--key", key, "--seed", "1"}, "Oel");
+    EXPECT_EQ(encrypt.exitCode, 0) << encrypt.err;
+    EXPECT_EQ(runTool({"encrypt", "--key", trimmed, "--seed", "1"}, "Oel").out, encrypt.out);
+    EXPECT_EQ(runTool({"decrypt", "--key", key}, encrypt.out).out, "OEL\n");
+}
+
+TEST_F(Tool, DecryptWarnsOfABrokenKeySetAndCountsUnmatchedGroups) {
+    // Only the first two entries: "A" is the code of slot 0, the rest matches nothing.
+    const std::string keyText = keySetText(8);
+    const QString key = writeFile("short.txt", keyText.substr(0, 6) + "\n" + keyText);
+    const std::string code = keyText.substr(0, 2);
+    const Outcome run = runTool({"decrypt", "--key", key}, code + " 99-" + code + "  " + code);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.substr(0, 2), "A?");
+    EXPECT_NE(run.err.find("homophon-cli: warning: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("not a whole key set"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("of 4 code groups matched no key cell"), std::string::npos) << run.err;
+}
+
+struct Failure {
+    const char* name;
+    QStringList arguments;  // "@dir/" stands for the test's folder
+    int exitCode;
+    std::string message;  // part of the first line on standard error
+};
+
+void PrintTo(const Failure& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Failures : public Tool, public testing::WithParamInterface<Failure> {
+  protected:
+    void SetUp() override {
+        const std::string good = keySetText(3);
+        writeFile("good.txt", good);
+        std::string letter = good;
+        letter[6] = 'x';  // entry 3
+        writeFile("letter.txt", letter);
+        std::string twice = good;
+        twice.replace(3, 2, good.substr(0, 2));  // entry 2 repeats entry 1
+        writeFile("twice.txt", twice);
+        writeFile("short.txt", good.substr(0, 150) + "\n" + good.substr(150));
+        QDir(dir_.path()).mkdir("folder");
+    }
+
+    QStringList arguments() const {
+        QStringList result = GetParam().arguments;
+        result.replaceInStrings("@dir/", dir_.path() + "/");
+        return result;
+    }
+};
+
+TEST_P(Failures, ReportOneLineAndTheirStatus) {
+    const Outcome run = runTool(arguments(), "Text");
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_EQ(run.out, "");
+    const std::string firstLine = run.err.substr(0, run.err.find('\n'));
+    EXPECT_EQ(firstLine.rfind("homophon-cli: ", 0), 0U) << run.err;
+    EXPECT_NE(firstLine.find(GetParam().message), std::string::npos) << run.err;
+    const bool showsUsage = run.err.find("Usage: ") != std::string::npos;
+    EXPECT_EQ(showsUsage, GetParam().exitCode == 2) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Failures,
+    testing::Values(
+        Failure{"MissingKeyFile",
+                {"encrypt", "--key", "@dir/none.txt"},
+                1,
+                "none.txt\": No such file or directory"},
+        Failure{"KeyFileIsAFolder", {"decrypt", "--key", "@dir/folder"}, 1, "folder\": "},
+        Failure{
+            "KeyFileBelowAFile", {"decrypt", "--key", "@dir/good.txt/key"}, 1, "Not a directory"},
+        Failure{"KeySetWithALetter",
+                {"encrypt", "--key", "@dir/letter.txt"},
+                1,
+                "not a whole key set: entry 3 (slot 2"},
+        Failure{"KeySetWithACodeTwice",
+                {"encrypt", "--key", "@dir/twice.txt"},
+                1,
+                "stands twice, in entry 1 and entry 2"},
+        Failure{"KeySetOverTwoLines",
+                {"encrypt", "--key", "@dir/short.txt"},
+                1,
+                "the key set ends before entry 51"},
+        Failure{"NoKey", {"encrypt"}, 2, "--key FILE is required"},
+        Failure{"UnknownOption", {"clean", "--blanks"}, 2, "Unknown option 'blanks'"},
+        Failure{"UnknownCommand", {"scramble"}, 2, "unknown command \"scramble\""},
+        Failure{"NoCommand", {}, 2, "no command given"},
+        Failure{"StrayArgument", {"clean", "text.txt"}, 2, "unexpected argument \"text.txt\""},
+        Failure{"SeedTooLarge", {"keyset", "--seed", "4294967296"}, 2, "from 0 to 4294967295"},
+        Failure{"SeedNegative", {"keyset", "--seed", "-1"}, 2, "not \"-1\""},
+        Failure{"SeedNotANumber",
+                {"encrypt", "--key", "@dir/good.txt", "--seed", "12a"},
+                2,
+                "not \"12a\""},
+        Failure{"SeedWithoutValue", {"keyset", "--seed"}, 2, "Missing value after '--seed'"},
+        Failure{"UnknownEncoding",
+                {"clean", "--encoding", "latin-9"},
+                2,
+                "unknown encoding \"latin-9\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Tool, UnreadableKeyFileNamesTheSystemsReason) {
+    // Opening works even for root, reading fails: the one such file every Linux has.
+    if (!QFile::exists("/proc/self/mem")) {
+        GTEST_SKIP() << "no /proc";
+    }
+    const Outcome run = runTool({"decrypt", "--key", "/proc/self/mem"}, "00");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "homophon-cli: cannot read key file \"/proc/self/mem\": Input/output error\n");
+}
+
+TEST_F(Tool, HelpAndVersion) {
+    const Outcome tool = runTool({"--help"});
+    EXPECT_EQ(tool.exitCode, 0);
+    for (const char* command : {"clean", "group", "keyset", "encrypt", "decrypt"}) {
+        EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+        const Outcome help = runTool({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_NE(help.out.find(std::string(command) + " [options]"), std::string::npos)
+            << help.out;
+    }
+    EXPECT_NE(runTool({"encrypt", "--help"}).out.find("--key <FILE>"), std::string::npos);
+    const Outcome version = runTool({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("homophon-cli ", 0), 0U);
+}
+
+// A text many chunks long, with every awkward kind of character and line break.
+std::string largeText(std::size_t size) {
+    const std::string lines[] = {
+        "Die Stra\xc3\x9f"
+        "e f\xc3\xbchrt \xc3\xbc"
+        "ber 25 Br\xc3\xbc"
+        "cken.\n",
+        "\xe2\x80\x9eGr\xc3\xbc\xc3\x9f"
+        "e\xe2\x80\x9c \xe2\x80\x93 7 Tage!\r\n",
+        "\xc3\x96l, Wasser und \xe2\x82\xac 13.\r",
+        "\xf0\x9f\x98\x80 Nord-Ost\t\n",
+    };
+    std::string text;
+    for (std::size_t i = 0; text.size() < size; i = (i * 7 + 3) % 4) {
+        text += lines[i];
+    }
+    return text;
+}
+
+TEST_F(Tool, LargeInputsThroughPipesGiveTheWholeTextsResult) {
+    const std::string text = largeText(6 * 1024 * 1024 + 11);
+    // The whole text decoded and cleaned in one piece, in this process.
+    homophon::cli::TextDecoder decoder(homophon::cli::Encoding::Utf8);
+    std::string windowText;
+    decoder.append(text, windowText);
+    decoder.finish(windowText);
+    const std::string cleaned = homophon::cleanedText(windowText, {});
+
+    const Outcome clean = runTool({"clean"}, text);
+    ASSERT_EQ(clean.exitCode, 0);
+    EXPECT_EQ(clean.out, cleaned + "\n");
+    const std::string lfOnly = QByteArray::fromStdString(text).replace("\r\n", "\n").toStdString();
+    EXPECT_EQ(runTool({"clean"}, lfOnly).out, clean.out);
+    EXPECT_EQ(runTool({"group"}, clean.out).out, homophon::fiveLetterBlocks(cleaned) + "\n");
+
+    homophon::CipherState state;
+    state.Random.seed(21);
+    const QString key = writeFile("key.txt", homophon::drawKeySet(state));
+    const Outcome encrypt = runTool({"encrypt", "--key", key, "--seed", "5"}, text);
+    ASSERT_EQ(encrypt.exitCode, 0);
+    homophon::RandomSource random(5);
+    std::string ciphertext;
+    homophon::appendCiphertext(cleaned, state.KeyCodes, random, ciphertext);
+    EXPECT_EQ(encrypt.out, ciphertext + "\n");
+
+    const Outcome decrypt = runTool({"decrypt", "--key", key}, encrypt.out);
+    EXPECT_EQ(decrypt.err, "");
+    EXPECT_EQ(decrypt.out, clean.out);
+}
+
+}  // namespace
