@@ -9,21 +9,24 @@ namespace homophon::test {
 
 namespace {
 
+enum class Take { OneOf, Whole, AnyByte };
+
 struct CharacterClass {
     unsigned weight;
-    std::string_view members;  // empty: any byte
+    std::string_view members;
+    Take take;
 };
 
 // Weights chosen so that every cleaning rule is hit many times in a text of a few hundred bytes.
 constexpr std::array<CharacterClass, 8> kClasses = {{
-    {30, "abcdefghijklmnopqrstuvwxyz"},
-    {10, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {10, " "},
-    {6, "\r\n"},  // taken as one line break, see below
-    {8, "0123456789"},
-    {8, "\xC4\xE4\xD6\xF6\xDC\xFC\xDF"},
-    {6, "./-,\t\n"},
-    {22, ""},
+    {30, "abcdefghijklmnopqrstuvwxyz", Take::OneOf},
+    {10, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", Take::OneOf},
+    {10, " ", Take::OneOf},
+    {6, "\r\n", Take::Whole},
+    {8, "0123456789", Take::OneOf},
+    {8, "\xC4\xE4\xD6\xF6\xDC\xFC\xDF", Take::OneOf},
+    {6, "./-,\t\n", Take::OneOf},
+    {22, "", Take::AnyByte},
 }};
 
 }  // namespace
@@ -39,13 +42,18 @@ std::string randomPlaintext(std::uint32_t seed, std::size_t length) {
     std::string text;
     while (text.size() < length) {
         const CharacterClass& c = kClasses[pickClass(engine)];
-        if (c.members.empty()) {
-            text.push_back(static_cast<char>(anyByte(engine)));
-        } else if (c.members == "\r\n") {
-            text.append(c.members);
-        } else {
-            std::uniform_int_distribution<std::size_t> pick(0, c.members.size() - 1);
-            text.push_back(c.members[pick(engine)]);
+        switch (c.take) {
+            case Take::OneOf: {
+                std::uniform_int_distribution<std::size_t> pick(0, c.members.size() - 1);
+                text.push_back(c.members[pick(engine)]);
+                break;
+            }
+            case Take::Whole:
+                text.append(c.members);
+                break;
+            case Take::AnyByte:
+                text.push_back(static_cast<char>(anyByte(engine)));
+                break;
         }
     }
     text.resize(length);
