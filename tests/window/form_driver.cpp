@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+
+#include <algorithm>
 
 #include "window/toolkit/dialogs.h"
 
@@ -60,9 +63,30 @@ std::string FormDriver::focused() const {
     return w == nullptr ? std::string() : w->objectName().toStdString();
 }
 
+namespace {
+
+// A button pressed by its access letter shows itself held down for a moment and raises its click
+// only when it comes up again.
+void waitUntilNoButtonIsDown(const QPointer<QWidget>& form) {
+    const auto anyDown = [&form] {
+        if (form.isNull()) {
+            return false;
+        }
+        const auto buttons = form->findChildren<QAbstractButton*>();
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [](const QAbstractButton* b) { return b->isDown(); });
+    };
+    if (!QTest::qWaitFor([&] { return !anyDown(); })) {
+        ADD_FAILURE() << "a button stays down";
+    }
+}
+
+}  // namespace
+
 void FormDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target != nullptr ? target : form_, key, modifiers);
+    waitUntilNoButtonIsDown(form_);
 }
 
 void FormDriver::type(std::string_view name, const QString& text) const {
