@@ -1,6 +1,7 @@
 #include "filters.h"
 
 #include "cipher/encryption.h"
+#include "pipeline.h"
 #include "platform.h"
 
 namespace homophon::cli {
@@ -41,9 +42,30 @@ void streamThrough(InputReader& input, TextFilter& filter, OutputWriter& output)
 void streamStandardInput(Encoding encoding, TextFilter& filter) {
     useAsBinaryStream(stdin);
     useAsBinaryStream(stdout);
-    InputReader input(stdin, encoding);
+    Utf8ToWindows1252 utf8;
+    LineBreakNormalizer lineBreaks;
     OutputWriter output(stdout, encoding);
-    streamThrough(input, filter, output);
+    // The steps of a TextDecoder, each in a thread of its own.
+    std::vector<ChunkStep> steps;
+    if (encoding == Encoding::Utf8) {
+        steps.emplace_back([&](std::string_view bytes, bool last, std::string& text) {
+            utf8.append(bytes, text);
+            if (last) {
+                utf8.finish(text);
+            }
+        });
+    }
+    steps.emplace_back([&](std::string_view text, bool last, std::string& normalized) {
+        lineBreaks.append(text, normalized);
+        if (last) {
+            lineBreaks.finish();
+        }
+    });
+    steps.emplace_back(
+        [&](std::string_view text, bool, std::string& result) { filter.append(text, result); });
+    runPipeline([](std::string& chunk) { return readChunk(stdin, chunk); }, steps,
+                [&](std::string_view result) { output.write(result); });
+    output.endLine();
 }
 
 }  // namespace homophon::cli

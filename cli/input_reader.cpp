@@ -59,25 +59,31 @@ void TextDecoder::finish(std::string& out) {
     lineBreaks_.finish();
 }
 
+bool readChunk(std::FILE* stream, std::string& chunk, std::size_t chunkSize) {
+    chunk.resize(chunkSize);
+    const std::size_t got = std::fread(chunk.data(), 1, chunkSize, stream);
+    if (std::ferror(stream)) {
+        throw CliError("cannot read the input: " + lastSystemError());
+    }
+    chunk.resize(got);
+    return got == chunkSize;
+}
+
 InputReader::InputReader(std::FILE* stream, Encoding encoding, std::size_t chunkSize)
-    : stream_(stream), decoder_(encoding), buffer_(chunkSize) {}
+    : stream_(stream), decoder_(encoding), chunkSize_(chunkSize) {}
 
 bool InputReader::read(std::string& text) {
     text.clear();
     if (ended_) {
         return false;
     }
-    const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), stream_);
-    if (std::ferror(stream_)) {
-        throw CliError("cannot read the input: " + lastSystemError());
-    }
-    decoder_.append(std::string_view(buffer_.data(), got), text);
-    if (got < buffer_.size()) {
+    const bool more = readChunk(stream_, buffer_, chunkSize_);
+    decoder_.append(buffer_, text);
+    if (!more) {
         ended_ = true;
         decoder_.finish(text);
-        return false;
     }
-    return true;
+    return more;
 }
 
 void OutputWriter::write(std::string_view text) {

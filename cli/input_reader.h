@@ -42,6 +42,10 @@ class TextDecoder {
     std::string converted_;  // reused between pieces
 };
 
+// Replaces `chunk` with up to kChunkSize bytes of the stream; false once the stream has ended
+// (`chunk` then holds its last bytes, possibly none). Throws CliError on a read error.
+bool readChunk(std::FILE* stream, std::string& chunk, std::size_t chunkSize = kChunkSize);
+
 // Reads a stream to its end through a TextDecoder, one chunk at a time.
 class InputReader {
   public:
@@ -54,7 +58,8 @@ class InputReader {
   private:
     std::FILE* stream_;
     TextDecoder decoder_;
-    std::vector<char> buffer_;
+    std::string buffer_;
+    std::size_t chunkSize_;
     bool ended_ = false;
 };
 
