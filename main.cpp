@@ -1,1 +1,15 @@
-int main() { return 0; }
+// Program entry: one window, whose closing ends the program.
+#include <QApplication>
+
+#include "window/Unit1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Homophon"));
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    const int status = QApplication::exec();
+    Form1 = nullptr;
+    return status;
+}

@@ -1,0 +1,133 @@
+// Unit1: the main window. Its controls carry the names the user interface is known by, and each
+// handler reads its controls, runs one operation of the cipher core and writes the controls back.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+
+#include <memory>
+
+#include "cipher/state.h"
+#include "window/keygrid.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/choices.h"
+#include "window/toolkit/controls.h"
+#include "window/toolkit/dialogs.h"
+#include "window/toolkit/form.h"
+#include "window/toolkit/memo.h"
+
+// The unit's state record, alive for the whole run.
+homophon::CipherState& Unit1State();
+
+class TForm1 : public toolkit::TForm {
+    Q_OBJECT
+  public:
+    explicit TForm1(homophon::CipherState& state = Unit1State(), QWidget* parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Event handlers.
+    void FormCreate();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void BitBtn9Click();
+    void RadioGroup1Click();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void Speichern1Click();
+
+    // The control tree.
+    toolkit::TPanel* Panel1 = nullptr;
+    toolkit::TStatusBar* StatusBar1 = nullptr;
+    toolkit::TGroupBox* GroupBox1 = nullptr;
+    toolkit::TMemo* Memo1 = nullptr;
+    toolkit::TGroupBox* GroupBox3 = nullptr;
+    toolkit::TBitBtn* BitBtn1 = nullptr;
+    toolkit::TBitBtn* BitBtn2 = nullptr;
+    toolkit::TBitBtn* BitBtn5 = nullptr;
+    toolkit::TBitBtn* BitBtn3 = nullptr;
+    toolkit::TBitBtn* BitBtn6 = nullptr;
+    toolkit::TBitBtn* BitBtn7 = nullptr;
+    toolkit::TBitBtn* BitBtn8 = nullptr;
+    toolkit::TBitBtn* BitBtn4 = nullptr;
+    toolkit::TCheckBox* CheckBox1 = nullptr;
+    toolkit::TCheckBox* CheckBox2 = nullptr;
+    toolkit::TGroupBox* GroupBox4 = nullptr;
+    toolkit::TRadioGroup* RadioGroup1 = nullptr;
+    toolkit::TBitBtn* BitBtn9 = nullptr;
+    toolkit::TMemo* Memo2 = nullptr;
+    toolkit::TStaticText* StaticText7 = nullptr;
+    toolkit::TStaticText* StaticText8 = nullptr;
+    toolkit::TStaticText* StaticText5 = nullptr;
+    toolkit::TEdit* Edit1 = nullptr;
+    toolkit::TStaticText* StaticText6 = nullptr;
+    toolkit::TEdit* Edit2 = nullptr;
+    toolkit::TGroupBox* GroupBox5 = nullptr;
+    toolkit::TGroupBox* GroupBox2 = nullptr;
+    toolkit::TMemo* Memo3 = nullptr;
+    toolkit::TStaticText* StaticText9 = nullptr;
+    toolkit::TStaticText* StaticText1 = nullptr;
+    toolkit::TStaticText* StaticText2 = nullptr;
+    toolkit::TStaticText* StaticText3 = nullptr;
+    toolkit::TStaticText* StaticText4 = nullptr;
+    toolkit::TStaticText* StaticText12 = nullptr;
+    toolkit::TStaticText* StaticText13 = nullptr;
+    toolkit::TStaticText* StaticText14 = nullptr;
+    toolkit::TPanel* Panel2 = nullptr;
+    toolkit::TStaticText* StaticText10 = nullptr;
+    toolkit::TSpeedButton* SpeedButton1 = nullptr;
+    toolkit::TSpeedButton* SpeedButton2 = nullptr;
+    toolkit::TSpeedButton* SpeedButton3 = nullptr;
+    toolkit::TSpeedButton* SpeedButton4 = nullptr;
+    toolkit::TStaticText* StaticText11 = nullptr;
+    toolkit::TSpeedButton* SpeedButton5 = nullptr;
+    toolkit::TSpeedButton* SpeedButton6 = nullptr;
+    toolkit::TSpeedButton* SpeedButton7 = nullptr;
+    toolkit::TSpeedButton* SpeedButton8 = nullptr;
+    QMenu* Datei1 = nullptr;
+    QMenu* Datei2 = nullptr;
+    QAction* Neu1 = nullptr;
+    QAction* ffnen1 = nullptr;
+    QAction* Speichern1 = nullptr;
+    QAction* Speichernunter2 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Drucken1 = nullptr;
+    QAction* Druckereinrichtung1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Beenden1 = nullptr;
+    toolkit::TOpenDialog OpenDialog1{this};
+    toolkit::TUnusedDialog SaveDialog1;
+    toolkit::TUnusedDialog PrintDialog1;
+
+  private:
+    void buildToolBar();
+    void buildInputSide();
+    void buildProgramControl();
+    void buildOutputSide();
+    void buildNotes();
+    void buildMenu();
+    void setTabOrder();
+    void wireHandlers();
+
+    bool encrypting() const { return RadioGroup1->ItemIndex() == 0; }
+    // The steps and the status bar as the selected direction has them.
+    void showDirection();
+    // Shows or hides the row of an option's symbol and the warning beneath the key-set area.
+    void showOptionRow(const toolkit::TCheckBox* option, char symbol, int panel);
+    void showCount(toolkit::TEdit* edit, int panel, std::size_t count);
+    void clearTextAreas();
+
+    homophon::CipherState& state_;
+    std::unique_ptr<homophon::KeyGrid> grid_;
+};
+
+// The program's window; set by the program entry.
+extern TForm1* Form1;

@@ -1,0 +1,92 @@
+#include "window/keygrid.h"
+
+#include "window/toolkit/encoding.h"
+#include "window/toolkit/style.h"
+
+namespace homophon {
+namespace {
+
+constexpr int kHeaderLeft = 20;
+constexpr int kHeaderWidth = 30;
+constexpr int kHeaderHeight = 20;
+constexpr int kRowStep = 21;
+constexpr int kCellLeft = 90;
+constexpr int kCellStep = 30;
+constexpr int kCellStartWidth = 20;
+
+int headerTop(std::size_t row) {
+    return 20 + kRowStep * static_cast<int>(row);
+}
+
+// The cells of rows A and B stand 2 pixels below their header's top, from row C on 3: the step
+// from the second to the third row is 22.
+int cellTop(std::size_t row) {
+    if (row < 2) {
+        return 22 + kRowStep * static_cast<int>(row);
+    }
+    return 65 + kRowStep * static_cast<int>(row - 2);
+}
+
+QFont gridFont() {
+    return toolkit::makeFont(QStringLiteral("Courier New"), 12, toolkit::FontStyle::Bold);
+}
+
+toolkit::TPanel* makeHeader(QWidget* box, std::size_t row) {
+    auto* header = new toolkit::TPanel(box);
+    header->setObjectName(QStringLiteral("RowPanel%1").arg(row + 1));
+    header->setGeometry(kHeaderLeft, headerTop(row), kHeaderWidth, kHeaderHeight);
+    toolkit::setColours(header, toolkit::clWhite, toolkit::clNavy);
+    header->CaptionLabel()->setFont(gridFont());
+    toolkit::setColours(header->CaptionLabel(), toolkit::clWhite);
+    header->SetCaption(QString(QLatin1Char(kAlphabet[row])));
+    header->show();
+    return header;
+}
+
+toolkit::TLabel* makeCell(QWidget* box, std::size_t row, std::size_t column, std::size_t slot) {
+    auto* cell = new toolkit::TLabel(QString(), box);
+    cell->setObjectName(QStringLiteral("KeyCell%1").arg(slot));
+    cell->setGeometry(kCellLeft + kCellStep * static_cast<int>(column), cellTop(row),
+                      kCellStartWidth, kHeaderHeight);
+    cell->setFont(gridFont());
+    toolkit::setColours(cell, toolkit::clGreen);
+    cell->SetAutoSize(true);
+    cell->SetCaption(QString::number(slot));
+    cell->show();
+    return cell;
+}
+
+}  // namespace
+
+KeyGrid::KeyGrid(QWidget* box) {
+    for (std::size_t row = 0; row < kSymbolCount; ++row) {
+        RowPanels[row] = makeHeader(box, row);
+    }
+    for (std::size_t row = 0; row < kSymbolCount; ++row) {
+        const Block block = HomophoneTable[row];
+        for (std::size_t j = 0; j < block.count; ++j) {
+            const std::size_t slot = block.first + j;
+            KeyCells[slot] = makeCell(box, row, j, slot);
+        }
+    }
+}
+
+void KeyGrid::showCells(const KeyCellArray& cells) {
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        KeyCells[slot]->SetCaption(toolkit::fromWindows1252(cells[slot]));
+    }
+}
+
+void KeyGrid::setRowShown(char symbol, bool shown) {
+    const auto row = symbolIndex(symbol);
+    if (!row) {
+        return;
+    }
+    RowPanels[*row]->setVisible(shown);
+    const Block block = HomophoneTable[*row];
+    for (std::size_t slot = block.first; slot < std::size_t{block.first} + block.count; ++slot) {
+        KeyCells[slot]->setVisible(shown);
+    }
+}
+
+}  // namespace homophon

@@ -1,0 +1,35 @@
+// The key-assignment grid: one coloured header per cipher symbol and, beside it, one cell per
+// homophone slot of that symbol, showing the slot's key cell text.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+
+#include "cipher/alphabet.h"
+#include "cipher/state.h"
+#include "window/toolkit/controls.h"
+
+namespace homophon {
+
+class KeyGrid {
+  public:
+    // Builds all headers, then all cells (in slot order) inside `box`, each cell showing its
+    // slot number.
+    explicit KeyGrid(QWidget* box);
+
+    // Header 1..28 in alphabet order; 27 is the "/" row, 28 the "." row.
+    toolkit::TPanel* RowPanel(std::size_t number) const { return RowPanels.at(number - 1); }
+    toolkit::TLabel* KeyCell(std::size_t slot) const { return KeyCells.at(slot); }
+
+    void showCells(const KeyCellArray& cells);
+    // Shows or hides a symbol's header and cells; they keep their texts and places.
+    void setRowShown(char symbol, bool shown);
+
+  private:
+    std::array<toolkit::TPanel*, kSymbolCount> RowPanels{};
+    std::array<toolkit::TLabel*, kSlotCount> KeyCells{};
+};
+
+}  // namespace homophon

@@ -1,0 +1,11 @@
+// The text the input area starts with: a German news report of our own.
+#pragma once
+
+#include <string>
+
+namespace homophon {
+
+// Windows-1252 bytes with CR LF line breaks.
+std::string sampleText();
+
+}  // namespace homophon

@@ -1,0 +1,72 @@
+#include "window/toolkit/choices.h"
+
+#include <utility>
+
+#include "window/toolkit/dialogs.h"
+
+namespace toolkit {
+
+TCheckBox::TCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
+
+void TCheckBox::OnClick(std::function<void()> handler) {
+    // `clicked`, unlike `toggled`, comes from the user's mouse, keys and access letter only.
+    connect(this, &QCheckBox::clicked, this,
+            [handler = std::move(handler)] { runHandler(handler); });
+}
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent) {
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        connect(button, &QRadioButton::clicked, this, [this, i] { userClicked(i); });
+        buttons_.push_back(button);
+    }
+    // The items are named after the group ("RadioGroup1Item0"), whenever it gets its name.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            buttons_[i]->setObjectName(QStringLiteral("%1Item%2").arg(name).arg(i));
+        }
+    });
+    placeItems();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    itemIndex_ = index;
+    Item(index)->setChecked(true);
+}
+
+void TRadioGroup::OnClick(std::function<void()> handler) {
+    handler_ = std::move(handler);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    placeItems();
+}
+
+void TRadioGroup::userClicked(int index) {
+    // A click on the item already selected changes nothing and raises nothing.
+    if (index == itemIndex_) {
+        return;
+    }
+    itemIndex_ = index;
+    if (handler_) {
+        runHandler(handler_);
+    }
+}
+
+// The items share the space below the caption evenly, each as wide as the group.
+void TRadioGroup::placeItems() {
+    if (buttons_.empty()) {
+        return;
+    }
+    constexpr int kCaptionHeight = 16;
+    constexpr int kInset = 8;
+    const int rowHeight = (height() - kCaptionHeight - 4) / static_cast<int>(buttons_.size());
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i]->setGeometry(kInset, kCaptionHeight + static_cast<int>(i) * rowHeight,
+                                 width() - 2 * kInset, std::max(rowHeight, 17));
+    }
+}
+
+}  // namespace toolkit

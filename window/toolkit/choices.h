@@ -1,0 +1,49 @@
+// Options and a radio group whose handlers answer the user only: setting them from the program
+// raises nothing, so no handler ever sets off another.
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace toolkit {
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+  public:
+    TCheckBox(const QString& caption, QWidget* parent);
+
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+    void OnClick(std::function<void()> handler);
+};
+
+// A group box holding one radio button per item, one above the other. Its handler is raised
+// when the user selects another item.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+  public:
+    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
+
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    QRadioButton* Item(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+    void OnClick(std::function<void()> handler);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void userClicked(int index);
+    void placeItems();
+
+    std::vector<QRadioButton*> buttons_;
+    int itemIndex_ = -1;
+    std::function<void()> handler_;
+};
+
+}  // namespace toolkit

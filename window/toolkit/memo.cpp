@@ -1,0 +1,131 @@
+#include "window/toolkit/memo.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+#include "window/toolkit/dialogs.h"
+#include "window/toolkit/encoding.h"
+
+namespace toolkit {
+namespace {
+
+QString capacityExceeded() {
+    return QStringLiteral("Text überschreitet Memo-Kapazität.");
+}
+
+// Reads at most one byte beyond the capacity, so that an endless file ends the read too.
+std::string readUpToCapacity(QFile& file) {
+    constexpr qint64 kChunk = 1 << 20;
+    std::string bytes;
+    while (bytes.size() <= kMemoCapacity) {
+        const qint64 wanted =
+            std::min<qint64>(kChunk, static_cast<qint64>(kMemoCapacity + 1 - bytes.size()));
+        const QByteArray chunk = file.read(wanted);
+        if (chunk.isEmpty()) {
+            break;
+        }
+        bytes.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+    }
+    return bytes;
+}
+
+// Every colour set explicitly, so that none is taken over from the parent later.
+QPalette ownedCopy(const QPalette& palette) {
+    QPalette copy = palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            copy.setColor(g, r, palette.color(g, r));
+        }
+    }
+    return copy;
+}
+
+}  // namespace
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    SetVerticalScrollBar(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scroll bar keeps the window's colours whatever colours the area is given.
+    verticalScrollBar()->setPalette(ownedCopy(QApplication::palette()));
+}
+
+std::string TMemo::Text() const {
+    return toWindows1252(toPlainText());
+}
+
+void TMemo::SetText(std::string_view bytes) {
+    const QString text = fromWindows1252(bytes);
+    // A line break counts two characters, as in the bytes the program reads back.
+    if (static_cast<std::size_t>(text.size() + text.count(QChar(u'\n'))) > kMemoCapacity) {
+        throw Error(capacityExceeded());
+    }
+    setPlainText(text);
+}
+
+void TMemo::LoadFromFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(fileName));
+    }
+    const std::string bytes = readUpToCapacity(file);
+    if (bytes.size() > kMemoCapacity) {
+        throw Error(capacityExceeded());
+    }
+    SetText(withCrLf(bytes));
+}
+
+void TMemo::SetVerticalScrollBar(bool shown) {
+    setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetWrapColumns(double columns) {
+    wrapColumns_ = columns;
+    fitWrapColumns();
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    // Esc belongs to the area, as Enter does; it must not reach the window's cancel button.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    fitWrapColumns();
+}
+
+void TMemo::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitWrapColumns();
+    }
+}
+
+void TMemo::fitWrapColumns() {
+    if (wrapColumns_ <= 0) {
+        setViewportMargins(0, 0, 0, 0);
+        return;
+    }
+    const double charWidth = QFontMetricsF(font()).horizontalAdvance(QChar(u'0'));
+    const double margins = 2 * document()->documentMargin();
+    const int wanted = static_cast<int>(std::ceil(wrapColumns_ * charWidth + margins));
+    const bool scrollBar = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const int available =
+        contentsRect().width() - (scrollBar ? verticalScrollBar()->sizeHint().width() : 0);
+    setViewportMargins(0, 0, std::max(0, available - wanted), 0);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,48 @@
+// A multi-line text area whose text the program reads and writes as Windows-1252 bytes.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+// The most characters a text area holds; far beyond any real text, and a guard against loading
+// something like a device that never ends.
+inline constexpr std::size_t kMemoCapacity = std::size_t{64} * 1024 * 1024;
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit TMemo(QWidget* parent);
+
+    // Windows-1252 bytes with CR LF line breaks.
+    std::string Text() const;
+    // Throws Error beyond kMemoCapacity and then leaves the text as it was.
+    void SetText(std::string_view bytes);
+    void Clear() { SetText({}); }
+
+    // The whole file as Windows-1252 bytes, every line break made CR LF. Throws Error when the
+    // file cannot be opened or is beyond the capacity; the text stays as it was then.
+    void LoadFromFile(const QString& fileName);
+
+    void SetVerticalScrollBar(bool shown);
+    // Breaks lines so that `columns` characters of the font fit, but not `columns` + 2; a line of
+    // blank-separated groups then wraps at the same place whatever the font measures.
+    void SetWrapColumns(double columns);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void fitWrapColumns();
+
+    double wrapColumns_ = 0;  // 0: wrap at the area's width
+};
+
+}  // namespace toolkit
