@@ -14,6 +14,7 @@ packages=(
     libbenchmark-dev                # Google Benchmark
     fonts-liberation                # metric stand-ins for Courier New and Times New Roman
     xvfb xauth                      # a display for machines without one
+    hyperfine time                  # bench/compare
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
 )
 

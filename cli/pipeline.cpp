@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace homophon::cli {
 
@@ -47,6 +48,26 @@ class ChunkQueue {
         return chunk;
     }
 
+    // A consumer hands back the text of a chunk it is done with, so that the producer can
+    // fill it again without fresh memory (and fresh page faults) for every chunk.
+    void recycle(std::string text) {
+        const std::lock_guard lock(mutex_);
+        if (spares_.size() < capacity_ + 2) {
+            spares_.push_back(std::move(text));
+        }
+    }
+
+    std::string spare() {
+        const std::lock_guard lock(mutex_);
+        if (spares_.empty()) {
+            return {};
+        }
+        std::string text = std::move(spares_.back());
+        spares_.pop_back();
+        text.clear();
+        return text;
+    }
+
     void stop() {
         const std::lock_guard lock(mutex_);
         stopped_ = true;
@@ -57,6 +78,7 @@ class ChunkQueue {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Chunk> chunks_;
+    std::vector<std::string> spares_;
     std::size_t capacity_;
     bool stopped_ = false;
 };
@@ -93,7 +115,7 @@ void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
         guarded([&] {
             bool more = true;
             while (more) {
-                Chunk chunk;
+                Chunk chunk{queues.front()->spare()};
                 more = source(chunk.text);
                 chunk.last = !more;
                 queues.front()->push(std::move(chunk));
@@ -104,10 +126,11 @@ void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
         threads.emplace_back([&, i] {
             guarded([&] {
                 for (bool last = false; !last;) {
-                    const Chunk in = queues[i]->pop();
-                    Chunk out{{}, in.last};
+                    Chunk in = queues[i]->pop();
+                    Chunk out{queues[i + 1]->spare(), in.last};
                     steps[i](in.text, in.last, out.text);
                     last = in.last;
+                    queues[i]->recycle(std::move(in.text));
                     queues[i + 1]->push(std::move(out));
                 }
             });
@@ -115,9 +138,10 @@ void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
     }
     guarded([&] {
         for (bool last = false; !last;) {
-            const Chunk chunk = queues.back()->pop();
+            Chunk chunk = queues.back()->pop();
             sink(chunk.text);
             last = chunk.last;
+            queues.back()->recycle(std::move(chunk.text));
         }
     });
     threads.clear();  // joins
