@@ -66,6 +66,16 @@ void TBitBtn::OnClick(std::function<void()> handler) {
             [handler = std::move(handler)] { runHandler(handler); });
 }
 
+bool TBitBtn::event(QEvent* event) {
+    // The access letter presses the button at once, not after Qt's click animation, so that
+    // the handler has run when the key press returns.
+    if (event->type() == QEvent::Shortcut && isEnabled()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 void TBitBtn::keyPressEvent(QKeyEvent* event) {
     // A focused button takes Enter for itself, before the window's default button can.
     if (isPlainKey(*event, Qt::Key_Return)) {

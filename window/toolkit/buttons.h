@@ -26,6 +26,7 @@ class TBitBtn : public QPushButton {
     void OnClick(std::function<void()> handler);
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
