@@ -14,7 +14,7 @@ QList<QCommandLineOption> CleanCommand::options() const {
 
 int CleanCommand::run(const QCommandLineParser& parser) {
     CleanFilter filter(cleanOptionsFrom(parser));
-    streamStandardInput(encodingFrom(parser), filter);
+    streamStandardInput(encodingFrom(parser), {&filter});
     return 0;
 }
 

@@ -25,7 +25,7 @@ int DecryptCommand::run(const QCommandLineParser& parser) {
                      "stand: " + QString::fromStdString(utf8Of(key.fault)));
     }
     DecryptFilter filter(keyCellsFromText(keySetLine));
-    streamStandardInput(encoding, filter);
+    streamStandardInput(encoding, {&filter});
     if (filter.unmatchedGroups() > 0) {
         printMessage(QString("%1 of %2 code groups matched no key cell and show as \"%3\"")
                          .arg(filter.unmatchedGroups())

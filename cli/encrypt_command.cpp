@@ -32,8 +32,9 @@ int EncryptCommand::run(const QCommandLineParser& parser) {
     } else {
         random.seedFromClock();
     }
-    EncryptFilter filter(cleanOptions, *key.codes, random);
-    streamStandardInput(encoding, filter);
+    CleanFilter clean(cleanOptions);
+    EncryptFilter encrypt(*key.codes, random);
+    streamStandardInput(encoding, {&clean, &encrypt});
     return 0;
 }
 

@@ -15,9 +15,7 @@ void GroupFilter::append(std::string_view text, std::string& out) {
 }
 
 void EncryptFilter::append(std::string_view text, std::string& out) {
-    cleaned_.clear();
-    appendCleaned(text, options_, cleaned_);
-    appendCiphertext(cleaned_, codes_, random_, out);
+    appendCiphertext(text, codes_, random_, out);
 }
 
 void DecryptFilter::append(std::string_view text, std::string& out) {
@@ -26,20 +24,20 @@ void DecryptFilter::append(std::string_view text, std::string& out) {
     groups_ += out.size() - before;
 }
 
-void streamThrough(InputReader& input, TextFilter& filter, OutputWriter& output) {
-    std::string text;
-    std::string result;
-    bool more = true;
-    while (more) {
-        more = input.read(text);
-        result.clear();
-        filter.append(text, result);
-        output.write(result);
+void FilterChain::append(std::string_view text, std::string& out) {
+    std::string_view in = text;
+    for (std::size_t i = 0; i < filters_.size(); ++i) {
+        const bool lastFilter = i + 1 == filters_.size();
+        std::string& target = lastFilter ? out : between_[i % 2];
+        if (!lastFilter) {
+            target.clear();
+        }
+        filters_[i]->append(in, target);
+        in = target;
     }
-    output.endLine();
 }
 
-void streamStandardInput(Encoding encoding, TextFilter& filter) {
+void streamStandardInput(Encoding encoding, const std::vector<TextFilter*>& filters) {
     useAsBinaryStream(stdin);
     useAsBinaryStream(stdout);
     Utf8ToWindows1252 utf8;
@@ -61,8 +59,11 @@ void streamStandardInput(Encoding encoding, TextFilter& filter) {
             lineBreaks.finish();
         }
     });
-    steps.emplace_back(
-        [&](std::string_view text, bool, std::string& result) { filter.append(text, result); });
+    for (TextFilter* filter : filters) {
+        steps.emplace_back([filter](std::string_view text, bool, std::string& result) {
+            filter->append(text, result);
+        });
+    }
     runPipeline([](std::string& chunk) { return readChunk(stdin, chunk); }, steps,
                 [&](std::string_view result) { output.write(result); });
     output.endLine();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cipher/cleaning.h"
 #include "cipher/decryption.h"
@@ -39,18 +40,16 @@ class GroupFilter : public TextFilter {
     FiveLetterBlocks blocks_;
 };
 
-// Cleans, then encrypts the cleaned text.
+// Encrypts a cleaned text.
 class EncryptFilter : public TextFilter {
   public:
-    EncryptFilter(CleanOptions options, const KeyCodeArray& codes, RandomSource& random)
-        : options_(options), codes_(codes), random_(random) {}
+    EncryptFilter(const KeyCodeArray& codes, RandomSource& random)
+        : codes_(codes), random_(random) {}
     void append(std::string_view text, std::string& out) override;
 
   private:
-    CleanOptions options_;
     const KeyCodeArray& codes_;
     RandomSource& random_;
-    std::string cleaned_;  // reused between pieces
 };
 
 class DecryptFilter : public TextFilter {
@@ -67,10 +66,20 @@ class DecryptFilter : public TextFilter {
     std::size_t groups_ = 0;
 };
 
-// Streams `input` through `filter` to `output` and ends the result with its newline.
-void streamThrough(InputReader& input, TextFilter& filter, OutputWriter& output);
+// Filters one after another, as one.
+class FilterChain : public TextFilter {
+  public:
+    explicit FilterChain(std::vector<TextFilter*> filters) : filters_(std::move(filters)) {}
+    void append(std::string_view text, std::string& out) override;
 
-// The same from standard input to standard output.
-void streamStandardInput(Encoding encoding, TextFilter& filter);
+  private:
+    std::vector<TextFilter*> filters_;
+    std::string between_[2];  // reused between pieces
+};
+
+// Streams standard input through the filters, one after another, to standard output and ends
+// the result with its newline. Every filter, and every step of reading, runs in a thread of
+// its own.
+void streamStandardInput(Encoding encoding, const std::vector<TextFilter*>& filters);
 
 }  // namespace homophon::cli

@@ -14,7 +14,7 @@ QList<QCommandLineOption> GroupCommand::options() const {
 
 int GroupCommand::run(const QCommandLineParser& parser) {
     GroupFilter filter;
-    streamStandardInput(encodingFrom(parser), filter);
+    streamStandardInput(encodingFrom(parser), {&filter});
     return 0;
 }
 

@@ -54,6 +54,18 @@ const Key& fixedKey() {
     return key;
 }
 
+// What the encrypt command runs: cleaning, then encryption of the cleaned text.
+class CleanThenEncrypt : public TextFilter {
+  public:
+    CleanThenEncrypt(const KeyCodeArray& codes, RandomSource& random) : encrypt_(codes, random) {}
+    void append(std::string_view text, std::string& out) override { chain_.append(text, out); }
+
+  private:
+    CleanFilter clean_{CleanOptions{}};
+    EncryptFilter encrypt_;
+    FilterChain chain_{{&clean_, &encrypt_}};
+};
+
 struct FilterKind {
     const char* name;
     FilterFactory make;
@@ -72,7 +84,7 @@ const std::vector<FilterKind>& filterKinds() {
         {"encrypt",
          [] {
              random.seed(7);
-             return std::make_unique<EncryptFilter>(CleanOptions{}, fixedKey().codes, random);
+             return std::make_unique<CleanThenEncrypt>(fixedKey().codes, random);
          }},
         {"decrypt", [] { return std::make_unique<DecryptFilter>(cells); }},
     };
@@ -148,7 +160,7 @@ TEST(WholeResults, MatchTheCoreOnTheWindowsText) {
 
     RandomSource random(11);
     RandomSource sameRandom(11);
-    EncryptFilter encrypt(CleanOptions{}, fixedKey().codes, random);
+    CleanThenEncrypt encrypt(fixedKey().codes, random);
     std::string expected;
     appendCiphertext(cleanedText(windowText, {}), fixedKey().codes, sameRandom, expected);
     const std::string ciphertext = streamed(Encoding::Utf8, {utf8}, encrypt);
