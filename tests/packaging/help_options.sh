@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What homophon-cli's own --help says it takes; sourced by the tests that compare the completion
 # and the man page with it.
 

@@ -1,10 +1,14 @@
-// The window icon the program compiles in: both resource paths resolve, and the images are ones
-// Qt can use as they are.
+// The window icon the program compiles in: both resource paths resolve, the images are ones Qt
+// can use as they are, and applicationIcon() offers them.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
+
+#include "packaging/app_icon.h"
 
 namespace {
 
@@ -27,4 +31,24 @@ TEST(IconResource, SvgIsTheScalableIconDocument) {
     EXPECT_TRUE(text.contains("viewBox=\"0 0 256 256\""));
 }
 
+TEST(IconResource, ApplicationIconDrawsAtTitleBarAndTaskBarSizes) {
+    const QIcon icon = homophon::applicationIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 48, 256}) {
+        const QImage image = icon.pixmap(size, size).toImage();
+        EXPECT_FALSE(image.isNull()) << size;
+        // The middle of the icon is the opaque key grid, at every size.
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << size;
+    }
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QGuiApplication app(argc, argv);  // QIcon draws only with one
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, validates it (desktop-file-validate, appstreamcli,
+# lintian), installs it with apt-get as a user would, checks the installed programs and man page,
+# and removes it again. Fails on any error; warnings are printed and listed at the end.
+# Usage: packaging/ci-check.sh [build-dir]      (default: build/package; needs root or sudo)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath -m "${1:-build/package}")
+
+packages=(
+    cmake ninja-build g++ qt6-base-dev libgl-dev # the build, as in dev.sh
+    dpkg-dev                                     # dpkg-shlibdeps, dpkg-buildflags
+    file                                         # CPack asks it which files are binaries
+    desktop-file-utils appstream lintian         # the validators
+    man-db                                       # man -w on the installed page
+    xvfb xauth                                   # a display for the installed window
+)
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@"; }
+
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$p")
+    done
+    ((${#missing[@]})) || return 0
+    apt_get update
+    apt_get install -y "${missing[@]}"
+}
+
+step() { printf '\n=== %s\n' "$*"; }
+warnings=()
+die() {
+    echo "ci-check: $*" >&2
+    exit 1
+}
+
+step "packages for building and checking"
+install_missing "${packages[@]}"
+
+step "build with Debian's hardening flags"
+# The flags a Debian package build uses, with bindnow on top of the default relro.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DHOMOPHON_BUILD_TESTS=OFF -DHOMOPHON_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
+cmake --build "$build"
+
+step "cpack"
+rm -f "$build"/homophon_*.deb
+(cd "$build" && cpack -G DEB)
+debs=("$build"/homophon_*_*.deb)
+[[ -f ${debs[0]} && ${#debs[@]} -eq 1 ]] || die "expected one homophon_<version>_<arch>.deb in $build"
+deb=${debs[0]}
+version=$(dpkg-deb -f "$deb" Version)
+arch=$(dpkg-deb -f "$deb" Architecture)
+[[ $(basename "$deb") == "homophon_${version}_${arch}.deb" ]] ||
+    die "$(basename "$deb") is not named homophon_${version}_${arch}.deb"
+dpkg-deb --info "$deb"
+
+# The validators read the files as the package carries them.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+
+step "desktop-file-validate"
+for entry in "$unpacked"/usr/share/applications/*.desktop; do
+    # Errors make it fail; hints and warnings are printed only.
+    output=$(desktop-file-validate "$entry" 2>&1) || die "desktop-file-validate: $output"
+    output=${output//"$unpacked"/}
+    [[ -z $output ]] || { echo "$output"; warnings+=("$output"); }
+done
+
+step "appstreamcli validate"
+for metainfo in "$unpacked"/usr/share/metainfo/*.metainfo.xml; do
+    # --no-net: CI has no network; the screenshot's URL is checked for its form only.
+    appstreamcli validate --no-net --explain "$metainfo" || die "appstreamcli validate failed"
+done
+
+step "lintian"
+lintian_output=$(lintian --allow-root --display-info --fail-on error "$deb" 2>&1) ||
+    { echo "$lintian_output"; die "lintian found errors"; }
+echo "${lintian_output:-no tags}"
+while IFS= read -r line; do
+    warnings+=("$line")
+done < <(grep '^W: ' <<<"$lintian_output" || true)
+
+step "apt-get install"
+# apt reads a local package as its unprivileged user; a copy in a fresh folder is readable.
+pool=$(mktemp -d)
+cp "$deb" "$pool/" && chmod 755 "$pool" && chmod 644 "$pool"/*.deb
+(cd "$pool" && apt_get install -y "./$(basename "$deb")")
+rm -rf "$pool"
+
+step "the installed programs"
+[[ $(command -v homophon-cli) == /usr/bin/homophon-cli ]] || die "homophon-cli is not in /usr/bin"
+reported=$(homophon-cli --version)
+[[ $reported == "homophon-cli $version" ]] || die "homophon-cli --version says '$reported'"
+echo "$reported"
+page=$(man -w homophon-cli) || die "man -w homophon-cli finds no page"
+echo "man page: $page"
+man -w homophon >/dev/null || die "man -w homophon finds no page"
+key=$unpacked/key.txt
+homophon-cli keyset --seed 1 >"$key"
+roundtrip=$(printf 'Raumfahrt 5.\nÖl\n' | homophon-cli encrypt --key "$key" --seed 2 |
+    homophon-cli decrypt --key "$key")
+[[ $roundtrip == "RAUMFAHRT/FUENF./OEL" ]] || die "installed round trip gave '$roundtrip'"
+echo "round trip: $roundtrip"
+
+# The window must come up on a real X display with nothing but the package's dependencies: it is
+# still running after a few seconds (status 124 from timeout), or it ended normally.
+status=0
+xvfb-run -a -s '-screen 0 1600x900x24' timeout 5 homophon || status=$?
+[[ $status -eq 124 || $status -eq 0 ]] || die "homophon ended with status $status on Xvfb"
+echo "homophon ran on Xvfb (status $status)"
+
+step "apt-get purge"
+apt_get purge -y homophon
+left=()
+for path in /usr/bin/homophon /usr/bin/homophon-cli /usr/share/doc/homophon \
+    /usr/share/man/man1/homophon-cli.1.gz /usr/share/applications/io.github.homophon.Homophon.desktop; do
+    [[ ! -e $path ]] || left+=("$path")
+done
+((${#left[@]} == 0)) || die "left behind after purge: ${left[*]}"
+
+step "done"
+if ((${#warnings[@]})); then
+    echo "warnings (${#warnings[@]}):"
+    printf '  %s\n' "${warnings[@]}"
+else
+    echo "no warnings"
+fi
