@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png from the real program: starts it on a virtual X display, walks the
+# encryption road with the mouse (clean, draw a key set, confirm, encrypt) and grabs the screen.
+# Usage: scripts/screenshot.sh [path/to/homophon]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-build/default/homophon}
+out=docs/screenshot.png
+
+for p in xvfb xdotool imagemagick x11-apps; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+        DEBIAN_FRONTEND=noninteractive apt-get install -y "$p"
+done
+
+display=:97
+Xvfb "$display" -screen 0 1700x1000x24 -nolisten tcp &
+xvfb=$!
+trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY=$display
+sleep 1
+QT_QPA_PLATFORM=xcb "$program" &
+program_pid=$!
+
+window=""
+for _ in $(seq 50); do
+    window=$(xdotool search --name '^Homophon' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+    sleep 0.2
+done
+[[ -n $window ]] || { echo "screenshot: the window did not appear" >&2; exit 1; }
+sleep 1
+
+# Clicks a button by its place in the window (content offset: menu bar, then the layout).
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.5
+}
+# The buttons stand in GroupBox3 (GroupBox1 at 8/8 in Panel1 at 0/40, GroupBox3 at 16/200 in it),
+# below the menu bar.
+base_x=$((8 + 16 + 16 + 90))
+base_y=$((40 + 8 + 200))
+offset=${HOMOPHON_MENU_HEIGHT:-22}
+click "$base_x" $((offset + base_y + 56 + 12))    # Eingabetext Bereinigen
+click "$base_x" $((offset + base_y + 160 + 12))   # Keysatz zufällig bestimmen
+click "$base_x" $((offset + base_y + 192 + 12))   # Alles korrekt eingestellt?
+click "$base_x" $((offset + base_y + 232 + 12))   # Encrypt
+xdotool mousemove 0 0
+sleep 0.5
+import -window "$window" "$out"
+echo "screenshot: wrote $out ($(identify -format '%wx%h' "$out"))"
