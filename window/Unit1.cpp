@@ -10,6 +10,7 @@
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
+#include "packaging/app_icon.h"
 #include "window/sampletext.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/hints.h"
@@ -110,6 +111,7 @@ TForm1::TForm1(homophon::CipherState& state, QWidget* parent)
     : toolkit::TForm(QSize(1506, 806), parent), state_(state) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Homophon"));
+    setWindowIcon(homophon::applicationIcon());
     setFont(toolkit::makeFont(QStringLiteral("MS Sans Serif"), 11));
     buildToolBar();
     buildInputSide();
@@ -351,6 +353,10 @@ void TForm1::wireHandlers() {
             [this] { toolkit::runHandler([this] { Speichern1Click(); }); });
 }
 
+// The handlers change the window through its controls, which the form's constness does not
+// cover; const would promise what they do not keep.
+// NOLINTBEGIN(readability-make-member-function-const)
+
 void TForm1::FormCreate() {
     state_.Random.seedFromClock();
     grid_ = std::make_unique<homophon::KeyGrid>(GroupBox5);
@@ -482,3 +488,5 @@ void TForm1::clearTextAreas() {
     Memo2->Clear();
     Memo3->Clear();
 }
+
+// NOLINTEND(readability-make-member-function-const)

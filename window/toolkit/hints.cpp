@@ -19,7 +19,7 @@ bool showsHint(const QWidget* widget) {
 
 QString effectiveHint(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (const QString hint = w->property(kHint).toString(); !hint.isEmpty()) {
+        if (QString hint = w->property(kHint).toString(); !hint.isEmpty()) {
             return hint;
         }
     }

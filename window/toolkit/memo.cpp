@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include <cmath>
 
@@ -13,6 +15,12 @@
 
 namespace toolkit {
 namespace {
+
+// Characters as the program reads them back: one byte each, two for a line break.
+std::size_t lengthInBytes(const QString& text) {
+    const auto breaks = text.count(QChar(u'\n')) + text.count(QChar::ParagraphSeparator);
+    return static_cast<std::size_t>(text.size() + breaks);
+}
 
 QString capacityExceeded() {
     return QStringLiteral("Text überschreitet Memo-Kapazität.");
@@ -65,8 +73,7 @@ std::string TMemo::Text() const {
 
 void TMemo::SetText(std::string_view bytes) {
     const QString text = fromWindows1252(bytes);
-    // A line break counts two characters, as in the bytes the program reads back.
-    if (static_cast<std::size_t>(text.size() + text.count(QChar(u'\n'))) > kMemoCapacity) {
+    if (lengthInBytes(text) > kMemoCapacity) {
         throw Error(capacityExceeded());
     }
     setPlainText(text);
@@ -100,6 +107,18 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source) {
+    // A paste that would take the area beyond its capacity is refused as a whole.
+    const std::size_t after = lengthInBytes(toPlainText()) -
+                              lengthInBytes(textCursor().selectedText()) +
+                              lengthInBytes(source->text());
+    if (after > kMemoCapacity) {
+        showErrorBox(capacityExceeded());
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TMemo::resizeEvent(QResizeEvent* event) {
