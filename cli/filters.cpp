@@ -37,36 +37,43 @@ void FilterChain::append(std::string_view text, std::string& out) {
     }
 }
 
+void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
+                const std::vector<TextFilter*>& filters, std::size_t chunkSize) {
+    // The steps of a TextDecoder, each in threads of its own: cut where safeUtf8Cut allows,
+    // every chunk of UTF-8 converts on its own.
+    std::vector<ChunkStep> steps;
+    if (encoding == Encoding::Utf8) {
+        steps.push_back({[](std::string_view bytes, ChunkPlace place, std::string& text) {
+                             Utf8ToWindows1252 utf8(place.first);
+                             utf8.append(bytes, text);
+                             utf8.finish(text);
+                         },
+                         true});
+    }
+    LineBreakNormalizer lineBreaks;
+    steps.push_back({[&](std::string_view text, ChunkPlace place, std::string& normalized) {
+        lineBreaks.append(text, normalized);
+        if (place.last) {
+            lineBreaks.finish();
+        }
+    }});
+    for (TextFilter* filter : filters) {
+        steps.push_back({[filter](std::string_view text, ChunkPlace, std::string& result) {
+                             filter->append(text, result);
+                         },
+                         filter->independent()});
+    }
+    ChunkReader reader(input, encoding, chunkSize);
+    OutputWriter writer(output, encoding);
+    runPipeline([&](std::string& chunk) { return reader.read(chunk); }, steps,
+                [&](std::string_view result) { writer.write(result); });
+    writer.endLine();
+}
+
 void streamStandardInput(Encoding encoding, const std::vector<TextFilter*>& filters) {
     useAsBinaryStream(stdin);
     useAsBinaryStream(stdout);
-    Utf8ToWindows1252 utf8;
-    LineBreakNormalizer lineBreaks;
-    OutputWriter output(stdout, encoding);
-    // The steps of a TextDecoder, each in a thread of its own.
-    std::vector<ChunkStep> steps;
-    if (encoding == Encoding::Utf8) {
-        steps.emplace_back([&](std::string_view bytes, bool last, std::string& text) {
-            utf8.append(bytes, text);
-            if (last) {
-                utf8.finish(text);
-            }
-        });
-    }
-    steps.emplace_back([&](std::string_view text, bool last, std::string& normalized) {
-        lineBreaks.append(text, normalized);
-        if (last) {
-            lineBreaks.finish();
-        }
-    });
-    for (TextFilter* filter : filters) {
-        steps.emplace_back([filter](std::string_view text, bool, std::string& result) {
-            filter->append(text, result);
-        });
-    }
-    runPipeline([](std::string& chunk) { return readChunk(stdin, chunk); }, steps,
-                [&](std::string_view result) { output.write(result); });
-    output.endLine();
+    streamText(stdin, stdout, encoding, filters);
 }
 
 }  // namespace homophon::cli

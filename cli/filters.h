@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,17 @@ class TextFilter {
   public:
     virtual ~TextFilter() = default;
     virtual void append(std::string_view text, std::string& out) = 0;
+
+    // Whether the filter keeps nothing from one piece to the next, so that pieces may go
+    // through it on several threads at once.
+    virtual bool independent() const { return false; }
 };
 
 class CleanFilter : public TextFilter {
   public:
     explicit CleanFilter(CleanOptions options) : options_(options) {}
     void append(std::string_view text, std::string& out) override;
+    bool independent() const override { return true; }  // cleaning is byte by byte
 
   private:
     CleanOptions options_;
@@ -77,9 +83,12 @@ class FilterChain : public TextFilter {
     std::string between_[2];  // reused between pieces
 };
 
-// Streams standard input through the filters, one after another, to standard output and ends
-// the result with its newline. Every filter, and every step of reading, runs in a thread of
-// its own.
+// Streams `input` through the filters, one after another, to `output` and ends the result
+// with its newline. Every filter, and every step of reading, runs in threads of its own.
+void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
+                const std::vector<TextFilter*>& filters, std::size_t chunkSize = kChunkSize);
+
+// The same from standard input to standard output.
 void streamStandardInput(Encoding encoding, const std::vector<TextFilter*>& filters);
 
 }  // namespace homophon::cli

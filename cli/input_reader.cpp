@@ -69,6 +69,26 @@ bool readChunk(std::FILE* stream, std::string& chunk, std::size_t chunkSize) {
     return got == chunkSize;
 }
 
+bool ChunkReader::read(std::string& chunk) {
+    chunk.swap(carried_);
+    carried_.clear();
+    bool more = true;
+    while (more) {
+        more = readChunk(stream_, buffer_, chunkSize_);
+        chunk.append(buffer_);
+        if (!more || !cutsUtf8_) {
+            break;
+        }
+        // A chunk holds something before its cut, so the first one holds the text's start.
+        if (const std::size_t cut = safeUtf8Cut(chunk); cut > 0) {
+            carried_.assign(chunk, cut);
+            chunk.resize(cut);
+            break;
+        }
+    }
+    return more;
+}
+
 InputReader::InputReader(std::FILE* stream, Encoding encoding, std::size_t chunkSize)
     : stream_(stream), decoder_(encoding), chunkSize_(chunkSize) {}
 

@@ -46,6 +46,25 @@ class TextDecoder {
 // (`chunk` then holds its last bytes, possibly none). Throws CliError on a read error.
 bool readChunk(std::FILE* stream, std::string& chunk, std::size_t chunkSize = kChunkSize);
 
+// Reads a stream in chunks for steps that convert each chunk on its own: a chunk of UTF-8
+// ends where safeUtf8Cut allows, and the bytes after the cut open the next chunk. Only the
+// last chunk may be empty.
+class ChunkReader {
+  public:
+    ChunkReader(std::FILE* stream, Encoding encoding, std::size_t chunkSize = kChunkSize)
+        : stream_(stream), cutsUtf8_(encoding == Encoding::Utf8), chunkSize_(chunkSize) {}
+
+    // As readChunk.
+    bool read(std::string& chunk);
+
+  private:
+    std::FILE* stream_;
+    bool cutsUtf8_;
+    std::size_t chunkSize_;
+    std::string carried_;  // the bytes after the last cut
+    std::string buffer_;
+};
+
 // Reads a stream to its end through a TextDecoder, one chunk at a time.
 class InputReader {
   public:

@@ -1,13 +1,13 @@
 #include "pipeline.h"
 
+#include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <vector>
 
 namespace homophon::cli {
 
@@ -15,44 +15,47 @@ namespace {
 
 struct Chunk {
     std::string text;
-    bool last = false;
+    ChunkPlace place;
+    std::size_t number = 0;
 };
 
 // Thrown inside a thread whose neighbour failed, to end it quietly.
 struct Stopped {};
 
-// A short queue between two threads; the whole pipeline stops as one.
+// Between two steps: takes chunks in any order and hands them out in order, each once. A
+// chunk may enter only while it is among the next few to leave, which bounds the memory.
 class ChunkQueue {
   public:
-    explicit ChunkQueue(std::size_t capacity) : capacity_(capacity) {}
+    explicit ChunkQueue(std::size_t window) : window_(window) {}
 
     void push(Chunk chunk) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stopped_ || chunks_.size() < capacity_; });
-        if (stopped_) {
-            throw Stopped{};
-        }
-        chunks_.push_back(std::move(chunk));
+        changed_.wait(lock, [&] { return stopped_ || chunk.number < nextOut_ + window_; });
+        throwIfStopped();
+        chunks_.emplace(chunk.number, std::move(chunk));
         changed_.notify_all();
     }
 
-    Chunk pop() {
+    // The next chunk in order, or nothing once the last one has been handed out.
+    std::optional<Chunk> pop() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stopped_ || !chunks_.empty(); });
-        if (stopped_) {
-            throw Stopped{};
+        changed_.wait(lock,
+                      [&] { return stopped_ || lastHandedOut_ || chunks_.contains(nextOut_); });
+        throwIfStopped();
+        if (lastHandedOut_) {
+            return std::nullopt;
         }
-        Chunk chunk = std::move(chunks_.front());
-        chunks_.pop_front();
+        auto node = chunks_.extract(nextOut_++);
+        lastHandedOut_ = node.mapped().place.last;
         changed_.notify_all();
-        return chunk;
+        return std::move(node.mapped());
     }
 
     // A consumer hands back the text of a chunk it is done with, so that the producer can
     // fill it again without fresh memory (and fresh page faults) for every chunk.
     void recycle(std::string text) {
         const std::lock_guard lock(mutex_);
-        if (spares_.size() < capacity_ + 2) {
+        if (spares_.size() < window_ + 2) {
             spares_.push_back(std::move(text));
         }
     }
@@ -75,16 +78,29 @@ class ChunkQueue {
     }
 
   private:
+    void throwIfStopped() const {
+        if (stopped_) {
+            throw Stopped{};
+        }
+    }
+
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Chunk> chunks_;
+    std::map<std::size_t, Chunk> chunks_;
     std::vector<std::string> spares_;
-    std::size_t capacity_;
+    std::size_t window_;
+    std::size_t nextOut_ = 0;
+    bool lastHandedOut_ = false;
     bool stopped_ = false;
 };
 
-// Enough to ride out uneven chunks; each queued chunk costs memory.
-constexpr std::size_t kQueueLength = 3;
+// Enough to ride out uneven chunks; each chunk in a queue costs memory.
+constexpr std::size_t kWindow = 4;
+
+// Threads for an independent step: more gain little, as the steps around them take turns.
+std::size_t workersForIndependentStep() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 3);
+}
 
 }  // namespace
 
@@ -92,7 +108,7 @@ void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
                  const ChunkSink& sink) {
     std::vector<std::unique_ptr<ChunkQueue>> queues;
     for (std::size_t i = 0; i <= steps.size(); ++i) {
-        queues.push_back(std::make_unique<ChunkQueue>(kQueueLength));
+        queues.push_back(std::make_unique<ChunkQueue>(kWindow));
     }
     std::mutex failureMutex;
     std::exception_ptr failure;
@@ -113,35 +129,36 @@ void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
     std::vector<std::jthread> threads;
     threads.emplace_back([&] {
         guarded([&] {
-            bool more = true;
-            while (more) {
-                Chunk chunk{queues.front()->spare()};
-                more = source(chunk.text);
-                chunk.last = !more;
+            for (std::size_t number = 0;; ++number) {
+                Chunk chunk{queues.front()->spare(), {number == 0, false}, number};
+                chunk.place.last = !source(chunk.text);
+                const bool last = chunk.place.last;
                 queues.front()->push(std::move(chunk));
+                if (last) {
+                    return;
+                }
             }
         });
     });
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        threads.emplace_back([&, i] {
-            guarded([&] {
-                for (bool last = false; !last;) {
-                    Chunk in = queues[i]->pop();
-                    Chunk out{queues[i + 1]->spare(), in.last};
-                    steps[i](in.text, in.last, out.text);
-                    last = in.last;
-                    queues[i]->recycle(std::move(in.text));
-                    queues[i + 1]->push(std::move(out));
-                }
+        const std::size_t workers = steps[i].independent ? workersForIndependentStep() : 1;
+        for (std::size_t w = 0; w < workers; ++w) {
+            threads.emplace_back([&, i] {
+                guarded([&] {
+                    while (std::optional<Chunk> in = queues[i]->pop()) {
+                        Chunk out{queues[i + 1]->spare(), in->place, in->number};
+                        steps[i].run(in->text, in->place, out.text);
+                        queues[i]->recycle(std::move(in->text));
+                        queues[i + 1]->push(std::move(out));
+                    }
+                });
             });
-        });
+        }
     }
     guarded([&] {
-        for (bool last = false; !last;) {
-            Chunk chunk = queues.back()->pop();
-            sink(chunk.text);
-            last = chunk.last;
-            queues.back()->recycle(std::move(chunk.text));
+        while (std::optional<Chunk> chunk = queues.back()->pop()) {
+            sink(chunk->text);
+            queues.back()->recycle(std::move(chunk->text));
         }
     });
     threads.clear();  // joins

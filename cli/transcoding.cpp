@@ -224,6 +224,22 @@ void Utf8ToWindows1252::append(std::string_view utf8, std::string& out) {
     out.resize(static_cast<std::size_t>(write - out.data()));
 }
 
+std::size_t safeUtf8Cut(std::string_view bytes) {
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const std::size_t n = bytes.size();
+    if (n == 0 || byteAt(n - 1) < 0x80) {
+        return n;
+    }
+    // A lead byte or an ASCII byte starts a character whatever came before it; and no
+    // sequence has more than three continuation bytes, so a fourth in a row is a stray one.
+    for (std::size_t i = n; i-- > 0 && i + 4 >= n;) {
+        if ((byteAt(i) & 0xC0) != 0x80) {
+            return i;
+        }
+    }
+    return n >= 4 ? n - 1 : 0;
+}
+
 void Utf8ToWindows1252::finish(std::string& out) {
     out.append(pendingSize_, kSubstitute);
     pendingSize_ = 0;

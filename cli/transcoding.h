@@ -29,6 +29,9 @@ char windows1252Of(char32_t character);
 // around it.
 class Utf8ToWindows1252 {
   public:
+    // A converter for a piece that starts inside the text takes no byte order mark.
+    explicit Utf8ToWindows1252(bool atTextStart = true) : atStart_(atTextStart) {}
+
     void append(std::string_view utf8, std::string& out);
 
     // The end of the text: an unfinished sequence left over is malformed.
@@ -45,6 +48,12 @@ class Utf8ToWindows1252 {
 
 // Whether a text is ASCII only, and so the same in both encodings.
 bool isAscii(std::string_view text);
+
+// Where UTF-8 may be cut near the end of `bytes` so that the pieces before and after convert
+// on their own (each finished) exactly as the whole would: before the last byte that no
+// well-formed sequence can run into, at most four bytes from the end, or at the end after an
+// ASCII byte.
+std::size_t safeUtf8Cut(std::string_view bytes);
 
 // Appends the UTF-8 form of Windows-1252 text.
 void appendUtf8(std::string_view windows1252, std::string& out);

@@ -181,6 +181,38 @@ TEST(WholeResults, DecryptCountsUnmatchedGroups) {
     EXPECT_EQ(decrypt.unmatchedGroups(), 2U);
 }
 
+// The tool's whole threaded path, file to file, with chunks so small that every border is hit
+// and several chunks are on their way at once.
+class ThreadedChunks : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ThreadedChunks, GiveTheWholeResult) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += "\xef\xbb\xbf\xc3\x84rger 5\r\n\xe2\x82\xac\xf0\x9f\x98\x80\r\r\n\n\xc3";
+    }
+    text += "\n";
+    for (const FilterKind& kind : filterKinds()) {
+        std::FILE* input = std::tmpfile();
+        std::FILE* output = std::tmpfile();
+        ASSERT_NE(input, nullptr);
+        ASSERT_NE(output, nullptr);
+        std::fwrite(text.data(), 1, text.size(), input);
+        std::rewind(input);
+        const auto filter = kind.make();
+        streamText(input, output, Encoding::Utf8, {filter.get()}, GetParam());
+        std::string written(std::ftell(output), '\0');
+        std::rewind(output);
+        ASSERT_EQ(std::fread(written.data(), 1, written.size(), output), written.size());
+        std::fclose(input);
+        std::fclose(output);
+        // What the tool writes is UTF-8 again (which only changes the grouped text).
+        EXPECT_EQ(written, utf8Of(streamed(Encoding::Utf8, {text}, *kind.make())) + "\n")
+            << kind.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ThreadedChunks, testing::Values(1, 2, 3, 5, 64, kChunkSize));
+
 // The reader on a real stream, with chunks so small that every border is hit.
 class ReaderChunks : public testing::TestWithParam<std::size_t> {};
 

@@ -103,6 +103,30 @@ TEST(Utf8ToWindows1252, RandomMalformedBytesAsQtConvertsThem) {
     }
 }
 
+TEST(SafeUtf8Cut, PiecesConvertOnTheirOwnAsTheWholeDoes) {
+    const std::vector<unsigned char> alphabet = {'a',  0x80, 0x9F, 0xBF, 0xC2, 0xC3, 0xE0,
+                                                 0xE2, 0xED, 0xEF, 0xBB, 0xF0, 0xF4, 0xFF};
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(random() % 14, '\0');
+        for (char& c : text) {
+            c = static_cast<char>(alphabet[random() % alphabet.size()]);
+        }
+        const std::string whole = convertedWhole(text);
+        for (std::size_t end = 0; end <= text.size(); ++end) {
+            const std::size_t cut = safeUtf8Cut(std::string_view(text).substr(0, end));
+            ASSERT_LE(cut, end);
+            ASSERT_LE(end, cut + 4);
+            std::string pieces = convertedWhole(text.substr(0, cut));
+            Utf8ToWindows1252 rest(cut == 0);
+            rest.append(std::string_view(text).substr(cut), pieces);
+            rest.finish(pieces);
+            ASSERT_EQ(pieces, whole)
+                << QByteArray::fromStdString(text).toHex(' ').toStdString() << " cut at " << cut;
+        }
+    }
+}
+
 struct Case {
     const char* name;
     std::string utf8;
