@@ -2,8 +2,10 @@
 // is too large for the input area.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "form_driver.h"
 #include "window/toolkit/memo.h"
@@ -42,11 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PasteCase{"Cyrillic", "Привет Welt", "/WELT", 11},
                     PasteCase{"EmojiOutsideTheBasicPlane", "A😀B 😀", "AB/", 5},
                     PasteCase{"CombiningAccent", "x\u0301y", "XY", 3},
+                    PasteCase{"NoBreakSpaceIsNoBlank", "5\u00A0km", "FUENFKM", 4},
                     PasteCase{"Chinese", "東京 5.", "/FUENF.", 5},
                     PasteCase{"AllMixedOverLines", "Привет, Welt 😀\né x\u0301!", "/WELT///X", 21}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
-
-using TooLarge = FormTest;
 
 // Every "7" becomes "SIEBEN" and every line break "/": lines of sevens that clean into one
 // character more than the area takes.
@@ -63,21 +64,60 @@ std::string inputCleaningBeyondCapacity() {
     return text;
 }
 
-TEST_F(TooLarge, CleaningBeyondTheCapacityShowsTheErrorBoxAndKeepsTheInput) {
-    const std::string input = inputCleaningBeyondCapacity();
-    ui.memo("Memo1").SetText(input);
-    ui.click("BitBtn2");
+// A handler whose result the text area cannot take: the error comes from inside the handler.
+struct FailingCase {
+    const char* name;
+    std::function<void(CipherState&, const FormDriver&)> prepare;
+    std::vector<std::string> clicks;
+};
+
+void PrintTo(const FailingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailingHandler : public FormTest, public testing::WithParamInterface<FailingCase> {};
+
+TEST_P(FailingHandler, ShowsTheErrorBoxKeepsTheTextsAndLeavesTheWindowUsable) {
+    const FailingCase& c = GetParam();
+    c.prepare(state, ui);
+    const std::string areas[] = {ui.memoText("Memo1"), ui.memoText("Memo2"), ui.memoText("Memo3")};
+    ui.clickAll(c.clicks);
     EXPECT_EQ(errors,
               std::vector<QString>{QString::fromUtf8("Text überschreitet Memo-Kapazität.")});
-    EXPECT_TRUE(ui.memoText("Memo1") == input) << "the user's text is still there";
+    EXPECT_TRUE(ui.memoText("Memo1") == areas[0]) << "the input area keeps its text";
+    EXPECT_TRUE(ui.memoText("Memo2") == areas[1]);
+    EXPECT_TRUE(ui.memoText("Memo3") == areas[2]);
 
-    // The handler ended at the failure; the window goes on from where it stopped.
+    // The window goes on from wherever the handler stopped: reset and clear where they can.
     ui.clickAll({"BitBtn3", "BitBtn1"});
     ui.type("Memo1", "Weiter geht's.");
-    ui.click("BitBtn2");
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
     EXPECT_EQ(ui.memoText("Memo1"), "WEITER/GEHTS.");
+    EXPECT_EQ(ui.memoText("Memo3").size(), 3 * std::string("WEITER/GEHTS.").size());
     EXPECT_EQ(errors.size(), 1U);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailingHandler,
+    testing::Values(FailingCase{"CleaningBeyondTheCapacity",
+                                [](CipherState&, const FormDriver& ui) {
+                                    ui.memo("Memo1").SetText(inputCleaningBeyondCapacity());
+                                },
+                                {"BitBtn2"}},
+                    // Three characters of ciphertext per symbol.
+                    FailingCase{"EncryptionBeyondTheCapacity",
+                                [](CipherState& state, const FormDriver&) {
+                                    state.WorkText.assign(toolkit::kMemoCapacity / 3 + 1, 'E');
+                                },
+                                {"BitBtn9", "BitBtn8"}},
+                    // One blank per five characters.
+                    FailingCase{"BlockViewBeyondTheCapacity",
+                                [](CipherState& state, const FormDriver& ui) {
+                                    ui.click("BitBtn2");
+                                    state.WorkText.assign(toolkit::kMemoCapacity / 6 * 5 + 10, 'E');
+                                },
+                                {"BitBtn5"}}),
+    [](const testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace homophon::test

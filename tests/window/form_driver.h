@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -19,9 +20,12 @@
 #include "window/Unit1.h"
 #include "window/toolkit/memo.h"
 
-// Readable QStrings in failure messages.
+// Readable Qt values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << "/" << r.y() << "/" << r.width() << "/" << r.height();
 }
 
 namespace homophon::test {

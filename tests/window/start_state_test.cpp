@@ -167,22 +167,23 @@ const Place kPlaces[] = {
     {"RadioGroup1", "GroupBox4", {16, 32, 313, 81}},
     {"BitBtn9", "GroupBox4", {24, 144, 185, 25}},
     {"Memo2", "GroupBox4", {16, 208, 313, 193}},
-    {"StaticText8", "GroupBox3", {232, 424, 231, 17}},
+    {"StaticText8", "GroupBox3", {232, 424, 0, 17}},
     {"Edit1", "GroupBox1", {128, 168, 57, 26}},
     {"Edit2", "GroupBox1", {544, 168, 57, 26}},
     {"GroupBox5", "Panel1", {648, 48, 321, 625}},
     {"GroupBox2", "Panel1", {976, 48, 497, 625}},
     {"Memo3", "GroupBox2", {8, 16, 481, 577}},
-    {"StaticText9", "GroupBox2", {8, 600, 335, 17}},
+    {"StaticText9", "GroupBox2", {8, 600, 0, 17}},
     {"StaticText14", "Panel1", {1416, 16, 0, 18}},
     {"SpeedButton1", "Panel2", {160, 8, 23, 22}},
     {"SpeedButton8", "Panel2", {504, 8, 23, 22}},
-    {"StaticText11", "Panel2", {288, 8, 135, 17}},
+    {"StaticText11", "Panel2", {288, 8, 0, 17}},
     {"RowPanel1", "GroupBox5", {20, 20, 30, 20}},
     {"RowPanel28", "GroupBox5", {20, 587, 30, 20}},
 };
 
-// Width 0 in the table: the control's width is its text's, only its place is fixed.
+// Width 0 in the table: the control sizes itself to its text (static texts and cells), so only
+// its place is fixed.
 TEST_F(StartState, PlacesControlsWhereTheLayoutPutsThem) {
     for (const auto& [name, parent, expected] : kPlaces) {
         const QWidget& w = ui.get(name);
