@@ -240,7 +240,7 @@ void TForm1::buildProgramControl() {
     Memo2 = placeMemo(GroupBox4, "Memo2", QRect(16, 208, 313, 193), toolkit::clWhite,
                       toolkit::clBlack, false, QStringLiteral("Keysatz"));
     // Ten codes of three characters to a line, so the 300-character key set shows at once.
-    Memo2->document()->setDocumentMargin(2);
+    Memo2->document()->setDocumentMargin(0);
     Memo2->SetWrapColumns(30.5);
 
     StaticText7 = place<toolkit::TStaticText>(GroupBox3, "StaticText7", QRect(232, 208, 161, 17),

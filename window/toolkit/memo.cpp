@@ -67,8 +67,9 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     verticalScrollBar()->setPalette(ownedCopy(QApplication::palette()));
 }
 
+// The raw text keeps no-break spaces, which toPlainText() turns into blanks.
 std::string TMemo::Text() const {
-    return toWindows1252(toPlainText());
+    return toWindows1252(document()->toRawText());
 }
 
 void TMemo::SetText(std::string_view bytes) {
