@@ -24,8 +24,9 @@ int DecryptCommand::run(const QCommandLineParser& parser) {
         printMessage("warning: " + keyFile + ": not a whole key set, its cells are used as they " +
                      "stand: " + QString::fromStdString(utf8Of(key.fault)));
     }
+    GroupAligner aligner;
     DecryptFilter filter(keyCellsFromText(keySetLine));
-    streamStandardInput(encoding, {&filter});
+    streamStandardInput(encoding, {&aligner, &filter});
     if (filter.unmatchedGroups() > 0) {
         printMessage(QString("%1 of %2 code groups matched no key cell and show as \"%3\"")
                          .arg(filter.unmatchedGroups())

@@ -18,10 +18,30 @@ void EncryptFilter::append(std::string_view text, std::string& out) {
     appendCiphertext(text, codes_, random_, out);
 }
 
+void GroupAligner::append(std::string_view text, std::string& out) {
+    const std::size_t whole = (held_.size() + text.size()) / 3 * 3;
+    if (whole == 0) {
+        held_.append(text);
+        return;
+    }
+    // At most two characters are held, so the whole groups reach into the new text.
+    const std::size_t fromText = whole - held_.size();
+    out.append(held_);
+    out.append(text.substr(0, fromText));
+    held_ = std::string(text.substr(fromText));  // at most two characters
+}
+
+void GroupAligner::finish(std::string& out) {
+    out.append(held_);
+    held_.clear();
+}
+
 void DecryptFilter::append(std::string_view text, std::string& out) {
+    GroupDecoder decoder(lookup_);
     const std::size_t before = out.size();
-    decoder_.append(text, out);
+    decoder.append(text, out);
     groups_ += out.size() - before;
+    unmatched_ += decoder.unmatchedGroups();
 }
 
 void FilterChain::append(std::string_view text, std::string& out) {
@@ -35,6 +55,18 @@ void FilterChain::append(std::string_view text, std::string& out) {
         filters_[i]->append(in, target);
         in = target;
     }
+}
+
+void FilterChain::finish(std::string& out) {
+    // What each filter still holds goes through the filters after it.
+    std::string flushed;
+    for (TextFilter* filter : filters_) {
+        std::string next;
+        filter->append(flushed, next);
+        filter->finish(next);
+        flushed = std::move(next);
+    }
+    out.append(flushed);
 }
 
 void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
@@ -58,8 +90,11 @@ void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
         }
     }});
     for (TextFilter* filter : filters) {
-        steps.push_back({[filter](std::string_view text, ChunkPlace, std::string& result) {
+        steps.push_back({[filter](std::string_view text, ChunkPlace place, std::string& result) {
                              filter->append(text, result);
+                             if (place.last) {
+                                 filter->finish(result);
+                             }
                          },
                          filter->independent()});
     }

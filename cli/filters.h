@@ -1,6 +1,7 @@
 // The cipher operations that the tool streams its input through, one piece at a time.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -22,6 +23,9 @@ class TextFilter {
   public:
     virtual ~TextFilter() = default;
     virtual void append(std::string_view text, std::string& out) = 0;
+
+    // The end of the text: appends what the filter still holds back.
+    virtual void finish(std::string& /*out*/) {}
 
     // Whether the filter keeps nothing from one piece to the next, so that pieces may go
     // through it on several threads at once.
@@ -58,18 +62,32 @@ class EncryptFilter : public TextFilter {
     RandomSource& random_;
 };
 
+// Passes a ciphertext on in pieces that each start at a code group (positions 1, 4, 7, ... of
+// the whole text), holding back the characters after the last whole group.
+class GroupAligner : public TextFilter {
+  public:
+    void append(std::string_view text, std::string& out) override;
+    void finish(std::string& out) override;
+
+  private:
+    std::string held_;
+};
+
+// Decrypts pieces that each start at a code group, as GroupAligner delivers them; so the
+// pieces need nothing from each other.
 class DecryptFilter : public TextFilter {
   public:
-    explicit DecryptFilter(const KeyCellArray& cells) : lookup_(cells), decoder_(lookup_) {}
+    explicit DecryptFilter(const KeyCellArray& cells) : lookup_(cells) {}
     void append(std::string_view text, std::string& out) override;
+    bool independent() const override { return true; }
 
     std::size_t groups() const { return groups_; }
-    std::size_t unmatchedGroups() const { return decoder_.unmatchedGroups(); }
+    std::size_t unmatchedGroups() const { return unmatched_; }
 
   private:
     CodeLookup lookup_;
-    GroupDecoder decoder_;
-    std::size_t groups_ = 0;
+    std::atomic<std::size_t> groups_ = 0;
+    std::atomic<std::size_t> unmatched_ = 0;
 };
 
 // Filters one after another, as one.
@@ -77,6 +95,7 @@ class FilterChain : public TextFilter {
   public:
     explicit FilterChain(std::vector<TextFilter*> filters) : filters_(std::move(filters)) {}
     void append(std::string_view text, std::string& out) override;
+    void finish(std::string& out) override;
 
   private:
     std::vector<TextFilter*> filters_;

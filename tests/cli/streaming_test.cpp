@@ -35,6 +35,7 @@ std::string streamed(Encoding encoding, const std::vector<std::string_view>& pie
     text.clear();
     decoder.finish(text);
     filter.append(text, out);
+    filter.finish(out);
     return out;
 }
 
@@ -54,16 +55,45 @@ const Key& fixedKey() {
     return key;
 }
 
+// Filters that a command runs one after another, each a step of the tool's pipeline.
+class Composite : public TextFilter {
+  public:
+    virtual std::vector<TextFilter*> parts() = 0;
+};
+
+std::vector<TextFilter*> stepsOf(TextFilter& filter) {
+    if (auto* composite = dynamic_cast<Composite*>(&filter)) {
+        return composite->parts();
+    }
+    return {&filter};
+}
+
 // What the encrypt command runs: cleaning, then encryption of the cleaned text.
-class CleanThenEncrypt : public TextFilter {
+class CleanThenEncrypt : public Composite {
   public:
     CleanThenEncrypt(const KeyCodeArray& codes, RandomSource& random) : encrypt_(codes, random) {}
     void append(std::string_view text, std::string& out) override { chain_.append(text, out); }
+    void finish(std::string& out) override { chain_.finish(out); }
+    std::vector<TextFilter*> parts() override { return {&clean_, &encrypt_}; }
 
   private:
     CleanFilter clean_{CleanOptions{}};
     EncryptFilter encrypt_;
     FilterChain chain_{{&clean_, &encrypt_}};
+};
+
+// What the decrypt command runs: code groups lined up, then decrypted piece by piece.
+class AlignThenDecrypt : public Composite {
+  public:
+    explicit AlignThenDecrypt(const KeyCellArray& cells) : decrypt_(cells) {}
+    void append(std::string_view text, std::string& out) override { chain_.append(text, out); }
+    void finish(std::string& out) override { chain_.finish(out); }
+    std::vector<TextFilter*> parts() override { return {&aligner_, &decrypt_}; }
+
+  private:
+    GroupAligner aligner_;
+    DecryptFilter decrypt_;
+    FilterChain chain_{{&aligner_, &decrypt_}};
 };
 
 struct FilterKind {
@@ -86,7 +116,7 @@ const std::vector<FilterKind>& filterKinds() {
              random.seed(7);
              return std::make_unique<CleanThenEncrypt>(fixedKey().codes, random);
          }},
-        {"decrypt", [] { return std::make_unique<DecryptFilter>(cells); }},
+        {"decrypt", [] { return std::make_unique<AlignThenDecrypt>(cells); }},
     };
     return kinds;
 }
@@ -199,7 +229,7 @@ TEST_P(ThreadedChunks, GiveTheWholeResult) {
         std::fwrite(text.data(), 1, text.size(), input);
         std::rewind(input);
         const auto filter = kind.make();
-        streamText(input, output, Encoding::Utf8, {filter.get()}, GetParam());
+        streamText(input, output, Encoding::Utf8, stepsOf(*filter), GetParam());
         std::string written(std::ftell(output), '\0');
         std::rewind(output);
         ASSERT_EQ(std::fread(written.data(), 1, written.size(), output), written.size());
