@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Grid = FormTest;
 
-TEST_F(Grid, DrawnKeyShowsTwoDigitCodesWithEveryLeftEdgeKept) {
+TEST_F(Grid, DrawnKeyShowsTwoDigitCodesWithLeftEdgesKeptAndTheResetTakesThemBack) {
     std::vector<QRect> before;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         before.push_back(ui.get("KeyCell" + std::to_string(slot)).geometry());
@@ -113,6 +113,13 @@ TEST_F(Grid, DrawnKeyShowsTwoDigitCodesWithEveryLeftEdgeKept) {
         if (slot < 10) {
             EXPECT_GT(cell.width(), before[slot].width()) << "one digit grew to two: " << slot;
         }
+    }
+
+    ui.click("BitBtn3");
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        const std::string cell = "KeyCell" + std::to_string(slot);
+        EXPECT_EQ(ui.text(cell), QString::number(slot));
+        EXPECT_EQ(ui.get(cell).geometry(), before[slot]) << "sized to the slot number again";
     }
 }
 

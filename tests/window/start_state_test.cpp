@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +201,18 @@ TEST_F(StartState, PlacesControlsWhereTheLayoutPutsThem) {
     const QWidget& panel1 = ui.get("Panel1");
     EXPECT_EQ(ui.get("Panel2").parentWidget(), panel1.parentWidget()) << "one content widget";
     EXPECT_EQ(panel1.parentWidget()->size(), QSize(1506, 806)) << "the fixed content";
+}
+
+TEST_F(StartState, SmallerWindowScrollsOverTheFixedContent) {
+    QWidget& content = *ui.get("Panel1").parentWidget();
+    auto* scroller = window->form->findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    window->form->resize(800, 500);
+    QApplication::processEvents();
+    EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(content.size(), QSize(1506, 806));
+    EXPECT_EQ(ui.get("Memo3").geometry(), QRect(8, 16, 481, 577));
 }
 
 struct AreaLook {

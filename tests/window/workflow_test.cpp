@@ -233,6 +233,48 @@ INSTANTIATE_TEST_SUITE_P(
                     DecryptCase{"EmptyKeySetMatchesNothing", "00 01", "", "??"}),
     [](const testing::TestParamInfo<DecryptCase>& info) { return std::string(info.param.name); });
 
+TEST_F(Workflow, DecryptingTwiceShowsTheSameOutputAndAppendsToTheWorkTextEachTime) {
+    ui.click("RadioGroup1Item1");
+    ui.paste("Memo1", "00 96 05 98");
+    ui.paste("Memo2", QString::fromStdString(kIdentityKey));
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(ui.memoText("Memo3"), "A/A.");
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(ui.memoText("Memo3"), "A/A.");
+    EXPECT_EQ(state.WorkText, "A/A.A/A.");
+}
+
+struct OptionsCase {
+    const char* name;
+    std::vector<std::string> unticked;
+    const char* cleaned;
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CleaningOptions : public FormTest, public testing::WithParamInterface<OptionsCase> {};
+
+TEST_P(CleaningOptions, DecideWhatBecomesOfBlanksAndFullStops) {
+    const OptionsCase& c = GetParam();
+    ui.clickAll(c.unticked);
+    ui.click("BitBtn1");
+    ui.paste("Memo1", QString::fromUtf8("Raumfahrt 5.\nÖl"));
+    ui.click("BitBtn2");
+    EXPECT_EQ(ui.memoText("Memo1"), c.cleaned);
+    EXPECT_EQ(ui.text("Edit1"), "16");
+    EXPECT_EQ(ui.text("Edit2"), QString::number(std::string(c.cleaned).size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CleaningOptions,
+    testing::Values(OptionsCase{"BothKept", {}, "RAUMFAHRT/FUENF./OEL"},
+                    OptionsCase{"BlanksGo", {"CheckBox1"}, "RAUMFAHRTFUENF.OEL"},
+                    OptionsCase{"FullStopsGo", {"CheckBox2"}, "RAUMFAHRT/FUENF/OEL"},
+                    OptionsCase{"BothGo", {"CheckBox1", "CheckBox2"}, "RAUMFAHRTFUENFOEL"}),
+    [](const testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Workflow, FiveLetterViewTogglesWithTheCaptionAndSurvivesTheReset) {
     ui.click("BitBtn2");
     const std::string cleaned = state.WorkText;
