@@ -18,7 +18,9 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     : QGroupBox(caption, parent) {
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
-        connect(button, &QRadioButton::clicked, this, [this, i] { userClicked(i); });
+        // Every click, by mouse, key or access letter, is pressed before it changes anything.
+        connect(button, &QRadioButton::pressed, this, [this] { indexAtPress_ = ItemIndex(); });
+        connect(button, &QRadioButton::clicked, this, [this] { userClicked(); });
         buttons_.push_back(button);
     }
     // The items are named after the group ("RadioGroup1Item0"), whenever it gets its name.
@@ -30,8 +32,16 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     placeItems();
 }
 
+int TRadioGroup::ItemIndex() const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i]->isChecked()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 void TRadioGroup::SetItemIndex(int index) {
-    itemIndex_ = index;
     Item(index)->setChecked(true);
 }
 
@@ -44,12 +54,11 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
     placeItems();
 }
 
-void TRadioGroup::userClicked(int index) {
+void TRadioGroup::userClicked() {
     // A click on the item already selected changes nothing and raises nothing.
-    if (index == itemIndex_) {
+    if (ItemIndex() == indexAtPress_) {
         return;
     }
-    itemIndex_ = index;
     if (handler_) {
         runHandler(handler_);
     }

@@ -29,7 +29,8 @@ class TRadioGroup : public QGroupBox {
   public:
     TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
 
-    int ItemIndex() const { return itemIndex_; }
+    // The selected item, -1 for none.
+    int ItemIndex() const;
     void SetItemIndex(int index);
     QRadioButton* Item(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
     void OnClick(std::function<void()> handler);
@@ -38,11 +39,11 @@ class TRadioGroup : public QGroupBox {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void userClicked(int index);
+    void userClicked();
     void placeItems();
 
     std::vector<QRadioButton*> buttons_;
-    int itemIndex_ = -1;
+    int indexAtPress_ = -1;  // the selection before the click in progress
     std::function<void()> handler_;
 };
 
