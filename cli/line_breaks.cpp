@@ -1,6 +1,6 @@
 #include "line_breaks.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 namespace homophon::cli {
@@ -10,27 +10,34 @@ namespace {
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 
-// Whether any of eight bytes is a CR or an LF (the classic zero-byte test on the word xor'ed
-// with each of them).
-bool holdsLineBreak(const char* p) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highs = 0x8080808080808080;
-    const auto hasZeroByte = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
-    return hasZeroByte(word ^ (ones * kCr)) || hasZeroByte(word ^ (ones * kLf));
-}
+// The next CR and the next LF, each found with the C library's vectorised memchr and kept until
+// the walk passes it, so that every byte is searched once for each.
+class LineBreakFinder {
+  public:
+    LineBreakFinder(const char* begin, const char* end)
+        : end_(end), cr_(find(begin, kCr)), lf_(find(begin, kLf)) {}
 
-// The first CR or LF from `p` on, or `end`.
-const char* nextLineBreak(const char* p, const char* end) {
-    while (end - p >= 8 && !holdsLineBreak(p)) {
-        p += 8;
+    // The first CR or LF from `p` on, or the end.
+    const char* next(const char* p) {
+        if (cr_ < p) {
+            cr_ = find(p, kCr);
+        }
+        if (lf_ < p) {
+            lf_ = find(p, kLf);
+        }
+        return std::min(cr_, lf_);
     }
-    while (p < end && *p != kCr && *p != kLf) {
-        ++p;
+
+  private:
+    const char* find(const char* from, char c) const {
+        const void* at = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
+        return at != nullptr ? static_cast<const char*>(at) : end_;
     }
-    return p;
-}
+
+    const char* end_;
+    const char* cr_;
+    const char* lf_;
+};
 
 }  // namespace
 
@@ -41,6 +48,7 @@ void LineBreakNormalizer::append(std::string_view text, std::string& out) {
     const std::size_t start = out.size();
     out.resize(start + 2 * text.size() + 2);
     char* w = out.data() + start;
+    LineBreakFinder finder(p, end);
     const auto writeHeldBreak = [&] {
         if (held_) {
             *w++ = kCr;
@@ -61,7 +69,7 @@ void LineBreakNormalizer::append(std::string_view text, std::string& out) {
         } else {
             writeHeldBreak();
             afterCr_ = false;
-            const char* const lineEnd = nextLineBreak(p, end);
+            const char* const lineEnd = finder.next(p);
             std::memcpy(w, p, static_cast<std::size_t>(lineEnd - p));
             w += lineEnd - p;
             p = lineEnd;

@@ -1,6 +1,7 @@
 #include "transcoding.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -119,6 +120,29 @@ std::uint64_t load8(const unsigned char* p) {
     return word;
 }
 
+// How many ASCII bytes open a word whose high bits are `high` (not all clear).
+int asciiBytesBefore(std::uint64_t high) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return std::countr_zero(high) / 8;
+    } else {
+        return std::countl_zero(high) / 8;
+    }
+}
+
+// Copies the ASCII run at `p` a word at a time, up to the first other byte or near the end.
+void copyAscii(const unsigned char*& p, const unsigned char* end, char*& w) {
+    while (end - p >= 8) {
+        const std::uint64_t high = load8(p) & kHighBits;
+        std::memcpy(w, p, 8);  // harmless past the run: the bytes after it are written again
+        const int ascii = high == 0 ? 8 : asciiBytesBefore(high);
+        p += ascii;
+        w += ascii;
+        if (ascii < 8) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 bool isAscii(std::string_view text) {
@@ -156,12 +180,7 @@ const unsigned char* Utf8ToWindows1252::decode(const unsigned char* p, const uns
     }
     char* w = write;
     while (p < end) {
-        // German text is mostly ASCII: copy it a word at a time.
-        while (end - p >= 8 && (load8(p) & kHighBits) == 0) {
-            std::memcpy(w, p, 8);
-            p += 8;
-            w += 8;
-        }
+        copyAscii(p, end, w);  // German text is mostly ASCII
         if (p == end) {
             break;
         }
@@ -252,11 +271,7 @@ void appendUtf8(std::string_view windows1252, std::string& out) {
     out.resize(start + 3 * windows1252.size());
     char* w = out.data() + start;
     while (p < end) {
-        while (end - p >= 8 && (load8(p) & kHighBits) == 0) {
-            std::memcpy(w, p, 8);
-            p += 8;
-            w += 8;
-        }
+        copyAscii(p, end, w);
         if (p == end) {
             break;
         }
