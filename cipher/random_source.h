@@ -19,8 +19,23 @@ class RandomSource {
     // Seeds from the time of day, mixed with the system's entropy source where there is one.
     void seedFromClock();
 
-    // Uniform in 0 .. bound-1, without modulo bias; bound must be at least 1.
-    unsigned below(unsigned bound);
+    // Uniform in 0 .. bound-1, without modulo bias; bound must be at least 1. Inline, as
+    // encryption draws once per symbol.
+    unsigned below(unsigned bound) {
+        // Multiply-and-shift maps a 32-bit draw onto 0 .. bound-1 without a division; the few
+        // draws whose low word falls below 2^32 mod bound would favour some results and are
+        // drawn again. The division that finds that threshold is needed only for them.
+        std::uint64_t scaled = std::uint64_t{engine_()} * bound;
+        auto low = static_cast<std::uint32_t>(scaled);
+        if (low < bound) {
+            const std::uint32_t threshold = (0u - bound) % bound;
+            while (low < threshold) {
+                scaled = std::uint64_t{engine_()} * bound;
+                low = static_cast<std::uint32_t>(scaled);
+            }
+        }
+        return static_cast<unsigned>(scaled >> 32);
+    }
 
   private:
     // std::mt19937 itself, but with 32-bit words: std::mt19937 keeps its state in

@@ -87,7 +87,7 @@ TEST(RandomSource, SeedingFromTheClockGivesAFreshSequence) {
 
 // The standard fixes the 10000th output of a default-seeded 32-bit Mersenne Twister, so a seed
 // gives the same key and ciphertext on every platform. A power-of-two bound maps raw outputs
-// without rejection, which exposes them.
+// without rejection onto the output's top 31 bits, which exposes them.
 TEST(RandomSource, FollowsTheSequenceThatTheStandardFixes) {
     RandomSource random;
     const unsigned bound = 1u << 31;
@@ -95,7 +95,7 @@ TEST(RandomSource, FollowsTheSequenceThatTheStandardFixes) {
     for (int i = 0; i < 10000; ++i) {
         last = random.below(bound);
     }
-    EXPECT_EQ(last, 4123659995u % bound);
+    EXPECT_EQ(last, 4123659995u >> 1);
 }
 
 }  // namespace
