@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack, validates it (desktop-file-validate, appstreamcli,
 # lintian), installs it with apt-get as a user would, checks the installed programs and man page,
-# and removes it again. Fails on any error; warnings are printed and listed at the end.
+# removes it again, and installs it once more into a fresh minimal Debian root. Fails on any
+# error; warnings are printed and listed at the end.
 # Usage: packaging/ci-check.sh [build-dir]      (default: build/package; needs root or sudo)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,8 @@ packages=(
     man-db                                       # man -w on the installed page
     xvfb xauth                                   # a display for the installed window
 )
+# Set HOMOPHON_CLEAN_ROOT=0 to leave out the check in a fresh Debian root (needs root, the
+# network to a Debian mirror and about two minutes).
 
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
@@ -98,26 +101,7 @@ cp "$deb" "$pool/" && chmod 755 "$pool" && chmod 644 "$pool"/*.deb
 rm -rf "$pool"
 
 step "the installed programs"
-[[ $(command -v homophon-cli) == /usr/bin/homophon-cli ]] || die "homophon-cli is not in /usr/bin"
-reported=$(homophon-cli --version)
-[[ $reported == "homophon-cli $version" ]] || die "homophon-cli --version says '$reported'"
-echo "$reported"
-page=$(man -w homophon-cli) || die "man -w homophon-cli finds no page"
-echo "man page: $page"
-man -w homophon >/dev/null || die "man -w homophon finds no page"
-key=$unpacked/key.txt
-homophon-cli keyset --seed 1 >"$key"
-roundtrip=$(printf 'Raumfahrt 5.\nÖl\n' | homophon-cli encrypt --key "$key" --seed 2 |
-    homophon-cli decrypt --key "$key")
-[[ $roundtrip == "RAUMFAHRT/FUENF./OEL" ]] || die "installed round trip gave '$roundtrip'"
-echo "round trip: $roundtrip"
-
-# The window must come up on a real X display with nothing but the package's dependencies: it is
-# still running after a few seconds (status 124 from timeout), or it ended normally.
-status=0
-xvfb-run -a -s '-screen 0 1600x900x24' timeout 5 homophon || status=$?
-[[ $status -eq 124 || $status -eq 0 ]] || die "homophon ended with status $status on Xvfb"
-echo "homophon ran on Xvfb (status $status)"
+packaging/installed-check.sh "$version"
 
 step "apt-get purge"
 apt_get purge -y homophon
@@ -127,6 +111,24 @@ for path in /usr/bin/homophon /usr/bin/homophon-cli /usr/share/doc/homophon \
     [[ ! -e $path ]] || left+=("$path")
 done
 ((${#left[@]} == 0)) || die "left behind after purge: ${left[*]}"
+
+# The build machine has Qt's development packages; a user's has only what the package depends
+# on. A minimal Debian root of the same release shows that this is enough.
+if [[ ${HOMOPHON_CLEAN_ROOT:-1} != 0 ]]; then
+    # shellcheck source=/dev/null
+    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    step "a fresh Debian $suite root with only the package's dependencies"
+    install_missing mmdebstrap
+    # Use the host's mirror where it names one, so that the root comes from the same place.
+    mirror=()
+    [[ -f /etc/apt/sources.list.d/debian.sources ]] && mirror=(/etc/apt/sources.list.d/debian.sources)
+    "${sudo[@]}" mmdebstrap --variant=apt --mode=root --include=man-db,xvfb,xauth \
+        --customize-hook="copy-in $deb packaging/installed-check.sh /tmp" \
+        --customize-hook="chroot \"\$1\" env DEBIAN_FRONTEND=noninteractive apt-get install -y /tmp/$(basename "$deb")" \
+        --customize-hook="chroot \"\$1\" /tmp/installed-check.sh $version" \
+        "$suite" /dev/null "${mirror[@]}" </dev/null ||
+        die "the package does not install and run on a fresh $suite root"
+fi
 
 step "done"
 if ((${#warnings[@]})); then
