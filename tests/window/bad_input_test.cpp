@@ -1,5 +1,7 @@
 // Input the window must survive: characters outside Windows-1252, and a text whose cleaned form
 // is too large for the input area.
+#include <QTextCursor>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -62,6 +64,27 @@ std::string inputCleaningBeyondCapacity() {
         text += line;
     }
     return text;
+}
+
+using Paste = FormTest;
+
+TEST_F(Paste, BeyondTheCapacityIsRefusedWithTheErrorBox) {
+    std::string nearlyFull;
+    const std::string line = std::string(998, 'x') + "\r\n";
+    while (nearlyFull.size() + line.size() <= toolkit::kMemoCapacity) {
+        nearlyFull += line;
+    }
+    nearlyFull.append(toolkit::kMemoCapacity - nearlyFull.size() - 3, 'x');
+    ui.memo("Memo1").SetText(nearlyFull);
+    ui.memo("Memo1").moveCursor(QTextCursor::End);
+
+    ui.paste("Memo1", "abcd");
+    EXPECT_EQ(errors,
+              std::vector<QString>{QString::fromUtf8("Text überschreitet Memo-Kapazität.")});
+    EXPECT_TRUE(ui.memoText("Memo1") == nearlyFull);
+    ui.paste("Memo1", "abc");
+    EXPECT_EQ(errors.size(), 1U) << "up to the capacity a paste is taken";
+    EXPECT_EQ(ui.memoText("Memo1").size(), toolkit::kMemoCapacity);
 }
 
 // A handler whose result the text area cannot take: the error comes from inside the handler.
