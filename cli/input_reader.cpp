@@ -89,23 +89,6 @@ bool ChunkReader::read(std::string& chunk) {
     return more;
 }
 
-InputReader::InputReader(std::FILE* stream, Encoding encoding, std::size_t chunkSize)
-    : stream_(stream), decoder_(encoding), chunkSize_(chunkSize) {}
-
-bool InputReader::read(std::string& text) {
-    text.clear();
-    if (ended_) {
-        return false;
-    }
-    const bool more = readChunk(stream_, buffer_, chunkSize_);
-    decoder_.append(buffer_, text);
-    if (!more) {
-        ended_ = true;
-        decoder_.finish(text);
-    }
-    return more;
-}
-
 void OutputWriter::write(std::string_view text) {
     // Every result but a grouped text is ASCII, which is the same in both encodings.
     if (encoding_ == Encoding::Windows1252 || isAscii(text)) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "line_breaks.h"
 #include "transcoding.h"
@@ -63,23 +62,6 @@ class ChunkReader {
     std::size_t chunkSize_;
     std::string carried_;  // the bytes after the last cut
     std::string buffer_;
-};
-
-// Reads a stream to its end through a TextDecoder, one chunk at a time.
-class InputReader {
-  public:
-    InputReader(std::FILE* stream, Encoding encoding, std::size_t chunkSize = kChunkSize);
-
-    // Replaces `text` with the next piece of decoded text; false once the stream is exhausted
-    // (then `text` holds the last piece, possibly empty). Throws CliError on a read error.
-    bool read(std::string& text);
-
-  private:
-    std::FILE* stream_;
-    TextDecoder decoder_;
-    std::string buffer_;
-    std::size_t chunkSize_;
-    bool ended_ = false;
 };
 
 // Writes Windows-1252 text to a stream in the tool's output encoding.

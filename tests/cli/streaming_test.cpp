@@ -243,25 +243,36 @@ TEST_P(ThreadedChunks, GiveTheWholeResult) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThreadedChunks, testing::Values(1, 2, 3, 5, 64, kChunkSize));
 
-// The reader on a real stream, with chunks so small that every border is hit.
+// The reader on a real stream, with chunks so small that every border is hit: the chunks join
+// to the stream, only the last is empty, and each converts on its own.
 class ReaderChunks : public testing::TestWithParam<std::size_t> {};
 
-TEST_P(ReaderChunks, JoinToTheWholeDecodedText) {
-    const std::string bytes = "\xef\xbb\xbf\xc3\x84rger\r\n\xe2\x82\xac 5\r\r\n\n";
+TEST_P(ReaderChunks, CutWhereEachConvertsOnItsOwn) {
+    const std::string bytes =
+        "\xef\xbb\xbf\xc3\x84rger\r\n\xe2\x82\xac 5\xf0\x9f\x98\x80\x80\x80\r\n\xc3";
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
-    InputReader reader(file, Encoding::Utf8, GetParam());
+    ChunkReader reader(file, Encoding::Utf8, GetParam());
     std::string joined;
-    std::string piece;
-    bool more = true;
-    while (more) {
-        more = reader.read(piece);
-        joined += piece;
+    std::string converted;
+    std::string chunk;
+    for (bool more = true, first = true; more; first = false) {
+        more = reader.read(chunk);
+        EXPECT_TRUE(!more || !chunk.empty());
+        joined += chunk;
+        Utf8ToWindows1252 utf8(first);
+        utf8.append(chunk, converted);
+        utf8.finish(converted);
     }
     std::fclose(file);
-    EXPECT_EQ(joined, "\xc4rger\r\n\x80 5\r\n\r\n");
+    EXPECT_EQ(joined, bytes);
+    Utf8ToWindows1252 whole;
+    std::string expected;
+    whole.append(bytes, expected);
+    whole.finish(expected);
+    EXPECT_EQ(converted, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReaderChunks, testing::Values(1, 2, 3, 4, 7, 64, kChunkSize));
