@@ -97,6 +97,30 @@ class ChunkQueue {
 // Enough to ride out uneven chunks; each chunk in a queue costs memory.
 constexpr std::size_t kWindow = 4;
 
+// Chunks that go through in the calling thread before any other starts: a short text is done
+// before threads would pay off, and on a busy machine every hand-over waits for a time slice.
+constexpr std::size_t kChunksBeforeThreads = 4;
+
+// Passes the first chunks through every step in this thread; false once the last has gone.
+bool runFirstChunksHere(const ChunkSource& source, const std::vector<ChunkStep>& steps,
+                        const ChunkSink& sink) {
+    std::string in;
+    std::string out;
+    for (std::size_t number = 0; number < kChunksBeforeThreads; ++number) {
+        const ChunkPlace place{number == 0, !source(in)};
+        for (const ChunkStep& step : steps) {
+            out.clear();
+            step.run(in, place, out);
+            in.swap(out);
+        }
+        sink(in);
+        if (place.last) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Threads for an independent step: more gain little, as the steps around them take turns.
 std::size_t workersForIndependentStep() {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 3);
@@ -106,6 +130,9 @@ std::size_t workersForIndependentStep() {
 
 void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
                  const ChunkSink& sink) {
+    if (!runFirstChunksHere(source, steps, sink)) {
+        return;
+    }
     std::vector<std::unique_ptr<ChunkQueue>> queues;
     for (std::size_t i = 0; i <= steps.size(); ++i) {
         queues.push_back(std::make_unique<ChunkQueue>(kWindow));
@@ -130,7 +157,7 @@ void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
     threads.emplace_back([&] {
         guarded([&] {
             for (std::size_t number = 0;; ++number) {
-                Chunk chunk{queues.front()->spare(), {number == 0, false}, number};
+                Chunk chunk{queues.front()->spare(), {false, false}, number};
                 chunk.place.last = !source(chunk.text);
                 const bool last = chunk.place.last;
                 queues.front()->push(std::move(chunk));

@@ -27,8 +27,9 @@ struct ChunkStep {
     bool independent = false;
 };
 
-// Passes every piece from `source` through the steps, in order, to `sink`. Each runs in a
-// thread of its own (an independent step in several), at most a few pieces ahead of the next.
+// Passes every piece from `source` through the steps, in order, to `sink`. The first few go
+// through in the calling thread; from then on each step runs in a thread of its own (an
+// independent step in several), at most a few pieces ahead of the next.
 // The first exception thrown anywhere stops the others and is thrown again here.
 void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
                  const ChunkSink& sink);
