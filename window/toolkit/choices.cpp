@@ -16,8 +16,8 @@ void TCheckBox::OnClick(std::function<void()> handler) {
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], this);
+    for (const QString& item : items) {
+        auto* button = new QRadioButton(item, this);
         // Every click, by mouse, key or access letter, is pressed before it changes anything.
         connect(button, &QRadioButton::pressed, this, [this] { indexAtPress_ = ItemIndex(); });
         connect(button, &QRadioButton::clicked, this, [this] { userClicked(); });
