@@ -171,6 +171,30 @@ TEST_F(Tool, KeySetFileMayEndInCrLfAndCarryMoreLines) {
     EXPECT_EQ(runTool({"decrypt", "--key", key}, encrypt.out).out, "OEL\n");
 }
 
+TEST_F(Tool, KeySetFileMayOpenWithAByteOrderMark) {
+    const QString key = writeFile("bom.txt", "\xef\xbb\xbf" + keySetText(6) + "\r\n");
+    const Outcome encrypt = runTool({"encrypt", "--key", key},
+                                    "Br\xc3\xbc"
+                                    "cke");
+    EXPECT_EQ(encrypt.exitCode, 0) << encrypt.err;
+    const Outcome decrypt = runTool({"decrypt", "--key", key}, encrypt.out);
+    EXPECT_EQ(decrypt.err, "");
+    EXPECT_EQ(decrypt.out, "BRUECKE\n");
+}
+
+TEST_F(Tool, EmptyInputGivesAnEmptyLine) {
+    const QString key = writeFile("key.txt", keySetText(2));
+    for (const QStringList& arguments :
+         {QStringList{"encrypt", "--key", key}, QStringList{"decrypt", "--key", key}}) {
+        for (const std::string input : {"", "\n", "\r\n"}) {
+            const Outcome run = runTool(arguments, input);
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_EQ(run.out, "\n") << arguments.first().toStdString();
+            EXPECT_EQ(run.err, "");
+        }
+    }
+}
+
 TEST_F(Tool, DecryptWarnsOfABrokenKeySetAndCountsUnmatchedGroups) {
     // Only the first two entries: "A" is the code of slot 0, the rest matches nothing.
     const std::string keyText = keySetText(8);
