@@ -41,6 +41,8 @@ int TRadioGroup::ItemIndex() const {
     return -1;
 }
 
+// Changes the selection, which the group's constness does not cover.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void TRadioGroup::SetItemIndex(int index) {
     Item(index)->setChecked(true);
 }
