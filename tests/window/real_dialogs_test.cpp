@@ -1,0 +1,111 @@
+// The real file-open dialog and error box, answered from inside their modal loops the way a user
+// would answer them, so that the program's own path past the test seams is covered too.
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "form_driver.h"
+#include "window/toolkit/dialogs.h"
+
+namespace homophon::test {
+namespace {
+
+// What a user does in the dialog: type the name into its name field and press Enter.
+void typeName(QFileDialog& dialog, const QString& name) {
+    auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(field, nullptr);
+    field->setText(name);  // as typed, without the completer's pop-up
+    QTest::keyClick(field, Qt::Key_Return);
+    if (dialog.isVisible()) {
+        ADD_FAILURE() << "the dialog did not take the name";
+        dialog.reject();
+    }
+}
+
+// Once a modal dialog of class D is up, hands it to `answer`, which must close it.
+template <class D>
+void answerNextModal(std::function<void(D&)> answer) {
+    auto* poll = new QTimer(QApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        }
+    });
+    poll->start(10);
+}
+
+class RealDialogs : public FormTest {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QTemporaryDir dir;
+};
+
+TEST_F(RealDialogs, OpenDialogTakesTheTypedNameOfAFileThatDoesNotExist) {
+    const QString missing = dir.filePath("neu.txt");
+    bool asked = false;
+    answerNextModal<QFileDialog>([&](QFileDialog& dialog) {
+        asked = true;
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
+        EXPECT_EQ(dialog.nameFilters(), QStringList{QFileDialog::tr("All Files (*)")});
+        typeName(dialog, missing);
+    });
+    ui.click("SpeedButton2");
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(errors, std::vector<QString>{
+                          QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(missing)});
+}
+
+TEST_F(RealDialogs, OpenDialogLoadsTheChosenFile) {
+    const QString path = dir.filePath("keyset.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("01 02\n03");
+    file.close();
+    answerNextModal<QFileDialog>([&](QFileDialog& dialog) { typeName(dialog, path); });
+    ui.click("SpeedButton2");
+    EXPECT_EQ(ui.memoText("Memo2"), "01 02\r\n03");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RealDialogs, CancellingTheOpenDialogChangesNothing) {
+    const std::string before = ui.snapshot();
+    answerNextModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    ui.click("SpeedButton2");
+    EXPECT_EQ(ui.snapshot(), before);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RealDialogs, ErrorBoxHasAStopIconAndAnOkButton) {
+    toolkit::setErrorBoxHook({});
+    const QString missing = dir.filePath("fehlt.txt");
+    ui.type("Memo2", "bleibt");
+    const std::string before = ui.snapshot();
+    QString shown;
+    answerNextModal<QMessageBox>([&](QMessageBox& box) {
+        shown = box.text();
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    toolkit::TOpenDialog::setNextAnswer(missing);
+    ui.click("SpeedButton2");
+    EXPECT_EQ(shown, QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(missing));
+    EXPECT_EQ(ui.snapshot(), before);
+}
+
+}  // namespace
+}  // namespace homophon::test
