@@ -68,7 +68,13 @@ dpkg-deb --info "$deb"
 
 # The validators read the files as the package carries them.
 unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
+installed=0
+# A failing check must not leave the package on the machine.
+cleanup() {
+    rm -rf "$unpacked"
+    ((installed == 0)) || apt_get purge -y homophon >/dev/null || true
+}
+trap cleanup EXIT
 dpkg-deb -x "$deb" "$unpacked"
 
 step "desktop-file-validate"
@@ -97,6 +103,7 @@ step "apt-get install"
 # apt reads a local package as its unprivileged user; a copy in a fresh folder is readable.
 pool=$(mktemp -d)
 cp "$deb" "$pool/" && chmod 755 "$pool" && chmod 644 "$pool"/*.deb
+installed=1
 (cd "$pool" && apt_get install -y "./$(basename "$deb")")
 rm -rf "$pool"
 
@@ -105,6 +112,7 @@ packaging/installed-check.sh "$version"
 
 step "apt-get purge"
 apt_get purge -y homophon
+installed=0
 left=()
 for path in /usr/bin/homophon /usr/bin/homophon-cli /usr/share/doc/homophon \
     /usr/share/man/man1/homophon-cli.1.gz /usr/share/applications/io.github.homophon.Homophon.desktop; do
