@@ -24,31 +24,51 @@ struct Stopped {};
 
 // Between two steps: takes chunks in any order and hands them out in order, each once. A
 // chunk may enter only while it is among the next few to leave, which bounds the memory.
+// Waking only who can go on keeps the threads from waking each other for nothing.
 class ChunkQueue {
   public:
     explicit ChunkQueue(std::size_t window) : window_(window) {}
 
     void push(Chunk chunk) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stopped_ || chunk.number < nextOut_ + window_; });
-        throwIfStopped();
-        chunks_.emplace(chunk.number, std::move(chunk));
-        changed_.notify_all();
+        bool wakePopper = false;
+        {
+            std::unique_lock lock(mutex_);
+            canPush_.wait(lock, [&] { return stopped_ || chunk.number < nextOut_ + window_; });
+            throwIfStopped();
+            wakePopper = chunk.number == nextOut_;
+            chunks_.emplace(chunk.number, std::move(chunk));
+        }
+        if (wakePopper) {
+            canPop_.notify_one();
+        }
     }
 
     // The next chunk in order, or nothing once the last one has been handed out.
     std::optional<Chunk> pop() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock,
-                      [&] { return stopped_ || lastHandedOut_ || chunks_.contains(nextOut_); });
-        throwIfStopped();
-        if (lastHandedOut_) {
-            return std::nullopt;
+        std::optional<Chunk> chunk;
+        bool wakeAllPoppers = false;
+        bool wakeNextPopper = false;
+        {
+            std::unique_lock lock(mutex_);
+            canPop_.wait(lock,
+                         [&] { return stopped_ || lastHandedOut_ || chunks_.contains(nextOut_); });
+            throwIfStopped();
+            if (lastHandedOut_) {
+                return std::nullopt;
+            }
+            auto node = chunks_.extract(nextOut_++);
+            chunk = std::move(node.mapped());
+            lastHandedOut_ = chunk->place.last;
+            wakeAllPoppers = lastHandedOut_;  // they all end now
+            wakeNextPopper = chunks_.contains(nextOut_);
         }
-        auto node = chunks_.extract(nextOut_++);
-        lastHandedOut_ = node.mapped().place.last;
-        changed_.notify_all();
-        return std::move(node.mapped());
+        canPush_.notify_all();  // the window moved on
+        if (wakeAllPoppers) {
+            canPop_.notify_all();
+        } else if (wakeNextPopper) {
+            canPop_.notify_one();
+        }
+        return chunk;
     }
 
     // A consumer hands back the text of a chunk it is done with, so that the producer can
@@ -72,9 +92,12 @@ class ChunkQueue {
     }
 
     void stop() {
-        const std::lock_guard lock(mutex_);
-        stopped_ = true;
-        changed_.notify_all();
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        canPush_.notify_all();
+        canPop_.notify_all();
     }
 
   private:
@@ -85,7 +108,8 @@ class ChunkQueue {
     }
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable canPush_;
+    std::condition_variable canPop_;
     std::map<std::size_t, Chunk> chunks_;
     std::vector<std::string> spares_;
     std::size_t window_;
@@ -99,7 +123,7 @@ constexpr std::size_t kWindow = 4;
 
 // Chunks that go through in the calling thread before any other starts: a short text is done
 // before threads would pay off, and on a busy machine every hand-over waits for a time slice.
-constexpr std::size_t kChunksBeforeThreads = 4;
+constexpr std::size_t kChunksBeforeThreads = 8;
 
 // Passes the first chunks through every step in this thread; false once the last has gone.
 bool runFirstChunksHere(const ChunkSource& source, const std::vector<ChunkStep>& steps,
