@@ -56,7 +56,7 @@ finden sich mit Hilfe eines Leitsystems aus
 geriffelten Platten zurecht. Am Eröffnungstag gab es
 ein buntes Programm. Der Posaunenchor spielte,
 Schulkinder hatten Bilder von Brücken aus aller Welt
-gemalt, und das Café „Lahnblick“ verteilte am
+gemalt, und das Café "Lahnblick" verteilte am
 Brückenkopf kostenlos Kuchen und Getränke. Die
 Betreiberin, Frau Özdemir, freut sich schon auf mehr
 Gäste. „Bisher kam hier kaum jemand vorbei. Jetzt
