@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "window/toolkit/dialogs.h"
+#include "window/toolkit/groupframe.h"
 
 namespace toolkit {
 
@@ -16,6 +17,7 @@ void TCheckBox::OnClick(std::function<void()> handler) {
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
+    useCaptionOnFrame(this);
     for (const QString& item : items) {
         auto* button = new QRadioButton(item, this);
         // Every click, by mouse, key or access letter, is pressed before it changes anything.

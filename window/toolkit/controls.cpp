@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "window/toolkit/groupframe.h"
+
 namespace toolkit {
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent), caption_(new QLabel(this)) {
@@ -76,7 +78,9 @@ void TStaticText::fitText() {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
-TGroupBox::TGroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+TGroupBox::TGroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+    useCaptionOnFrame(this);
+}
 
 TStatusBar::TStatusBar(const std::vector<Panel>& panels, QWidget* parent) : QFrame(parent) {
     int left = 0;
