@@ -72,10 +72,14 @@ void FilterChain::finish(std::string& out) {
 void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
                 const std::vector<TextFilter*>& filters, std::size_t chunkSize) {
     // The steps of a TextDecoder, each in threads of its own: cut where safeUtf8Cut allows,
-    // every chunk of UTF-8 converts on its own.
+    // every chunk of UTF-8 converts on its own. What a step leaves as it is moves on uncopied.
     std::vector<ChunkStep> steps;
     if (encoding == Encoding::Utf8) {
-        steps.push_back({[](std::string_view bytes, ChunkPlace place, std::string& text) {
+        steps.push_back({[](std::string& bytes, ChunkPlace place, std::string& text) {
+                             if (isAscii(bytes)) {
+                                 text.swap(bytes);
+                                 return;
+                             }
                              Utf8ToWindows1252 utf8(place.first);
                              utf8.append(bytes, text);
                              utf8.finish(text);
@@ -83,15 +87,23 @@ void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
                          true});
     }
     LineBreakNormalizer lineBreaks;
-    steps.push_back({[&](std::string_view text, ChunkPlace place, std::string& normalized) {
-        lineBreaks.append(text, normalized);
+    steps.push_back({[&](std::string& text, ChunkPlace place, std::string& normalized) {
+        if (lineBreaks.takeUnchanged(text)) {
+            normalized.swap(text);
+        } else {
+            lineBreaks.append(text, normalized);
+        }
         if (place.last) {
             lineBreaks.finish();
         }
     }});
     for (TextFilter* filter : filters) {
-        steps.push_back({[filter](std::string_view text, ChunkPlace place, std::string& result) {
-                             filter->append(text, result);
+        steps.push_back({[filter](std::string& text, ChunkPlace place, std::string& result) {
+                             if (filter->takeUnchanged(text)) {
+                                 result.swap(text);
+                             } else {
+                                 filter->append(text, result);
+                             }
                              if (place.last) {
                                  filter->finish(result);
                              }

@@ -27,6 +27,10 @@ class TextFilter {
     // The end of the text: appends what the filter still holds back.
     virtual void finish(std::string& /*out*/) {}
 
+    // Whether the filter would append `text` exactly as it is; then it counts as appended, and
+    // the caller may pass it on without a copy.
+    virtual bool takeUnchanged(std::string_view /*text*/) { return false; }
+
     // Whether the filter keeps nothing from one piece to the next, so that pieces may go
     // through it on several threads at once.
     virtual bool independent() const { return false; }
@@ -67,6 +71,12 @@ class EncryptFilter : public TextFilter {
 class GroupAligner : public TextFilter {
   public:
     void append(std::string_view text, std::string& out) override;
+
+    // Whether `text` already starts and ends at code groups (nothing held, a multiple of three
+    // characters); then it counts as appended, and the caller may pass it on as it stands.
+    bool takeUnchanged(std::string_view text) override {
+        return held_.empty() && text.size() % 3 == 0;
+    }
     void finish(std::string& out) override;
 
   private:

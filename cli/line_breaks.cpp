@@ -41,6 +41,15 @@ class LineBreakFinder {
 
 }  // namespace
 
+bool LineBreakNormalizer::takeUnchanged(std::string_view text) {
+    const auto holds = [&](char c) { return std::memchr(text.data(), c, text.size()) != nullptr; };
+    if (held_ || holds(kCr) || holds(kLf)) {
+        return false;
+    }
+    afterCr_ = afterCr_ && text.empty();
+    return true;
+}
+
 void LineBreakNormalizer::append(std::string_view text, std::string& out) {
     const char* p = text.data();
     const char* const end = p + text.size();

@@ -14,6 +14,10 @@ class LineBreakNormalizer {
   public:
     void append(std::string_view text, std::string& out);
 
+    // Whether `text` comes out exactly as it goes in (no line break in it, none held back);
+    // then it counts as appended, and the caller may use it as it stands.
+    bool takeUnchanged(std::string_view text);
+
     // The end of the text: a line break still held back was the final one.
     void finish() { held_ = afterCr_ = false; }
 

@@ -75,7 +75,7 @@ class ChunkQueue {
     // fill it again without fresh memory (and fresh page faults) for every chunk.
     void recycle(std::string text) {
         const std::lock_guard lock(mutex_);
-        if (spares_.size() < window_ + 2) {
+        if (spares_.size() < window_) {
             spares_.push_back(std::move(text));
         }
     }

@@ -20,8 +20,9 @@ using ChunkSource = std::function<bool(std::string& chunk)>;
 using ChunkSink = std::function<void(std::string_view chunk)>;
 
 struct ChunkStep {
-    // Appends to `out` what one piece becomes.
-    std::function<void(std::string_view chunk, ChunkPlace place, std::string& out)> run;
+    // Appends to `out` (empty) what one piece becomes; a step that leaves a piece as it is may
+    // swap it into `out` instead of copying it.
+    std::function<void(std::string& chunk, ChunkPlace place, std::string& out)> run;
     // Whether pieces may go through on several threads at once because the step keeps nothing
     // from one piece to the next. Their results still come out in order.
     bool independent = false;

@@ -8,11 +8,16 @@
 namespace homophon::cli {
 namespace {
 
+// As the tool does it: a piece that comes out unchanged is passed on as it stands.
 std::string normalized(const std::vector<std::string_view>& pieces) {
     LineBreakNormalizer normalizer;
     std::string out;
     for (const std::string_view piece : pieces) {
-        normalizer.append(piece, out);
+        if (normalizer.takeUnchanged(piece)) {
+            out.append(piece);
+        } else {
+            normalizer.append(piece, out);
+        }
     }
     normalizer.finish();
     return out;
