@@ -9,10 +9,12 @@
 
 namespace toolkit {
 
-// Decodes Windows-1252 bytes; every line break (CR LF, CR alone or LF alone) becomes "\n".
+// Decodes Windows-1252 bytes (through Qt's codec where it has one); every line break (CR LF, CR
+// alone or LF alone) becomes "\n".
 QString fromWindows1252(std::string_view bytes);
 
-// Encodes to Windows-1252 (characters outside the code page become "?") with CR LF breaks.
+// Encodes to Windows-1252 with CR LF breaks; a character outside the code page becomes the
+// substitute character 0x1A, which cleaning removes like any other foreign byte.
 std::string toWindows1252(const QString& text);
 
 // Every line break (CR LF, CR alone or LF alone) becomes CR LF.
