@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <deque>
 #include <utility>
 
 namespace toolkit {

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <stdexcept>
