@@ -116,6 +116,52 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltCFromTheRadioItemCloses", {}, "RadioGroup1Item0", Qt::Key_C, kAlt, "BitBtn4"}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+struct DisablingClickCase {
+    const char* name;
+    std::vector<std::string> clicks;
+    const char* button;  // clicked with the mouse; its handler disables it
+};
+
+void PrintTo(const DisablingClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EnterAfterADisablingClick : public FormTest,
+                                  public testing::WithParamInterface<DisablingClickCase> {};
+
+// The focus stays with the clicked button, which now raises no click: a stray Enter must not
+// land on another button (the close button, say) or break a line in a text area.
+TEST_P(EnterAfterADisablingClick, NeitherClosesTheWindowNorTypesIntoAnArea) {
+    const DisablingClickCase& c = GetParam();
+    ui.clickAll(c.clicks);
+    ui.click(c.button);
+    ASSERT_FALSE(ui.get(c.button).isEnabled());
+    const char* const areas[] = {"Memo1", "Memo2", "Memo3"};
+    std::vector<std::string> texts;
+    for (const char* area : areas) {
+        texts.push_back(ui.memoText(area));
+    }
+    const std::string focus = ui.focused();
+    ui.press(Qt::Key_Return);
+    EXPECT_TRUE(window->form->isVisible()) << "Enter went to " << focus;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(ui.memoText(areas[i]) == texts[i])
+            << areas[i] << " changed; Enter went to " << focus;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnterAfterADisablingClick,
+    testing::Values(DisablingClickCase{"Clean", {}, "BitBtn2"},
+                    DisablingClickCase{"Clear", {}, "BitBtn1"},
+                    DisablingClickCase{"Reset", {"BitBtn2"}, "BitBtn3"},
+                    DisablingClickCase{"Draw", {"BitBtn2"}, "BitBtn6"},
+                    DisablingClickCase{"Confirm", {"BitBtn2", "BitBtn6"}, "BitBtn7"},
+                    DisablingClickCase{"Encrypt", {"BitBtn2", "BitBtn6", "BitBtn7"}, "BitBtn8"}),
+    [](const testing::TestParamInfo<DisablingClickCase>& info) {
+        return std::string(info.param.name);
+    });
+
 class TextAreaKeys : public FormTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TextAreaKeys, EnterBreaksTheLineAndEscDoesNothing) {
