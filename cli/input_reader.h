@@ -19,13 +19,15 @@ enum class Encoding { Utf8, Windows1252 };
 std::optional<Encoding> encodingNamed(std::string_view name);
 
 // Big enough that reading, converting and writing cost little per byte, small enough that
-// the tool's memory stays a few MiB whatever the input size; a multiple of three, so that the
-// chunks of a ciphertext start at its code groups.
+// all chunks on their way through the threads stay a few tens of MiB whatever the input size;
+// a multiple of three, so that the chunks of a ciphertext start at its code groups.
 inline constexpr std::size_t kChunkSize = 3 * 128 * 1024;
 
 // Turns the bytes of a text, fed in pieces cut anywhere, into the text the core works on:
 // Windows-1252, every line break CR LF, one final line break dropped. The pieces' results
-// joined are always the result of the whole text in one piece.
+// joined are always the result of the whole text in one piece. The tool runs its two steps
+// in threads of their own (streamText); this is the same in one place, for a fuzz target and
+// for the tests' whole-text results.
 class TextDecoder {
   public:
     explicit TextDecoder(Encoding encoding) : encoding_(encoding) {}

@@ -123,7 +123,7 @@ constexpr std::size_t kWindow = 4;
 
 // Chunks that go through in the calling thread before any other starts: a short text is done
 // before threads would pay off, and on a busy machine every hand-over waits for a time slice.
-constexpr std::size_t kChunksBeforeThreads = 8;
+constexpr std::size_t kChunksBeforeThreads = 3;
 
 // Passes the first chunks through every step in this thread; false once the last has gone.
 bool runFirstChunksHere(const ChunkSource& source, const std::vector<ChunkStep>& steps,
