@@ -6,6 +6,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Homophon"));
+    // Ties the window to the installed desktop entry and its icon (Wayland needs this).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.homophon.Homophon"));
     TForm1 form;
     Form1 = &form;
     form.show();
