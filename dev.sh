@@ -18,18 +18,7 @@ packages=(
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
 )
 
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$p")
-    done
-    ((${#missing[@]})) || return 0
-    local sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
-}
+source scripts/install-missing.sh
 
 build() {
     cmake --preset "$1" >/dev/null

@@ -23,16 +23,7 @@ sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@"; }
 
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$p")
-    done
-    ((${#missing[@]})) || return 0
-    apt_get update
-    apt_get install -y "${missing[@]}"
-}
+source scripts/install-missing.sh
 
 step() { printf '\n=== %s\n' "$*"; }
 warnings=()

@@ -7,10 +7,8 @@ cd "$(dirname "$0")/.."
 program=${1:-build/default/homophon}
 out=docs/screenshot.png
 
-for p in xvfb xdotool imagemagick x11-apps; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-        DEBIAN_FRONTEND=noninteractive apt-get install -y "$p"
-done
+source scripts/install-missing.sh
+install_missing xvfb xdotool imagemagick x11-apps
 
 display=:97
 Xvfb "$display" -screen 0 1700x1000x24 -nolisten tcp &
