@@ -119,45 +119,48 @@ INSTANTIATE_TEST_SUITE_P(
 struct DisablingClickCase {
     const char* name;
     std::vector<std::string> clicks;
-    const char* button;  // clicked with the mouse; its handler disables it
+    const char* button;     // clicked with the mouse; its handler disables it
+    const char* tabGoesTo;  // the next control of the tab order that takes the focus then
 };
 
 void PrintTo(const DisablingClickCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class EnterAfterADisablingClick : public FormTest,
-                                  public testing::WithParamInterface<DisablingClickCase> {};
+class DisablingClick : public FormTest, public testing::WithParamInterface<DisablingClickCase> {};
 
 // The focus stays with the clicked button, which now raises no click: a stray Enter must not
-// land on another button (the close button, say) or break a line in a text area.
-TEST_P(EnterAfterADisablingClick, NeitherClosesTheWindowNorTypesIntoAnArea) {
+// land on another button (the close button, say) or break a line in a text area, and Tab goes
+// on from the button.
+TEST_P(DisablingClick, LeavesTheFocusOnTheButtonSoEnterDoesNothing) {
     const DisablingClickCase& c = GetParam();
     ui.clickAll(c.clicks);
     ui.click(c.button);
     ASSERT_FALSE(ui.get(c.button).isEnabled());
-    const char* const areas[] = {"Memo1", "Memo2", "Memo3"};
-    std::vector<std::string> texts;
-    for (const char* area : areas) {
-        texts.push_back(ui.memoText(area));
-    }
+    const std::vector<std::string> areas = {"text Memo"};
+    const std::string controls = ui.snapshot(areas);
+    const std::string texts = ui.memoText("Memo1") + ui.memoText("Memo2") + ui.memoText("Memo3");
     const std::string focus = ui.focused();
+
     ui.press(Qt::Key_Return);
     EXPECT_TRUE(window->form->isVisible()) << "Enter went to " << focus;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_TRUE(ui.memoText(areas[i]) == texts[i])
-            << areas[i] << " changed; Enter went to " << focus;
-    }
+    EXPECT_EQ(ui.snapshot(areas), controls) << "Enter went to " << focus;
+    EXPECT_TRUE(ui.memoText("Memo1") + ui.memoText("Memo2") + ui.memoText("Memo3") == texts)
+        << "a text area changed; Enter went to " << focus;
+
+    ui.press(Qt::Key_Tab);
+    EXPECT_EQ(ui.focused(), c.tabGoesTo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, EnterAfterADisablingClick,
-    testing::Values(DisablingClickCase{"Clean", {}, "BitBtn2"},
-                    DisablingClickCase{"Clear", {}, "BitBtn1"},
-                    DisablingClickCase{"Reset", {"BitBtn2"}, "BitBtn3"},
-                    DisablingClickCase{"Draw", {"BitBtn2"}, "BitBtn6"},
-                    DisablingClickCase{"Confirm", {"BitBtn2", "BitBtn6"}, "BitBtn7"},
-                    DisablingClickCase{"Encrypt", {"BitBtn2", "BitBtn6", "BitBtn7"}, "BitBtn8"}),
+    Table, DisablingClick,
+    testing::Values(DisablingClickCase{"Clean", {}, "BitBtn2", "BitBtn3"},
+                    DisablingClickCase{"Clear", {}, "BitBtn1", "BitBtn2"},
+                    DisablingClickCase{"Reset", {"BitBtn2"}, "BitBtn3", "BitBtn4"},
+                    DisablingClickCase{"Draw", {"BitBtn2"}, "BitBtn6", "BitBtn7"},
+                    DisablingClickCase{"Confirm", {"BitBtn2", "BitBtn6"}, "BitBtn7", "BitBtn8"},
+                    DisablingClickCase{
+                        "Encrypt", {"BitBtn2", "BitBtn6", "BitBtn7"}, "BitBtn8", "Memo3"}),
     [](const testing::TestParamInfo<DisablingClickCase>& info) {
         return std::string(info.param.name);
     });
