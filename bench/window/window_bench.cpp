@@ -1,0 +1,186 @@
+// Times the main window's workflow on German texts of 100 KiB, 1 MiB and 4 MiB: every step as a
+// user would take it, including the event processing and painting that follow it, so that work
+// a widget puts off until it is shown is counted where it falls.
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cstddef>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cipher/state.h"
+#include "german_text.h"
+#include "window/Unit1.h"
+
+namespace {
+
+struct Size {
+    std::string label;
+    std::size_t bytes;
+};
+
+const std::vector<Size> kSizes = {
+    {"100 KiB", 100 * 1024}, {"1 MiB", 1024 * 1024}, {"4 MiB", 4 * 1024 * 1024}};
+
+// Sizes in KiB on the command line (for a profiler run on one size) replace the usual three.
+std::vector<Size> chosenSizes(int argc, char** argv) {
+    if (argc < 2) {
+        return kSizes;
+    }
+    std::vector<Size> sizes;
+    for (int i = 1; i < argc; ++i) {
+        const std::size_t kib = std::stoul(argv[i]);
+        sizes.push_back({std::to_string(kib) + " KiB", kib * 1024});
+    }
+    return sizes;
+}
+
+// What one size measured: seconds per step, in the order the steps ran.
+struct Run {
+    std::vector<std::pair<std::string, double>> steps;
+    bool roundTrip = false;
+};
+
+// Lets the window catch up as it would between two user actions: queued events, then a paint of
+// every text area, which lays out what the area shows.
+void settle(TForm1& form) {
+    QApplication::processEvents();
+    for (toolkit::TMemo* memo : {form.Memo1, form.Memo2, form.Memo3}) {
+        const QPixmap shown = memo->viewport()->grab();
+        (void)shown;
+    }
+    QApplication::processEvents();
+}
+
+void pasteInto(toolkit::TMemo* memo, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    memo->setFocus(Qt::OtherFocusReason);
+    memo->selectAll();
+    memo->paste();
+}
+
+QString copyAllOf(toolkit::TMemo* memo) {
+    memo->setFocus(Qt::OtherFocusReason);
+    memo->selectAll();
+    memo->copy();
+    return QGuiApplication::clipboard()->text();
+}
+
+Run runWorkflow(const std::string& input) {
+    homophon::CipherState state;
+    TForm1 form(state);
+    form.show();
+    settle(form);
+
+    Run run;
+    const auto step = [&](const char* name, const std::function<void()>& action) {
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        settle(form);
+        run.steps.emplace_back(name, static_cast<double>(timer.nsecsElapsed()) * 1e-9);
+    };
+
+    std::string cleaned;
+    QString ciphertext;
+    QString keySet;
+    step("set input text", [&] { form.Memo1->SetText(input); });
+    step("clean", [&] {
+        form.BitBtn2->click();
+        cleaned = state.WorkText;
+    });
+    step("five-letter blocks", [&] { form.BitBtn5->click(); });
+    step("blocks back to text", [&] { form.BitBtn5->click(); });
+    step("draw key set", [&] { form.BitBtn6->click(); });
+    step("confirm", [&] { form.BitBtn7->click(); });
+    step("encrypt", [&] { form.BitBtn8->click(); });
+    step("copy ciphertext", [&] { ciphertext = copyAllOf(form.Memo3); });
+    step("copy key set", [&] { keySet = copyAllOf(form.Memo2); });
+    // A drawn key set keeps "key set loaded" disabled until the reset.
+    step("reset", [&] { form.BitBtn3->click(); });
+    step("switch to decrypt", [&] { form.RadioGroup1->Item(1)->click(); });
+    step("paste ciphertext", [&] { pasteInto(form.Memo1, ciphertext); });
+    step("paste key set", [&] { pasteInto(form.Memo2, keySet); });
+    step("key set loaded", [&] { form.BitBtn9->click(); });
+    step("decrypt", [&] { form.BitBtn8->click(); });
+
+    run.roundTrip = !cleaned.empty() && form.Memo3->Text() == cleaned;
+    if (!run.roundTrip) {
+        std::fprintf(stderr, "decrypted text (%zu characters) differs from the cleaned (%zu)\n",
+                     form.Memo3->Text().size(), cleaned.size());
+    }
+    form.close();
+    return run;
+}
+
+void printTable(const Size& size, const Run& run) {
+    std::printf("\n%s input\n", size.label.c_str());
+    std::printf("| %-22s | %9s |\n", "step", "seconds");
+    std::printf("|%s|%s|\n", std::string(24, '-').c_str(), std::string(11, '-').c_str());
+    double total = 0;
+    for (const auto& [name, seconds] : run.steps) {
+        std::printf("| %-22s | %9.3f |\n", name.c_str(), seconds);
+        total += seconds;
+    }
+    std::printf("| %-22s | %9.3f |\n", "all steps", total);
+}
+
+// Seconds of every step at every size side by side, and how much the largest size costs against
+// the one before it (from 1 MiB to 4 MiB, 4.0 is linear).
+void printSummary(const std::vector<Size>& sizes, const std::vector<Run>& runs) {
+    std::printf("\nAll sizes (seconds); growth = last size / the one before, linear is %.1f\n",
+                static_cast<double>(sizes.back().bytes) /
+                    static_cast<double>(sizes[sizes.size() - 2].bytes));
+    std::printf("| %-22s |", "step");
+    for (const Size& size : sizes) {
+        std::printf(" %9s |", size.label.c_str());
+    }
+    std::printf(" %6s |\n|%s|", "growth", std::string(24, '-').c_str());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        std::printf("%s|", std::string(11, '-').c_str());
+    }
+    std::printf("%s|\n", std::string(8, '-').c_str());
+    for (std::size_t s = 0; s < runs.front().steps.size(); ++s) {
+        std::printf("| %-22s |", runs.front().steps[s].first.c_str());
+        for (const Run& run : runs) {
+            std::printf(" %9.3f |", run.steps[s].second);
+        }
+        const std::size_t last = runs.size() - 1;
+        std::printf(" %6.1f |\n", runs[last].steps[s].second / runs[last - 1].steps[s].second);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    std::vector<Run> runs;
+    bool allRoundTrip = true;
+    const std::vector<Size> sizes = chosenSizes(argc, argv);
+    for (const Size& size : sizes) {
+        runs.push_back(runWorkflow(homophon::bench::germanText(size.bytes)));
+        printTable(size, runs.back());
+        allRoundTrip = allRoundTrip && runs.back().roundTrip;
+        std::fflush(stdout);
+    }
+    if (runs.size() >= 2) {
+        printSummary(sizes, runs);
+    }
+    if (!allRoundTrip) {
+        std::fprintf(stderr, "FAILED: a decryption did not give back the cleaned text\n");
+        return 1;
+    }
+    return 0;
+}
