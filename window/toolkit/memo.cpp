@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -61,6 +63,12 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The program's texts run left to right. Left to find out, Qt looks for the first letter of
+    // a line on every wrapped row, and a ciphertext of digits has none: scanning the whole line
+    // again for each row makes a long line cost the square of its length.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(option);
     SetVerticalScrollBar(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The scroll bar keeps the window's colours whatever colours the area is given.
@@ -78,6 +86,19 @@ void TMemo::SetText(std::string_view bytes) {
         throw Error(capacityExceeded());
     }
     setPlainText(text);
+    keepLongLayouts();
+}
+
+// Qt throws a paragraph's layout data away once it has laid it out and rebuilds all of it to
+// place the cursor or a selection in it; on one line of millions of characters that is the
+// larger part of every paint. Such lines keep theirs.
+void TMemo::keepLongLayouts() {
+    constexpr int kLongParagraph = 16 * 1024;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.length() > kLongParagraph && block.layout() != nullptr) {
+            block.layout()->setCacheEnabled(true);
+        }
+    }
 }
 
 void TMemo::LoadFromFile(const QString& fileName) {
@@ -120,6 +141,18 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QPlainTextEdit::insertFromMimeData(source);
+    keepLongLayouts();
+}
+
+// A text area holds plain text, so a copy offers plain text only. Qt's own offers rich text and
+// an office document as well, and builds them all when the clipboard is read: on a long text
+// that takes many times as long as the copy itself.
+QMimeData* TMemo::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QChar(u'\n'));
+    data->setText(text);
+    return data;
 }
 
 void TMemo::resizeEvent(QResizeEvent* event) {
@@ -130,8 +163,21 @@ void TMemo::resizeEvent(QResizeEvent* event) {
 void TMemo::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        skipShaping();
         fitWrapColumns();
     }
+}
+
+// Western text in a Western font needs no shaping, and on a text of millions of characters
+// shaping is the larger part of laying it out; it changes nothing that shows.
+void TMemo::skipShaping() {
+    if (font().styleStrategy() & QFont::PreferNoShaping) {
+        return;
+    }
+    QFont unshaped = font();
+    unshaped.setStyleStrategy(
+        QFont::StyleStrategy(unshaped.styleStrategy() | QFont::PreferNoShaping));
+    setFont(unshaped);
 }
 
 void TMemo::fitWrapColumns() {

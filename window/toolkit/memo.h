@@ -37,11 +37,14 @@ class TMemo : public QPlainTextEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
     void fitWrapColumns();
+    void skipShaping();
+    void keepLongLayouts();
 
     double wrapColumns_ = 0;  // 0: wrap at the area's width
 };
