@@ -85,7 +85,16 @@ void TMemo::SetText(std::string_view bytes) {
     if (lengthInBytes(text) > kMemoCapacity) {
         throw Error(capacityExceeded());
     }
-    setPlainText(text);
+    setPlainText(QString());
+    // The text goes into the emptied first paragraph, which keeps its layout from the start: a
+    // long line is then laid out once, not once for the text and once more for the cursor.
+    document()->firstBlock().layout()->setCacheEnabled(true);
+    const bool undoRedo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor(document()).insertText(text);
+    document()->setUndoRedoEnabled(undoRedo);
+    document()->setModified(false);
+    moveCursor(QTextCursor::Start);
     keepLongLayouts();
 }
 
@@ -140,6 +149,8 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
         showErrorBox(capacityExceeded());
         return;
     }
+    // The paragraph the paste goes into keeps its layout from the first time it is laid out.
+    textCursor().block().layout()->setCacheEnabled(true);
     QPlainTextEdit::insertFromMimeData(source);
     keepLongLayouts();
 }
