@@ -21,7 +21,7 @@ std::optional<Encoding> encodingNamed(std::string_view name);
 // Big enough that reading, converting and writing cost little per byte, small enough that
 // all chunks on their way through the threads stay a few tens of MiB whatever the input size;
 // a multiple of three, so that the chunks of a ciphertext start at its code groups.
-inline constexpr std::size_t kChunkSize = 3 * 128 * 1024;
+inline constexpr std::size_t kChunkSize = std::size_t{3} * 128 * 1024;
 
 // Turns the bytes of a text, fed in pieces cut anywhere, into the text the core works on:
 // Windows-1252, every line break CR LF, one final line break dropped. The pieces' results
