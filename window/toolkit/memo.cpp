@@ -7,10 +7,13 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
@@ -22,6 +25,20 @@ namespace {
 std::size_t lengthInBytes(const QString& text) {
     const auto breaks = text.count(QChar(u'\n')) + text.count(QChar::ParagraphSeparator);
     return static_cast<std::size_t>(text.size() + breaks);
+}
+
+// Keys that only move the cursor, select or copy leave the text as it is.
+bool mayEdit(const QKeyEvent* event) {
+    constexpr Qt::Key kReadingKeys[] = {
+        Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,       Qt::Key_Down,    Qt::Key_Home,
+        Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Shift,   Qt::Key_Control,
+        Qt::Key_Alt,  Qt::Key_Meta,   Qt::Key_Tab,      Qt::Key_Backtab,
+    };
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll)) {
+        return false;
+    }
+    return std::find(std::begin(kReadingKeys), std::end(kReadingKeys), event->key()) ==
+           std::end(kReadingKeys);
 }
 
 QString capacityExceeded() {
@@ -42,6 +59,58 @@ std::string readUpToCapacity(QFile& file) {
         bytes.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
     }
     return bytes;
+}
+
+// From this length on, a line in an area with a wrap column is handed to Qt in paragraphs of
+// whole rows: Qt lays a paragraph out as a whole, and the whole again for much that touches it,
+// but lays out only the paragraphs in view. A paragraph that starts where a row of the line
+// starts wraps into the same rows, so the area shows the same. Shorter lines stay one
+// paragraph, as typed text does.
+constexpr qsizetype kRowParagraphsFrom = 64 * 1024;
+constexpr int kRowsPerParagraph = 64;
+
+// Cuts `line` into paragraphs (joined by "\n") of kRowsPerParagraph rows, each row as the area
+// wraps it when `columns` characters fit (every character of the area's fixed-pitch font is
+// equally wide): at the last place the line-breaking rules allow whose row, without its
+// trailing blanks, fits; failing that, after `columns` characters.
+QString inRowParagraphs(const QString& line, qsizetype columns) {
+    QString paragraphs;
+    paragraphs.reserve(line.size() + line.size() / (columns * kRowsPerParagraph) + 1);
+    qsizetype start = 0;  // of the current row
+    qsizetype fits = 0;   // the last place to end the row at that keeps it within the columns
+    int rows = 0;
+    const auto endRow = [&](qsizetype end) {
+        paragraphs.append(QStringView(line).mid(start, end - start));
+        if (++rows % kRowsPerParagraph == 0) {
+            paragraphs.append(QChar(u'\n'));
+        }
+        start = end;
+        fits = end;
+    };
+    // How far a row from `start` to `end` reaches; trailing blanks hang beyond the last column.
+    const auto reach = [&](qsizetype end) {
+        while (end > start && line.at(end - 1).isSpace()) {
+            --end;
+        }
+        return end - start;
+    };
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+    for (qsizetype next = breaks.toNextBoundary(); next > 0 && next < line.size();) {
+        if (reach(next) <= columns) {
+            fits = next;
+            next = breaks.toNextBoundary();
+        } else {
+            endRow(fits > start ? fits : start + columns);
+        }
+    }
+    while (reach(line.size()) > columns) {
+        endRow(fits > start ? fits : start + columns);
+    }
+    paragraphs.append(QStringView(line).mid(start));
+    if (paragraphs.endsWith(QChar(u'\n'))) {
+        paragraphs.chop(1);
+    }
+    return paragraphs;
 }
 
 // Every colour set explicitly, so that none is taken over from the parent later.
@@ -77,7 +146,21 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 // The raw text keeps no-break spaces, which toPlainText() turns into blanks.
 std::string TMemo::Text() const {
-    return toWindows1252(document()->toRawText());
+    return toWindows1252(writtenText());
+}
+
+QString TMemo::toPlainText() const {
+    QString text = writtenText();
+    text.replace(QChar::Nbsp, QChar(u' '));
+    return text;
+}
+
+QString TMemo::writtenText() const {
+    QString text = document()->toRawText();
+    if (rowParagraphs_) {
+        text.remove(QChar::ParagraphSeparator);
+    }
+    return text;
 }
 
 void TMemo::SetText(std::string_view bytes) {
@@ -85,7 +168,13 @@ void TMemo::SetText(std::string_view bytes) {
     if (lengthInBytes(text) > kMemoCapacity) {
         throw Error(capacityExceeded());
     }
+    rowParagraphs_ = false;
     setPlainText(QString());
+    const bool oneLine = !text.contains(QChar(u'\n'));
+    if (wrapColumns_ > 0 && oneLine && text.size() >= kRowParagraphsFrom) {
+        showInRowParagraphs(text);
+        return;
+    }
     // The text goes into the emptied first paragraph, which keeps its layout from the start: a
     // long line is then laid out once, not once for the text and once more for the cursor.
     document()->firstBlock().layout()->setCacheEnabled(true);
@@ -96,6 +185,33 @@ void TMemo::SetText(std::string_view bytes) {
     document()->setModified(false);
     moveCursor(QTextCursor::Start);
     keepLongLayouts();
+}
+
+void TMemo::showInRowParagraphs(const QString& line) {
+    setPlainText(inRowParagraphs(line, static_cast<qsizetype>(wrapColumns_)));
+    rowParagraphs_ = true;
+}
+
+void TMemo::joinRowParagraphs() {
+    if (!rowParagraphs_) {
+        return;
+    }
+    // Every paragraph break before a position is one character the line does not have.
+    const auto written = [this](int position) {
+        return position - document()->findBlock(position).blockNumber();
+    };
+    const QTextCursor shown = textCursor();
+    const int anchor = written(shown.anchor());
+    const int position = written(shown.position());
+    const int scrolled = verticalScrollBar()->value();
+    const std::string text = Text();
+    rowParagraphs_ = false;
+    SetText(text);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 // Qt throws a paragraph's layout data away once it has laid it out and rebuilds all of it to
@@ -137,7 +253,21 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (mayEdit(event)) {
+        joinRowParagraphs();
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* event) {
+    joinRowParagraphs();
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+// Its menu cuts, pastes and deletes.
+void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+    joinRowParagraphs();
+    QPlainTextEdit::contextMenuEvent(event);
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
@@ -149,6 +279,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
         showErrorBox(capacityExceeded());
         return;
     }
+    joinRowParagraphs();
     // The paragraph the paste goes into keeps its layout from the first time it is laid out.
     textCursor().block().layout()->setCacheEnabled(true);
     QPlainTextEdit::insertFromMimeData(source);
@@ -161,7 +292,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
 QMimeData* TMemo::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
     QString text = textCursor().selectedText();
-    text.replace(QChar::ParagraphSeparator, QChar(u'\n'));
+    text.replace(QChar::ParagraphSeparator, rowParagraphs_ ? QString() : QStringLiteral("\n"));
     data->setText(text);
     return data;
 }

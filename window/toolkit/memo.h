@@ -21,6 +21,9 @@ class TMemo : public QPlainTextEdit {
 
     // Windows-1252 bytes with CR LF line breaks.
     std::string Text() const;
+    // The text as written, also while a long line is shown in paragraphs of rows (which Qt's own
+    // toPlainText() would give back as separate lines).
+    QString toPlainText() const;
     // Throws Error beyond kMemoCapacity and then leaves the text as it was.
     void SetText(std::string_view bytes);
     void Clear() { SetText({}); }
@@ -36,6 +39,8 @@ class TMemo : public QPlainTextEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent* event) override;
@@ -45,8 +50,16 @@ class TMemo : public QPlainTextEdit {
     void fitWrapColumns();
     void skipShaping();
     void keepLongLayouts();
+    // Shows `line` in paragraphs of the rows that the area wraps it into.
+    void showInRowParagraphs(const QString& line);
+    // Makes the shown line one paragraph again, so that an edit reflows it as Qt does.
+    void joinRowParagraphs();
+    QString writtenText() const;
 
     double wrapColumns_ = 0;  // 0: wrap at the area's width
+    // Whether the paragraphs are pieces of one line of text (with a wrap column, a line too long
+    // for Qt to lay out quickly as one paragraph).
+    bool rowParagraphs_ = false;
 };
 
 }  // namespace toolkit
