@@ -17,22 +17,24 @@
 namespace homophon::test {
 namespace {
 
-// Characters on each visual line of the area's first block, as the area lays it out now.
-std::vector<int> lineLengths(const QPlainTextEdit& area) {
-    const QTextBlock block = area.document()->firstBlock();
-    area.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
-    const QTextLayout* layout = block.layout();
+// Characters on each row the area shows, as it lays its text out now; a long line may reach the
+// area in several paragraphs, so every paragraph counts.
+std::vector<int> rowLengths(const QPlainTextEdit& area) {
     std::vector<int> lengths;
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        lengths.push_back(layout->lineAt(i).textLength());
+    for (QTextBlock block = area.document()->firstBlock(); block.isValid(); block = block.next()) {
+        area.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            lengths.push_back(layout->lineAt(i).textLength());
+        }
     }
     return lengths;
 }
 
 struct WrapCase {
     const char* name;
-    const char* input;    // typed into the emptied input area; nullptr: the sample text
-    std::size_t symbols;  // that the typed input cleans into
+    QString input;        // pasted into the emptied input area; empty: the sample text
+    std::size_t symbols;  // that the pasted input cleans into
 };
 
 void PrintTo(const WrapCase& c, std::ostream* os) {
@@ -41,35 +43,38 @@ void PrintTo(const WrapCase& c, std::ostream* os) {
 
 class OutputWrap : public FormTest, public testing::WithParamInterface<WrapCase> {};
 
-// "xx " per code: a full line is 15 codes, the blank after the fifteenth included.
-TEST_P(OutputWrap, PutsFifteenCodesOnEveryFullLine) {
+// "xx " per code: a full row is 15 codes, the blank after the fifteenth included.
+TEST_P(OutputWrap, PutsFifteenCodesOnEveryFullRow) {
     const WrapCase& c = GetParam();
-    if (c.input != nullptr) {
+    if (!c.input.isEmpty()) {
         ui.click("BitBtn1");
-        ui.type("Memo1", c.input);
+        ui.paste("Memo1", c.input);
     }
     ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
-    const auto& area = ui.memo("Memo3");
     const std::size_t symbols = state.WorkText.size();
-    if (c.input != nullptr) {
+    if (!c.input.isEmpty()) {
         ASSERT_EQ(symbols, c.symbols);
     }
-    ASSERT_EQ(area.Text().size(), 3 * symbols);
-    EXPECT_EQ(area.document()->blockCount(), 1) << "the ciphertext is one line";
+    const std::string ciphertext = ui.memoText("Memo3");
+    ASSERT_EQ(ciphertext.size(), 3 * symbols);
+    EXPECT_EQ(ciphertext.find('\n'), std::string::npos) << "the ciphertext is one line";
+    EXPECT_TRUE(ui.copyAll("Memo3").toStdString() == ciphertext) << "and is copied as one line";
 
     std::vector<int> expected((symbols + 14) / 15, 45);
     if (symbols % 15 != 0) {
         expected.back() = static_cast<int>(3 * (symbols % 15));
     }
-    EXPECT_EQ(lineLengths(area), expected);
+    EXPECT_EQ(rowLengths(ui.memo("Memo3")), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OutputWrap,
-    testing::Values(WrapCase{"OneFullLine", "abcdefghijklmno", 15},
+    testing::Values(WrapCase{"OneFullRow", "abcdefghijklmno", 15},
                     WrapCase{"OneCodeOver", "abcdefghijklmnop", 16},
-                    WrapCase{"TwoFullLines", "abcdefghijklmnopqrstuvwxyzabcd", 30},
-                    WrapCase{"TheSampleText", nullptr, 0}),
+                    WrapCase{"TwoFullRows", "abcdefghijklmnopqrstuvwxyzabcd", 30},
+                    WrapCase{"TheSampleText", "", 0},
+                    // Far beyond what the area takes as one paragraph.
+                    WrapCase{"AVeryLongCiphertext", QString(50'000, u'e'), 50'000}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 using KeySetArea = FormTest;
@@ -77,7 +82,7 @@ using KeySetArea = FormTest;
 TEST_F(KeySetArea, ShowsTheWholeKeySetAsTenLinesOfTenCodes) {
     ui.clickAll({"BitBtn2", "BitBtn6"});
     const auto& area = ui.memo("Memo2");
-    EXPECT_EQ(lineLengths(area), std::vector<int>(10, 30));
+    EXPECT_EQ(rowLengths(area), std::vector<int>(10, 30));
     EXPECT_EQ(area.verticalScrollBar()->maximum(), 0) << "all ten lines in view";
     EXPECT_EQ(ui.copyAll("Memo2").toStdString(), area.Text()) << "copied as the one line";
     EXPECT_EQ(area.Text().find('\n'), std::string::npos);

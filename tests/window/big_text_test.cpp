@@ -1,0 +1,270 @@
+// Text areas on lines far longer than any sample: the output and key-set areas take such a line in
+// paragraphs of whole rows, which must look, copy and edit like the one line it is.
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "form_driver.h"
+#include "window/sampletext.h"
+#include "window/toolkit/encoding.h"
+
+namespace homophon::test {
+namespace {
+
+// Far beyond the length from which the areas cut a line into paragraphs.
+constexpr std::size_t kLong = 90'000;
+
+std::string codes(std::size_t length) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string text;
+    while (text.size() < length) {
+        text += static_cast<char>('0' + digit(random));
+        text += static_cast<char>('0' + digit(random));
+        text += ' ';
+    }
+    return text;
+}
+
+// What decryption writes: symbols with "/" between words and "." after sentences.
+std::string symbols(std::size_t length) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> letter('A', 'Z');
+    std::uniform_int_distribution<int> wordLength(1, 14);
+    std::string text;
+    while (text.size() < length) {
+        for (int n = wordLength(random); n > 0; --n) {
+            text += static_cast<char>(letter(random));
+        }
+        text += (text.size() % 7 == 0) ? "./" : "/";
+    }
+    return text;
+}
+
+// A word with no place to break it at all.
+std::string oneWord(std::size_t length) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+        text += static_cast<char>('A' + i % 26);
+    }
+    return text;
+}
+
+// The sample's prose with blanks for its line breaks: umlauts, quotes, hyphens, brackets.
+std::string prose(std::size_t length) {
+    std::string line;
+    while (line.size() < length) {
+        for (const char c : sampleText()) {
+            if (c != '\n') {
+                line += c == '\r' ? ' ' : c;
+            }
+        }
+    }
+    return line;
+}
+
+// Every row the area shows, in order, as the text it holds.
+std::vector<QString> rowsOf(const QPlainTextEdit& area) {
+    std::vector<QString> rows;
+    for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+        area.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine row = layout->lineAt(i);
+            rows.push_back(block.text().mid(row.textStart(), row.textLength()));
+        }
+    }
+    return rows;
+}
+
+// The rows Qt itself wraps `line` into, as one paragraph of an area like `area`.
+std::vector<QString> qtRowsOf(const toolkit::TMemo& area, double wrapColumns, const QString& line) {
+    toolkit::TMemo reference(area.parentWidget());
+    reference.setFont(area.font());
+    reference.document()->setDocumentMargin(area.document()->documentMargin());
+    reference.SetVerticalScrollBar(area.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
+    reference.SetWrapColumns(wrapColumns);
+    reference.setGeometry(area.geometry());
+    reference.show();
+    reference.setPlainText(line);
+    EXPECT_EQ(reference.document()->blockCount(), 1);
+    return rowsOf(reference);
+}
+
+struct LongLine {
+    const char* name;
+    const char* area;
+    double wrapColumns;  // the area's, as the window sets it
+    std::function<std::string(std::size_t)> make;
+};
+
+void PrintTo(const LongLine& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LongLineArea : public FormTest, public testing::WithParamInterface<LongLine> {};
+
+TEST_P(LongLineArea, ShowsTheRowsQtWrapsTheLineIntoAndGivesBackTheLine) {
+    const LongLine& c = GetParam();
+    const std::string line = c.make(kLong);
+    auto& area = ui.memo(c.area);
+    area.SetText(line);
+
+    ASSERT_GT(area.document()->blockCount(), 1) << "the long line should go in as paragraphs";
+    EXPECT_EQ(rowsOf(area), qtRowsOf(area, c.wrapColumns, toolkit::fromWindows1252(line)));
+    EXPECT_EQ(area.Text(), line);
+    EXPECT_EQ(area.toPlainText(), toolkit::fromWindows1252(line));
+    EXPECT_EQ(ui.copyAll(c.area), toolkit::fromWindows1252(line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LongLineArea,
+                         testing::Values(LongLine{"OutputCodes", "Memo3", 45.5, codes},
+                                         LongLine{"OutputSymbols", "Memo3", 45.5, symbols},
+                                         LongLine{"OutputOneWord", "Memo3", 45.5, oneWord},
+                                         LongLine{"OutputProse", "Memo3", 45.5, prose},
+                                         LongLine{"KeySetCodes", "Memo2", 30.5, codes},
+                                         LongLine{"KeySetProse", "Memo2", 30.5, prose}),
+                         [](const testing::TestParamInfo<LongLine>& info) {
+                             return std::string(info.param.name);
+                         });
+
+using LongOutput = FormTest;
+
+// Fifteen codes of three characters to a row: 70 rows down is 1,050 codes in.
+TEST_F(LongOutput, CopiesASelectionAcrossParagraphsAsPartOfTheLine) {
+    const std::string line = codes(kLong);
+    ui.memo("Memo3").SetText(line);
+    ui.focus("Memo3");
+    ui.press(Qt::Key_Home, Qt::ControlModifier);
+    for (int row = 0; row < 70; ++row) {
+        ui.press(Qt::Key_Down, Qt::ShiftModifier);
+    }
+    ui.press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), line.substr(0, 70 * 45));
+}
+
+struct Edit {
+    const char* name;
+    std::function<void(const FormDriver&)> keys;
+    std::function<std::string(std::string)> expected;  // of the line before
+};
+
+void PrintTo(const Edit& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class EditedLongOutput : public FormTest, public testing::WithParamInterface<Edit> {};
+
+// After the edit the area holds an ordinary text again and wraps it as Qt does.
+TEST_P(EditedLongOutput, EditsTheLineAndReflowsIt) {
+    const std::string line = codes(kLong);
+    auto& area = ui.memo("Memo3");
+    area.SetText(line);
+    ui.focus("Memo3");
+    GetParam().keys(ui);
+
+    const std::string edited = GetParam().expected(line);
+    EXPECT_EQ(area.Text(), edited);
+    EXPECT_EQ(rowsOf(area), qtRowsOf(area, 45.5, toolkit::fromWindows1252(edited)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditedLongOutput,
+    testing::Values(Edit{"TypedAtTheEnd",
+                         [](const FormDriver& ui) {
+                             ui.press(Qt::Key_End, Qt::ControlModifier);
+                             ui.type("Memo3", "12 ");
+                         },
+                         [](std::string line) { return line + "12 "; }},
+                    Edit{"TypedAtTheStart",
+                         [](const FormDriver& ui) {
+                             ui.press(Qt::Key_Home, Qt::ControlModifier);
+                             ui.type("Memo3", "7");
+                         },
+                         [](std::string line) { return "7" + line; }},
+                    Edit{"TypedSeventyRowsIn",
+                         [](const FormDriver& ui) {
+                             ui.press(Qt::Key_Home, Qt::ControlModifier);
+                             for (int row = 0; row < 70; ++row) {
+                                 ui.press(Qt::Key_Down);
+                             }
+                             ui.type("Memo3", "X");
+                         },
+                         [](std::string line) { return line.insert(70 * 45, "X"); }},
+                    Edit{"BackspaceAtTheEnd",
+                         [](const FormDriver& ui) {
+                             ui.press(Qt::Key_End, Qt::ControlModifier);
+                             ui.press(Qt::Key_Backspace);
+                         },
+                         [](std::string line) { return line.substr(0, line.size() - 1); }},
+                    Edit{"EnterSeventyRowsIn",
+                         [](const FormDriver& ui) {
+                             ui.press(Qt::Key_Home, Qt::ControlModifier);
+                             for (int row = 0; row < 70; ++row) {
+                                 ui.press(Qt::Key_Down);
+                             }
+                             ui.press(Qt::Key_Return);
+                         },
+                         [](std::string line) { return line.insert(70 * 45, "\r\n"); }},
+                    Edit{"PastedAtTheStart",
+                         [](const FormDriver& ui) { ui.paste("Memo3", "01 02 "); },
+                         [](std::string line) { return "01 02 " + line; }}),
+    [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
+
+using LongInput = FormTest;
+
+// The input area has no wrap column: a long line stays one paragraph there, pasted or typed.
+TEST_F(LongInput, TakesAPastedLongLineAndTypingAfterIt) {
+    const std::string line = codes(kLong);
+    ui.click("BitBtn1");
+    ui.paste("Memo1", toolkit::fromWindows1252(line));
+    ui.press(Qt::Key_End, Qt::ControlModifier);
+    ui.type("Memo1", "Ende");
+    EXPECT_EQ(ui.memoText("Memo1"), line + "Ende");
+    EXPECT_EQ(ui.memo("Memo1").document()->blockCount(), 1);
+}
+
+using LongWorkflow = FormTest;
+
+// Both roads on a text eight times the sample, so that the ciphertext and the decrypted symbols
+// both come out in paragraphs of rows, copied and pasted by the keyboard.
+TEST_F(LongWorkflow, DecryptsTheCopiedCiphertextToTheCleanedText) {
+    std::string input;
+    for (int i = 0; i < 8; ++i) {
+        input += sampleText() + "\r\n";
+    }
+    ui.memo("Memo1").SetText(input);
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    const std::string cleaned = state.WorkText;
+    ASSERT_GE(cleaned.size(), kLong);
+
+    const std::vector<QString> rows = rowsOf(ui.memo("Memo3"));
+    ASSERT_EQ(rows.size(), (cleaned.size() + 14) / 15);
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 45) << "row " << i;
+    }
+
+    const QString ciphertext = ui.copyAll("Memo3");
+    const QString keySet = ui.copyAll("Memo2");
+    EXPECT_EQ(ciphertext.size(), static_cast<qsizetype>(3 * cleaned.size()));
+    ui.clickAll({"BitBtn3", "RadioGroup1Item1"});
+    ui.paste("Memo1", ciphertext);
+    ui.paste("Memo2", keySet);
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(ui.memoText("Memo3"), cleaned);
+    EXPECT_GT(ui.memo("Memo3").document()->blockCount(), 1);
+}
+
+}  // namespace
+}  // namespace homophon::test
