@@ -77,6 +77,31 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"AVeryLongCiphertext", QString(50'000, u'e'), 50'000}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
+using LongCiphertext = FormTest;
+
+// However the area holds a long line, what the user types goes into that line, and only the
+// user's own line breaks come back as CR LF.
+TEST_F(LongCiphertext, TakesTypingLikeAnyLine) {
+    ui.click("BitBtn1");
+    ui.paste("Memo1", QString(50'000, u'e'));
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    const std::string ciphertext = ui.memoText("Memo3");
+    ASSERT_EQ(ciphertext.size(), 150'000U);
+
+    ui.focus("Memo3");
+    ui.press(Qt::Key_End, Qt::ControlModifier);
+    ui.type("Memo3", "x");
+    ui.press(Qt::Key_Return);
+    ui.type("Memo3", "y");
+    EXPECT_TRUE(ui.memoText("Memo3") == ciphertext + "x\r\ny");
+    ui.press(Qt::Key_Home, Qt::ControlModifier);
+    ui.type("Memo3", "z");
+    EXPECT_TRUE(ui.memoText("Memo3") == "z" + ciphertext + "x\r\ny");
+    ui.press(Qt::Key_A, Qt::ControlModifier);
+    ui.press(Qt::Key_Delete);
+    EXPECT_EQ(ui.memoText("Memo3"), "");
+}
+
 using KeySetArea = FormTest;
 
 TEST_F(KeySetArea, ShowsTheWholeKeySetAsTenLinesOfTenCodes) {
