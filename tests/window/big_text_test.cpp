@@ -1,6 +1,7 @@
 // Text areas on lines far longer than any sample: the output and key-set areas take such a line in
 // paragraphs of whole rows, which must look, copy and edit like the one line it is.
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTextBlock>
@@ -88,17 +89,17 @@ std::vector<QString> rowsOf(const QPlainTextEdit& area) {
     return rows;
 }
 
-// The rows Qt itself wraps `line` into, as one paragraph of an area like `area`.
-std::vector<QString> qtRowsOf(const toolkit::TMemo& area, double wrapColumns, const QString& line) {
+// The rows Qt itself wraps `text` into, each of its lines one paragraph, in an area like `area`.
+std::vector<QString> qtRowsOf(const toolkit::TMemo& area, double wrapColumns, const QString& text) {
     toolkit::TMemo reference(area.parentWidget());
     reference.setFont(area.font());
     reference.document()->setDocumentMargin(area.document()->documentMargin());
     reference.SetVerticalScrollBar(area.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
-    reference.SetWrapColumns(wrapColumns);
     reference.setGeometry(area.geometry());
+    reference.SetWrapColumns(wrapColumns);
     reference.show();
-    reference.setPlainText(line);
-    EXPECT_EQ(reference.document()->blockCount(), 1);
+    QApplication::processEvents();  // the area takes its size and wrap column
+    reference.setPlainText(text);
     return rowsOf(reference);
 }
 
@@ -139,10 +140,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LongLineArea,
                              return std::string(info.param.name);
                          });
 
-using LongOutput = FormTest;
+using RowParagraphs = FormTest;
 
 // Fifteen codes of three characters to a row: 70 rows down is 1,050 codes in.
-TEST_F(LongOutput, CopiesASelectionAcrossParagraphsAsPartOfTheLine) {
+TEST_F(RowParagraphs, CopiesASelectionAcrossParagraphsAsPartOfTheLine) {
     const std::string line = codes(kLong);
     ui.memo("Memo3").SetText(line);
     ui.focus("Memo3");
@@ -237,11 +238,11 @@ TEST_F(LongInput, TakesAPastedLongLineAndTypingAfterIt) {
 
 using LongWorkflow = FormTest;
 
-// Both roads on a text eight times the sample, so that the ciphertext and the decrypted symbols
+// Both roads on a text ten times the sample, so that the ciphertext and the decrypted symbols
 // both come out in paragraphs of rows, copied and pasted by the keyboard.
 TEST_F(LongWorkflow, DecryptsTheCopiedCiphertextToTheCleanedText) {
     std::string input;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 10; ++i) {
         input += sampleText() + "\r\n";
     }
     ui.memo("Memo1").SetText(input);

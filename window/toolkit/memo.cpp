@@ -168,13 +168,17 @@ void TMemo::SetText(std::string_view bytes) {
     if (lengthInBytes(text) > kMemoCapacity) {
         throw Error(capacityExceeded());
     }
-    rowParagraphs_ = false;
-    setPlainText(QString());
     const bool oneLine = !text.contains(QChar(u'\n'));
     if (wrapColumns_ > 0 && oneLine && text.size() >= kRowParagraphsFrom) {
         showInRowParagraphs(text);
-        return;
+    } else {
+        showAsWritten(text);
     }
+}
+
+void TMemo::showAsWritten(const QString& text) {
+    rowParagraphs_ = false;
+    setPlainText(QString());
     // The text goes into the emptied first paragraph, which keeps its layout from the start: a
     // long line is then laid out once, not once for the text and once more for the cursor.
     document()->firstBlock().layout()->setCacheEnabled(true);
@@ -204,9 +208,7 @@ void TMemo::joinRowParagraphs() {
     const int anchor = written(shown.anchor());
     const int position = written(shown.position());
     const int scrolled = verticalScrollBar()->value();
-    const std::string text = Text();
-    rowParagraphs_ = false;
-    SetText(text);
+    showAsWritten(writtenText());
     QTextCursor cursor = textCursor();
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);

@@ -50,6 +50,8 @@ class TMemo : public QPlainTextEdit {
     void fitWrapColumns();
     void skipShaping();
     void keepLongLayouts();
+    // Shows `text` with its own paragraphs, each long one laid out only once.
+    void showAsWritten(const QString& text);
     // Shows `line` in paragraphs of the rows that the area wraps it into.
     void showInRowParagraphs(const QString& line);
     // Makes the shown line one paragraph again, so that an edit reflows it as Qt does.
