@@ -385,6 +385,7 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn5Click() {
+    const toolkit::WaitCursor wait;
     if (BitBtn5->text() == kBlockViewOff) {
         BitBtn5->setText(kBlockViewOn);
         Memo1->SetText(homophon::fiveLetterBlocks(state_.WorkText));

@@ -17,6 +17,7 @@
 
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
+#include "window/toolkit/form.h"
 
 namespace toolkit {
 namespace {
@@ -281,6 +282,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
         showErrorBox(capacityExceeded());
         return;
     }
+    const WaitCursor wait;  // a paste of megabytes takes a moment
     joinRowParagraphs();
     // The paragraph the paste goes into keeps its layout from the first time it is laid out.
     textCursor().block().layout()->setCacheEnabled(true);
