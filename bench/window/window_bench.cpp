@@ -26,8 +26,10 @@ struct Size {
     std::size_t bytes;
 };
 
+constexpr std::size_t kKiB = 1024;
+
 const std::vector<Size> kSizes = {
-    {"100 KiB", 100 * 1024}, {"1 MiB", 1024 * 1024}, {"4 MiB", 4 * 1024 * 1024}};
+    {"100 KiB", kKiB * 100}, {"1 MiB", kKiB * 1024}, {"4 MiB", kKiB * 4096}};
 
 // Sizes in KiB on the command line (for a profiler run on one size) replace the usual three.
 std::vector<Size> chosenSizes(int argc, char** argv) {
@@ -37,7 +39,7 @@ std::vector<Size> chosenSizes(int argc, char** argv) {
     std::vector<Size> sizes;
     for (int i = 1; i < argc; ++i) {
         const std::size_t kib = std::stoul(argv[i]);
-        sizes.push_back({std::to_string(kib) + " KiB", kib * 1024});
+        sizes.push_back({std::to_string(kib) + " KiB", kib * kKiB});
     }
     return sizes;
 }

@@ -25,6 +25,10 @@ namespace {
 
 // Far beyond the length from which the areas cut a line into paragraphs.
 constexpr std::size_t kLong = 90'000;
+// Fifteen codes of three characters to an output row; 70 rows down crosses a paragraph.
+constexpr std::size_t kRowLength = 45;
+constexpr int kRowsDown = 70;
+constexpr std::size_t kRowsDownLength = kRowsDown * kRowLength;
 
 std::string codes(std::size_t length) {
     std::mt19937 random(7);
@@ -142,17 +146,16 @@ INSTANTIATE_TEST_SUITE_P(Table, LongLineArea,
 
 using RowParagraphs = FormTest;
 
-// Fifteen codes of three characters to a row: 70 rows down is 1,050 codes in.
 TEST_F(RowParagraphs, CopiesASelectionAcrossParagraphsAsPartOfTheLine) {
     const std::string line = codes(kLong);
     ui.memo("Memo3").SetText(line);
     ui.focus("Memo3");
     ui.press(Qt::Key_Home, Qt::ControlModifier);
-    for (int row = 0; row < 70; ++row) {
+    for (int row = 0; row < kRowsDown; ++row) {
         ui.press(Qt::Key_Down, Qt::ShiftModifier);
     }
     ui.press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), line.substr(0, 70 * 45));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), line.substr(0, kRowsDownLength));
 }
 
 struct Edit {
@@ -187,40 +190,40 @@ INSTANTIATE_TEST_SUITE_P(
                              ui.press(Qt::Key_End, Qt::ControlModifier);
                              ui.type("Memo3", "12 ");
                          },
-                         [](std::string line) { return line + "12 "; }},
+                         [](const std::string& line) { return line + "12 "; }},
                     Edit{"TypedAtTheStart",
                          [](const FormDriver& ui) {
                              ui.press(Qt::Key_Home, Qt::ControlModifier);
                              ui.type("Memo3", "7");
                          },
-                         [](std::string line) { return "7" + line; }},
+                         [](const std::string& line) { return "7" + line; }},
                     Edit{"TypedSeventyRowsIn",
                          [](const FormDriver& ui) {
                              ui.press(Qt::Key_Home, Qt::ControlModifier);
-                             for (int row = 0; row < 70; ++row) {
+                             for (int row = 0; row < kRowsDown; ++row) {
                                  ui.press(Qt::Key_Down);
                              }
                              ui.type("Memo3", "X");
                          },
-                         [](std::string line) { return line.insert(70 * 45, "X"); }},
+                         [](std::string line) { return line.insert(kRowsDownLength, "X"); }},
                     Edit{"BackspaceAtTheEnd",
                          [](const FormDriver& ui) {
                              ui.press(Qt::Key_End, Qt::ControlModifier);
                              ui.press(Qt::Key_Backspace);
                          },
-                         [](std::string line) { return line.substr(0, line.size() - 1); }},
+                         [](const std::string& line) { return line.substr(0, line.size() - 1); }},
                     Edit{"EnterSeventyRowsIn",
                          [](const FormDriver& ui) {
                              ui.press(Qt::Key_Home, Qt::ControlModifier);
-                             for (int row = 0; row < 70; ++row) {
+                             for (int row = 0; row < kRowsDown; ++row) {
                                  ui.press(Qt::Key_Down);
                              }
                              ui.press(Qt::Key_Return);
                          },
-                         [](std::string line) { return line.insert(70 * 45, "\r\n"); }},
+                         [](std::string line) { return line.insert(kRowsDownLength, "\r\n"); }},
                     Edit{"PastedAtTheStart",
                          [](const FormDriver& ui) { ui.paste("Memo3", "01 02 "); },
-                         [](std::string line) { return "01 02 " + line; }}),
+                         [](const std::string& line) { return "01 02 " + line; }}),
     [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
 using LongInput = FormTest;

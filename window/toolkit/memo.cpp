@@ -67,7 +67,7 @@ std::string readUpToCapacity(QFile& file) {
 // but lays out only the paragraphs in view. A paragraph that starts where a row of the line
 // starts wraps into the same rows, so the area shows the same. Shorter lines stay one
 // paragraph, as typed text does.
-constexpr qsizetype kRowParagraphsFrom = 64 * 1024;
+constexpr qsizetype kRowParagraphsFrom = qsizetype{64} * 1024;
 constexpr int kRowsPerParagraph = 64;
 
 // Cuts `line` into paragraphs (joined by "\n") of kRowsPerParagraph rows, each row as the area
