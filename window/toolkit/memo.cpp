@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <memory>
 
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
@@ -70,6 +72,32 @@ std::string readUpToCapacity(QFile& file) {
 constexpr qsizetype kRowParagraphsFrom = qsizetype{64} * 1024;
 constexpr int kRowsPerParagraph = 64;
 
+// Code groups, which encryption writes, may break only where a blank is followed by a digit;
+// taking that shortcut spares the general line-breaking rules, which cost more than all the rest
+// on a ciphertext of millions of characters.
+bool onlyCodeGroups(const QString& line) {
+    return std::all_of(line.begin(), line.end(),
+                       [](QChar c) { return c == u' ' || (c >= u'0' && c <= u'9'); });
+}
+
+// Gives, call by call, the places where the line-breaking rules let a row of `line` end; -1 or
+// the length once there are no more.
+std::function<qsizetype()> breakPlaces(const QString& line) {
+    if (onlyCodeGroups(line)) {
+        return [&line, at = qsizetype{0}]() mutable {
+            while (at < line.size() && line.at(at) != u' ') {
+                ++at;
+            }
+            while (at < line.size() && line.at(at) == u' ') {
+                ++at;
+            }
+            return at;
+        };
+    }
+    auto finder = std::make_shared<QTextBoundaryFinder>(QTextBoundaryFinder::Line, line);
+    return [finder] { return finder->toNextBoundary(); };
+}
+
 // Cuts `line` into paragraphs (joined by "\n") of kRowsPerParagraph rows, each row as the area
 // wraps it when `columns` characters fit (every character of the area's fixed-pitch font is
 // equally wide): at the last place the line-breaking rules allow whose row, without its
@@ -95,11 +123,11 @@ QString inRowParagraphs(const QString& line, qsizetype columns) {
         }
         return end - start;
     };
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
-    for (qsizetype next = breaks.toNextBoundary(); next > 0 && next < line.size();) {
+    const std::function<qsizetype()> nextBreak = breakPlaces(line);
+    for (qsizetype next = nextBreak(); next > 0 && next < line.size();) {
         if (reach(next) <= columns) {
             fits = next;
-            next = breaks.toNextBoundary();
+            next = nextBreak();
         } else {
             endRow(fits > start ? fits : start + columns);
         }
