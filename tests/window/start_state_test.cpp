@@ -222,7 +222,7 @@ struct AreaLook {
     bool scrollsVertically;
 };
 
-TEST_F(StartState, TextAreasShowBoldCourierInTheirColours) {
+TEST_F(StartState, TextAreasShowBoldCourierInTheirColoursAndCountsPlainCourier) {
     const AreaLook looks[] = {
         {"Memo1", QColor(0, 0, 128), QColor(255, 255, 0), true},
         {"Memo2", QColor(0, 0, 0), QColor(255, 255, 255), false},
@@ -238,6 +238,12 @@ TEST_F(StartState, TextAreasShowBoldCourierInTheirColours) {
         EXPECT_EQ(area.lineWrapMode(), QPlainTextEdit::WidgetWidth) << name;
         EXPECT_EQ(area.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, scrolls) << name;
         EXPECT_EQ(area.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
+    }
+    for (const char* count : {"Edit1", "Edit2"}) {
+        const QFont font = ui.get(count).font();
+        EXPECT_EQ(font.family(), "Courier New") << count;
+        EXPECT_FALSE(font.bold()) << count;
+        EXPECT_EQ(font.pixelSize(), 16) << count;
     }
 }
 
