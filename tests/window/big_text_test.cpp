@@ -110,7 +110,7 @@ std::vector<QString> qtRowsOf(const toolkit::TMemo& area, double wrapColumns, co
 struct LongLine {
     const char* name;
     const char* area;
-    double wrapColumns;  // the area's, as the window sets it
+    double wrapColumns;  // the area's, as the window sets it; 0: wraps at its width
     std::function<std::string(std::size_t)> make;
 };
 
@@ -138,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LongLineArea,
                                          LongLine{"OutputSymbols", "Memo3", 45.5, symbols},
                                          LongLine{"OutputOneWord", "Memo3", 45.5, oneWord},
                                          LongLine{"OutputProse", "Memo3", 45.5, prose},
+                                         LongLine{"InputCodes", "Memo1", 0, codes},
+                                         LongLine{"InputSymbols", "Memo1", 0, symbols},
+                                         LongLine{"InputOneWord", "Memo1", 0, oneWord},
+                                         LongLine{"InputProse", "Memo1", 0, prose},
                                          LongLine{"KeySetCodes", "Memo2", 30.5, codes},
                                          LongLine{"KeySetProse", "Memo2", 30.5, prose}),
                          [](const testing::TestParamInfo<LongLine>& info) {
@@ -145,6 +149,17 @@ INSTANTIATE_TEST_SUITE_P(Table, LongLineArea,
                          });
 
 using RowParagraphs = FormTest;
+
+// The input area wraps at its width; at another width the rows are cut anew.
+TEST_F(RowParagraphs, FollowTheAreasWidth) {
+    const std::string line = prose(kLong);
+    auto& area = ui.memo("Memo1");
+    area.SetText(line);
+    area.resize(400, area.height());
+    QApplication::processEvents();
+    EXPECT_EQ(rowsOf(area), qtRowsOf(area, 0, toolkit::fromWindows1252(line)));
+    EXPECT_EQ(area.Text(), line);
+}
 
 TEST_F(RowParagraphs, CopiesASelectionAcrossParagraphsAsPartOfTheLine) {
     const std::string line = codes(kLong);
@@ -228,11 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 using LongInput = FormTest;
 
-// The input area has no wrap column: a long line stays one paragraph there, pasted or typed.
+// A pasted long line shows in the rows Qt wraps it into; typing then edits the one line.
 TEST_F(LongInput, TakesAPastedLongLineAndTypingAfterIt) {
     const std::string line = codes(kLong);
     ui.click("BitBtn1");
     ui.paste("Memo1", toolkit::fromWindows1252(line));
+    EXPECT_EQ(rowsOf(ui.memo("Memo1")),
+              qtRowsOf(ui.memo("Memo1"), 0, toolkit::fromWindows1252(line)));
     ui.press(Qt::Key_End, Qt::ControlModifier);
     ui.type("Memo1", "Ende");
     EXPECT_EQ(ui.memoText("Memo1"), line + "Ende");

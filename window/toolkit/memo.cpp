@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -28,6 +29,13 @@ namespace {
 std::size_t lengthInBytes(const QString& text) {
     const auto breaks = text.count(QChar(u'\n')) + text.count(QChar::ParagraphSeparator);
     return static_cast<std::size_t>(text.size() + breaks);
+}
+
+bool hasLineBreak(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    });
 }
 
 // Keys that only move the cursor, select or copy leave the text as it is.
@@ -197,8 +205,7 @@ void TMemo::SetText(std::string_view bytes) {
     if (lengthInBytes(text) > kMemoCapacity) {
         throw Error(capacityExceeded());
     }
-    const bool oneLine = !text.contains(QChar(u'\n'));
-    if (wrapColumns_ > 0 && oneLine && text.size() >= kRowParagraphsFrom) {
+    if (takesInRows(text)) {
         showInRowParagraphs(text);
     } else {
         showAsWritten(text);
@@ -221,28 +228,84 @@ void TMemo::showAsWritten(const QString& text) {
 }
 
 void TMemo::showInRowParagraphs(const QString& line) {
-    setPlainText(inRowParagraphs(line, static_cast<qsizetype>(wrapColumns_)));
+    rowColumns_ = rowColumns();
+    setPlainText(inRowParagraphs(line, rowColumns_));
     rowParagraphs_ = true;
 }
 
-void TMemo::joinRowParagraphs() {
-    if (!rowParagraphs_) {
-        return;
+// How many characters of the area's fixed-pitch font a row holds; 0 while that is not known.
+qsizetype TMemo::rowColumns() const {
+    if (wrapColumns_ > 0) {
+        return static_cast<qsizetype>(wrapColumns_);
     }
-    // Every paragraph break before a position is one character the line does not have.
-    const auto written = [this](int position) {
-        return position - document()->findBlock(position).blockNumber();
-    };
+    if (!isVisible() || lineWrapMode() != WidgetWidth || !QFontInfo(font()).fixedPitch()) {
+        return 0;
+    }
+    // As Qt measures a row: the viewport's width less the document's margins, in 1/64 pixels.
+    const int width = qRound((viewport()->width() - 2 * document()->documentMargin()) * 64);
+    const int advance = qRound(QFontMetricsF(font()).horizontalAdvance(QChar(u'0')) * 64);
+    return advance > 0 ? width / advance : 0;
+}
+
+bool TMemo::takesInRows(const QString& text) const {
+    return text.size() >= kRowParagraphsFrom && !hasLineBreak(text) && rowColumns() > 0;
+}
+
+int TMemo::writtenPosition(int shown) const {
+    return rowParagraphs_ ? shown - document()->findBlock(shown).blockNumber() : shown;
+}
+
+int TMemo::shownPosition(int written) const {
+    if (!rowParagraphs_) {
+        return written;
+    }
+    QTextBlock block = document()->begin();
+    for (; block.next().isValid(); block = block.next()) {
+        const int end = block.position() - block.blockNumber() + block.length() - 1;
+        if (written < end) {
+            break;
+        }
+    }
+    return std::min(written + block.blockNumber(), block.position() + block.length() - 1);
+}
+
+void TMemo::reshow(bool inRows) {
     const QTextCursor shown = textCursor();
-    const int anchor = written(shown.anchor());
-    const int position = written(shown.position());
+    const int anchor = writtenPosition(shown.anchor());
+    const int position = writtenPosition(shown.position());
     const int scrolled = verticalScrollBar()->value();
-    showAsWritten(writtenText());
+    const QString text = writtenText();
+    if (inRows) {
+        showInRowParagraphs(text);
+    } else {
+        showAsWritten(text);
+    }
     QTextCursor cursor = textCursor();
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    cursor.setPosition(shownPosition(anchor));
+    cursor.setPosition(shownPosition(position), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     verticalScrollBar()->setValue(scrolled);
+}
+
+void TMemo::joinRowParagraphs() {
+    if (rowParagraphs_) {
+        reshow(false);
+    }
+}
+
+// A paste that leaves one long line goes in with the rest of the line in paragraphs of rows. It
+// cannot be undone, as a text set by the program cannot.
+void TMemo::pasteIntoRows(const QString& pasted) {
+    const QTextCursor shown = textCursor();
+    const int from = writtenPosition(shown.selectionStart());
+    const int to = writtenPosition(shown.selectionEnd());
+    QString text = writtenText();
+    text.replace(from, to - from, pasted);
+    showInRowParagraphs(text);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(shownPosition(from + static_cast<int>(pasted.size())));
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 // Qt throws a paragraph's layout data away once it has laid it out and rebuilds all of it to
@@ -302,19 +365,34 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
     // A paste that would take the area beyond its capacity is refused as a whole.
+    const QString pasted = source->text();
     const std::size_t after = lengthInBytes(toPlainText()) -
-                              lengthInBytes(textCursor().selectedText()) +
-                              lengthInBytes(source->text());
+                              lengthInBytes(textCursor().selectedText()) + lengthInBytes(pasted);
     if (after > kMemoCapacity) {
         showErrorBox(capacityExceeded());
         return;
     }
     const WaitCursor wait;  // a paste of megabytes takes a moment
+    const bool oneLineNow = rowParagraphs_ || document()->blockCount() == 1;
+    if (oneLineNow && !hasLineBreak(pasted) &&
+        takesInRows(QString(static_cast<qsizetype>(after), QChar(u'x')))) {
+        pasteIntoRows(pasted);
+        return;
+    }
     joinRowParagraphs();
+    // Qt's own paste builds a document of the text first and lays all of it out once there, only
+    // to throw it away; the area takes plain text as it is.
+    QTextCursor cursor = textCursor();
     // The paragraph the paste goes into keeps its layout from the first time it is laid out.
-    textCursor().block().layout()->setCacheEnabled(true);
-    QPlainTextEdit::insertFromMimeData(source);
+    cursor.block().layout()->setCacheEnabled(true);
+    cursor.insertText(pasted);
+    setTextCursor(cursor);
+    ensureCursorVisible();
     keepLongLayouts();
 }
 
@@ -332,6 +410,7 @@ QMimeData* TMemo::createMimeDataFromSelection() const {
 void TMemo::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     fitWrapColumns();
+    recutRows();
 }
 
 void TMemo::changeEvent(QEvent* event) {
@@ -339,7 +418,16 @@ void TMemo::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         skipShaping();
         fitWrapColumns();
+        recutRows();
     }
+}
+
+// Rows of another width need other paragraphs.
+void TMemo::recutRows() {
+    if (!rowParagraphs_ || rowColumns() == rowColumns_) {
+        return;
+    }
+    reshow(rowColumns() > 0);
 }
 
 // Western text in a Western font needs no shaping, and on a text of millions of characters

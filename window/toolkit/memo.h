@@ -56,12 +56,26 @@ class TMemo : public QPlainTextEdit {
     void showInRowParagraphs(const QString& line);
     // Makes the shown line one paragraph again, so that an edit reflows it as Qt does.
     void joinRowParagraphs();
+    void pasteIntoRows(const QString& pasted);
+    void recutRows();
+    // Shows the written text again, in paragraphs of rows or as written, with the cursor and
+    // the selection where they were in the text.
+    void reshow(bool inRows);
+    qsizetype rowColumns() const;
+    // Whether `text` is one line long enough to go in as paragraphs of rows, and the area knows
+    // its rows.
+    bool takesInRows(const QString& text) const;
+    // Positions in the written text and in the document, which has a paragraph break more at
+    // each row paragraph's end.
+    int writtenPosition(int shown) const;
+    int shownPosition(int written) const;
     QString writtenText() const;
 
     double wrapColumns_ = 0;  // 0: wrap at the area's width
     // Whether the paragraphs are pieces of one line of text (with a wrap column, a line too long
     // for Qt to lay out quickly as one paragraph).
     bool rowParagraphs_ = false;
+    qsizetype rowColumns_ = 0;  // that the row paragraphs were cut for
 };
 
 }  // namespace toolkit
