@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <iterator>
 
 namespace toolkit {
@@ -56,6 +57,13 @@ QByteArray encodeByTable(const QString& text) {
 
 // Unicode line and paragraph separators come from pasted rich text; they are line breaks too.
 QString withNewlines(QString text) {
+    // One look for any of them first: most texts have none, and a long one is scanned once.
+    const bool anyOther = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+    if (!anyOther) {
+        return text;
+    }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar(u'\r'), QChar(u'\n'));
     text.replace(QChar::LineSeparator, QChar(u'\n'));

@@ -205,7 +205,7 @@ void TMemo::SetText(std::string_view bytes) {
     if (lengthInBytes(text) > kMemoCapacity) {
         throw Error(capacityExceeded());
     }
-    if (takesInRows(text)) {
+    if (takesInRows(text.size()) && !hasLineBreak(text)) {
         showInRowParagraphs(text);
     } else {
         showAsWritten(text);
@@ -247,8 +247,8 @@ qsizetype TMemo::rowColumns() const {
     return advance > 0 ? width / advance : 0;
 }
 
-bool TMemo::takesInRows(const QString& text) const {
-    return text.size() >= kRowParagraphsFrom && !hasLineBreak(text) && rowColumns() > 0;
+bool TMemo::takesInRows(qsizetype lineLength) const {
+    return lineLength >= kRowParagraphsFrom && rowColumns() > 0;
 }
 
 int TMemo::writtenPosition(int shown) const {
@@ -379,8 +379,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     }
     const WaitCursor wait;  // a paste of megabytes takes a moment
     const bool oneLineNow = rowParagraphs_ || document()->blockCount() == 1;
-    if (oneLineNow && !hasLineBreak(pasted) &&
-        takesInRows(QString(static_cast<qsizetype>(after), QChar(u'x')))) {
+    if (oneLineNow && takesInRows(static_cast<qsizetype>(after)) && !hasLineBreak(pasted)) {
         pasteIntoRows(pasted);
         return;
     }

@@ -62,9 +62,9 @@ class TMemo : public QPlainTextEdit {
     // the selection where they were in the text.
     void reshow(bool inRows);
     qsizetype rowColumns() const;
-    // Whether `text` is one line long enough to go in as paragraphs of rows, and the area knows
-    // its rows.
-    bool takesInRows(const QString& text) const;
+    // Whether a line of `lineLength` characters is long enough to go in as paragraphs of rows,
+    // and the area knows its rows.
+    bool takesInRows(qsizetype lineLength) const;
     // Positions in the written text and in the document, which has a paragraph break more at
     // each row paragraph's end.
     int writtenPosition(int shown) const;
