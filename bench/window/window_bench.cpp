@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -122,8 +122,33 @@ Run runWorkflow(const std::string& input) {
     return run;
 }
 
+// Each size runs this often in a fresh window; the tables show each step's median, so that a
+// moment of load from elsewhere on the machine does not show as the window's cost.
+constexpr int kRepeats = 3;
+
+Run medianOf(const std::string& input) {
+    std::vector<Run> runs;
+    runs.reserve(kRepeats);
+    for (int i = 0; i < kRepeats; ++i) {
+        runs.push_back(runWorkflow(input));
+    }
+    Run median = runs.front();
+    for (std::size_t s = 0; s < median.steps.size(); ++s) {
+        std::vector<double> seconds;
+        seconds.reserve(kRepeats);
+        for (const Run& run : runs) {
+            seconds.push_back(run.steps[s].second);
+        }
+        std::nth_element(seconds.begin(), seconds.begin() + kRepeats / 2, seconds.end());
+        median.steps[s].second = seconds[kRepeats / 2];
+    }
+    median.roundTrip =
+        std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.roundTrip; });
+    return median;
+}
+
 void printTable(const Size& size, const Run& run) {
-    std::printf("\n%s input\n", size.label.c_str());
+    std::printf("\n%s input (median of %d runs)\n", size.label.c_str(), kRepeats);
     std::printf("| %-22s | %9s |\n", "step", "seconds");
     std::printf("|%s|%s|\n", std::string(24, '-').c_str(), std::string(11, '-').c_str());
     double total = 0;
@@ -172,7 +197,7 @@ int main(int argc, char** argv) {
     bool allRoundTrip = true;
     const std::vector<Size> sizes = chosenSizes(argc, argv);
     for (const Size& size : sizes) {
-        runs.push_back(runWorkflow(homophon::bench::germanText(size.bytes)));
+        runs.push_back(medianOf(homophon::bench::germanText(size.bytes)));
         printTable(size, runs.back());
         allRoundTrip = allRoundTrip && runs.back().roundTrip;
         std::fflush(stdout);
