@@ -16,8 +16,15 @@ class RandomSource {
 
     void seed(std::uint32_t value) { engine_.seed(value); }
 
+    // Seeds from several words at once, by std::seed_seq's algorithm (which the standard fixes
+    // too), e.g. a seed and the number of a stream drawn from it.
+    void seed(std::seed_seq& sequence) { engine_.seed(sequence); }
+
     // Seeds from the time of day, mixed with the system's entropy source where there is one.
     void seedFromClock();
+
+    // A whole 32-bit draw, e.g. to seed other sources from this one.
+    std::uint32_t word() { return engine_(); }
 
     // Uniform in 0 .. bound-1, without modulo bias; bound must be at least 1. Inline, as
     // encryption draws once per symbol.

@@ -26,15 +26,10 @@ int EncryptCommand::run(const QCommandLineParser& parser) {
     if (!key.codes) {
         throw CliError(keyFile.toStdString() + ": not a whole key set: " + utf8Of(key.fault));
     }
-    RandomSource random;
-    if (seed) {
-        random.seed(*seed);
-    } else {
-        random.seedFromClock();
-    }
     CleanFilter clean(cleanOptions);
-    EncryptFilter encrypt(*key.codes, random);
-    streamStandardInput(encoding, {&clean, &encrypt});
+    BlockAligner blocks;
+    EncryptFilter encrypt(*key.codes, seed ? *seed : unpredictableSeed());
+    streamStandardInput(encoding, {&clean, &blocks, &encrypt});
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "filters.h"
 
-#include "cipher/encryption.h"
+#include <stdexcept>
+
 #include "pipeline.h"
 #include "platform.h"
 
@@ -15,23 +16,31 @@ void GroupFilter::append(std::string_view text, std::string& out) {
 }
 
 void EncryptFilter::append(std::string_view text, std::string& out) {
-    appendCiphertext(text, codes_, random_, out);
+    appendAt(position_, text, out);
+    position_ += text.size();
 }
 
-void GroupAligner::append(std::string_view text, std::string& out) {
-    const std::size_t whole = (held_.size() + text.size()) / 3 * 3;
+void EncryptFilter::appendAt(std::size_t position, std::string_view text, std::string& out) {
+    if (position % kSymbolsPerBlock != 0) {
+        throw std::logic_error("encryption piece starts inside a block");
+    }
+    appendBlockCiphertext(text, position / kSymbolsPerBlock, codes_, seed_, out);
+}
+
+void UnitAligner::append(std::string_view text, std::string& out) {
+    const std::size_t whole = (held_.size() + text.size()) / unit_ * unit_;
     if (whole == 0) {
         held_.append(text);
         return;
     }
-    // At most two characters are held, so the whole groups reach into the new text.
+    // Less than a unit is held, so the whole units reach into the new text.
     const std::size_t fromText = whole - held_.size();
     out.append(held_);
     out.append(text.substr(0, fromText));
-    held_ = std::string(text.substr(fromText));  // at most two characters
+    held_.assign(text.substr(fromText));
 }
 
-void GroupAligner::finish(std::string& out) {
+void UnitAligner::finish(std::string& out) {
     out.append(held_);
     held_.clear();
 }
@@ -70,7 +79,7 @@ void FilterChain::finish(std::string& out) {
 }
 
 void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
-                const std::vector<TextFilter*>& filters, std::size_t chunkSize) {
+                const std::vector<TextFilter*>& filters, StreamSettings settings) {
     // The steps of a TextDecoder, each in threads of its own: cut where safeUtf8Cut allows,
     // every chunk of UTF-8 converts on its own. What a step leaves as it is moves on uncopied.
     std::vector<ChunkStep> steps;
@@ -102,7 +111,7 @@ void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
                              if (filter->takeUnchanged(text)) {
                                  result.swap(text);
                              } else {
-                                 filter->append(text, result);
+                                 filter->appendAt(place.start, text, result);
                              }
                              if (place.last) {
                                  filter->finish(result);
@@ -110,10 +119,19 @@ void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
                          },
                          filter->independent()});
     }
-    ChunkReader reader(input, encoding, chunkSize);
+    if (encoding == Encoding::Utf8 && (filters.empty() || !filters.back()->writesAscii())) {
+        // The last step writes its result as UTF-8 itself, in its own threads, so that the
+        // writer only writes.
+        steps.back().run = [run = std::move(steps.back().run)](std::string& text, ChunkPlace place,
+                                                               std::string& result) {
+            run(text, place, result);
+            encodeAsUtf8(result);
+        };
+    }
+    ChunkReader reader(input, encoding, settings.chunkSize);
     OutputWriter writer(output, encoding);
     runPipeline([&](std::string& chunk) { return reader.read(chunk); }, steps,
-                [&](std::string_view result) { writer.write(result); });
+                [&](std::string_view result) { writer.writeEncoded(result); }, settings.workers);
     writer.endLine();
 }
 

@@ -59,14 +59,25 @@ void TextDecoder::finish(std::string& out) {
     lineBreaks_.finish();
 }
 
-bool readChunk(std::FILE* stream, std::string& chunk, std::size_t chunkSize) {
-    chunk.resize(chunkSize);
-    const std::size_t got = std::fread(chunk.data(), 1, chunkSize, stream);
+namespace {
+
+// Appends up to `size` bytes of the stream to `chunk`; false once the stream has ended.
+bool appendFromStream(std::FILE* stream, std::string& chunk, std::size_t size) {
+    const std::size_t start = chunk.size();
+    chunk.resize(start + size);
+    const std::size_t got = std::fread(chunk.data() + start, 1, size, stream);
     if (std::ferror(stream)) {
         throw CliError("cannot read the input: " + lastSystemError());
     }
-    chunk.resize(got);
-    return got == chunkSize;
+    chunk.resize(start + got);
+    return got == size;
+}
+
+}  // namespace
+
+bool readChunk(std::FILE* stream, std::string& chunk, std::size_t chunkSize) {
+    chunk.clear();
+    return appendFromStream(stream, chunk, chunkSize);
 }
 
 bool ChunkReader::read(std::string& chunk) {
@@ -74,8 +85,8 @@ bool ChunkReader::read(std::string& chunk) {
     carried_.clear();
     bool more = true;
     while (more) {
-        more = readChunk(stream_, buffer_, chunkSize_);
-        chunk.append(buffer_);
+        // Straight into the chunk: the reader is one thread for the whole stream.
+        more = appendFromStream(stream_, chunk, chunkSize_);
         if (!more || !cutsUtf8_) {
             break;
         }
@@ -87,6 +98,13 @@ bool ChunkReader::read(std::string& chunk) {
         }
     }
     return more;
+}
+
+void encodeAsUtf8(std::string& text) {
+    // Every result but a grouped text is ASCII, which is the same in both encodings.
+    if (!isAscii(text)) {
+        text = utf8Of(text);
+    }
 }
 
 void OutputWriter::write(std::string_view text) {

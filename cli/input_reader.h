@@ -64,8 +64,10 @@ class ChunkReader {
     bool cutsUtf8_;
     std::size_t chunkSize_;
     std::string carried_;  // the bytes after the last cut
-    std::string buffer_;
 };
+
+// Turns Windows-1252 text into UTF-8 in place.
+void encodeAsUtf8(std::string& text);
 
 // Writes Windows-1252 text to a stream in the tool's output encoding.
 class OutputWriter {
@@ -74,6 +76,9 @@ class OutputWriter {
 
     // Throws CliError when the stream refuses the text.
     void write(std::string_view text);
+
+    // The same for text already in the output encoding.
+    void writeEncoded(std::string_view bytes) { writeBytes(bytes); }
 
     // Ends the result with its newline and flushes.
     void endLine();

@@ -27,7 +27,8 @@ struct Stopped {};
 // Waking only who can go on keeps the threads from waking each other for nothing.
 class ChunkQueue {
   public:
-    explicit ChunkQueue(std::size_t window) : window_(window) {}
+    // `start`: where the first chunk to come lies in the text that the next step reads.
+    ChunkQueue(std::size_t window, std::size_t start) : window_(window), nextStart_(start) {}
 
     void push(Chunk chunk) {
         bool wakePopper = false;
@@ -58,6 +59,8 @@ class ChunkQueue {
             }
             auto node = chunks_.extract(nextOut_++);
             chunk = std::move(node.mapped());
+            chunk->place.start = nextStart_;
+            nextStart_ += chunk->text.size();
             lastHandedOut_ = chunk->place.last;
             wakeAllPoppers = lastHandedOut_;  // they all end now
             wakeNextPopper = chunks_.contains(nextOut_);
@@ -114,6 +117,7 @@ class ChunkQueue {
     std::vector<std::string> spares_;
     std::size_t window_;
     std::size_t nextOut_ = 0;
+    std::size_t nextStart_;
     bool lastHandedOut_ = false;
     bool stopped_ = false;
 };
@@ -126,15 +130,19 @@ constexpr std::size_t kWindow = 4;
 constexpr std::size_t kChunksBeforeThreads = 3;
 
 // Passes the first chunks through every step in this thread; false once the last has gone.
+// `starts` gets, for every step, where the next chunk lies in the text it reads.
 bool runFirstChunksHere(const ChunkSource& source, const std::vector<ChunkStep>& steps,
-                        const ChunkSink& sink) {
+                        const ChunkSink& sink, std::vector<std::size_t>& starts) {
+    starts.assign(steps.size(), 0);
     std::string in;
     std::string out;
     for (std::size_t number = 0; number < kChunksBeforeThreads; ++number) {
-        const ChunkPlace place{number == 0, !source(in)};
-        for (const ChunkStep& step : steps) {
+        ChunkPlace place{number == 0, !source(in)};
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            place.start = starts[i];
+            starts[i] += in.size();
             out.clear();
-            step.run(in, place, out);
+            steps[i].run(in, place, out);
             in.swap(out);
         }
         sink(in);
@@ -146,20 +154,26 @@ bool runFirstChunksHere(const ChunkSource& source, const std::vector<ChunkStep>&
 }
 
 // Threads for an independent step: more gain little, as the steps around them take turns.
-std::size_t workersForIndependentStep() {
+std::size_t workersForIndependentStep(std::size_t workers) {
+    if (workers > 0) {
+        return workers;
+    }
     return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 3);
 }
 
 }  // namespace
 
 void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
-                 const ChunkSink& sink) {
-    if (!runFirstChunksHere(source, steps, sink)) {
+                 const ChunkSink& sink, std::size_t workers) {
+    std::vector<std::size_t> starts;
+    if (!runFirstChunksHere(source, steps, sink, starts)) {
         return;
     }
+    starts.push_back(0);  // the sink's place in its text is nobody's concern
     std::vector<std::unique_ptr<ChunkQueue>> queues;
-    for (std::size_t i = 0; i <= steps.size(); ++i) {
-        queues.push_back(std::make_unique<ChunkQueue>(kWindow));
+    queues.reserve(starts.size());
+    for (const std::size_t start : starts) {
+        queues.push_back(std::make_unique<ChunkQueue>(kWindow, start));
     }
     std::mutex failureMutex;
     std::exception_ptr failure;
@@ -192,8 +206,8 @@ void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
         });
     });
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const std::size_t workers = steps[i].independent ? workersForIndependentStep() : 1;
-        for (std::size_t w = 0; w < workers; ++w) {
+        const std::size_t count = steps[i].independent ? workersForIndependentStep(workers) : 1;
+        for (std::size_t w = 0; w < count; ++w) {
             threads.emplace_back([&, i] {
                 guarded([&] {
                     while (std::optional<Chunk> in = queues[i]->pop()) {

@@ -2,6 +2,7 @@
 // converting, the cipher operation and writing overlap instead of adding up.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace homophon::cli {
 struct ChunkPlace {
     bool first = false;
     bool last = false;
+    std::size_t start = 0;  // characters before it in the text that the step reads
 };
 
 // Replaces `chunk` with the next piece of the stream; false when that was the last one.
@@ -30,9 +32,10 @@ struct ChunkStep {
 
 // Passes every piece from `source` through the steps, in order, to `sink`. The first few go
 // through in the calling thread; from then on each step runs in a thread of its own (an
-// independent step in several), at most a few pieces ahead of the next.
-// The first exception thrown anywhere stops the others and is thrown again here.
+// independent step in `workers`, or as many as suit the machine for 0), at most a few pieces
+// ahead of the next. The first exception thrown anywhere stops the others and is thrown again
+// here.
 void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
-                 const ChunkSink& sink);
+                 const ChunkSink& sink, std::size_t workers = 0);
 
 }  // namespace homophon::cli

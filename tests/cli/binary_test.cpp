@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "block_scheme.h"
 #include "cipher/cleaning.h"
-#include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
 #include "cipher/state.h"
@@ -359,10 +359,7 @@ TEST_F(Tool, LargeInputsThroughPipesGiveTheWholeTextsResult) {
     const QString key = writeFile("key.txt", homophon::drawKeySet(state));
     const Outcome encrypt = runTool({"encrypt", "--key", key, "--seed", "5"}, text);
     ASSERT_EQ(encrypt.exitCode, 0);
-    homophon::RandomSource random(5);
-    std::string ciphertext;
-    homophon::appendCiphertext(cleaned, state.KeyCodes, random, ciphertext);
-    EXPECT_EQ(encrypt.out, ciphertext + "\n");
+    EXPECT_EQ(encrypt.out, homophon::cli::blockCiphertext(cleaned, state.KeyCodes, 5) + "\n");
 
     const Outcome decrypt = runTool({"decrypt", "--key", key}, encrypt.out);
     EXPECT_EQ(decrypt.err, "");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "block_scheme.h"
 #include "cipher/cleaning.h"
 #include "cipher/decryption.h"
 #include "cipher/encryption.h"
@@ -71,15 +72,16 @@ std::vector<TextFilter*> stepsOf(TextFilter& filter) {
 // What the encrypt command runs: cleaning, then encryption of the cleaned text.
 class CleanThenEncrypt : public Composite {
   public:
-    CleanThenEncrypt(const KeyCodeArray& codes, RandomSource& random) : encrypt_(codes, random) {}
+    CleanThenEncrypt(const KeyCodeArray& codes, std::uint64_t seed) : encrypt_(codes, seed) {}
     void append(std::string_view text, std::string& out) override { chain_.append(text, out); }
     void finish(std::string& out) override { chain_.finish(out); }
-    std::vector<TextFilter*> parts() override { return {&clean_, &encrypt_}; }
+    std::vector<TextFilter*> parts() override { return {&clean_, &blocks_, &encrypt_}; }
 
   private:
     CleanFilter clean_{CleanOptions{}};
+    BlockAligner blocks_;
     EncryptFilter encrypt_;
-    FilterChain chain_{{&clean_, &encrypt_}};
+    FilterChain chain_{{&clean_, &blocks_, &encrypt_}};
 };
 
 // What the decrypt command runs: code groups lined up, then decrypted piece by piece.
@@ -102,7 +104,6 @@ struct FilterKind {
 };
 
 const std::vector<FilterKind>& filterKinds() {
-    static RandomSource random;  // reseeded before every run, see below
     static const KeyCellArray cells = keyCellsFromText(fixedKey().text);
     static const std::vector<FilterKind> kinds = {
         {"clean", [] { return std::make_unique<CleanFilter>(CleanOptions{}); }},
@@ -111,11 +112,7 @@ const std::vector<FilterKind>& filterKinds() {
              return std::make_unique<CleanFilter>(CleanOptions{false, true});
          }},
         {"group", [] { return std::make_unique<GroupFilter>(); }},
-        {"encrypt",
-         [] {
-             random.seed(7);
-             return std::make_unique<CleanThenEncrypt>(fixedKey().codes, random);
-         }},
+        {"encrypt", [] { return std::make_unique<CleanThenEncrypt>(fixedKey().codes, 7); }},
         {"decrypt", [] { return std::make_unique<AlignThenDecrypt>(cells); }},
     };
     return kinds;
@@ -188,11 +185,10 @@ TEST(WholeResults, MatchTheCoreOnTheWindowsText) {
     GroupFilter group;
     EXPECT_EQ(streamed(Encoding::Utf8, {utf8}, group), fiveLetterBlocks(windowText));
 
-    RandomSource random(11);
-    RandomSource sameRandom(11);
-    CleanThenEncrypt encrypt(fixedKey().codes, random);
+    CleanThenEncrypt encrypt(fixedKey().codes, 11);
+    RandomSource firstBlock = randomSourceOfBlock(11, 0);
     std::string expected;
-    appendCiphertext(cleanedText(windowText, {}), fixedKey().codes, sameRandom, expected);
+    appendCiphertext(cleanedText(windowText, {}), fixedKey().codes, firstBlock, expected);
     const std::string ciphertext = streamed(Encoding::Utf8, {utf8}, encrypt);
     EXPECT_EQ(ciphertext, expected);
 
@@ -211,8 +207,29 @@ TEST(WholeResults, DecryptCountsUnmatchedGroups) {
     EXPECT_EQ(decrypt.unmatchedGroups(), 2U);
 }
 
-// The tool's whole threaded path, file to file, with chunks so small that every border is hit
-// and several chunks are on their way at once.
+// The tool's whole threaded path, file to file: what the filters write for `bytes`.
+std::string streamedThroughThreads(const std::string& bytes,
+                                   const std::vector<TextFilter*>& filters,
+                                   StreamSettings settings) {
+    std::FILE* input = std::tmpfile();
+    std::FILE* output = std::tmpfile();
+    EXPECT_NE(input, nullptr);
+    EXPECT_NE(output, nullptr);
+    if (input == nullptr || output == nullptr) {
+        return {};
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), input);
+    std::rewind(input);
+    streamText(input, output, Encoding::Utf8, filters, settings);
+    std::string written(static_cast<std::size_t>(std::ftell(output)), '\0');
+    std::rewind(output);
+    EXPECT_EQ(std::fread(written.data(), 1, written.size(), output), written.size());
+    std::fclose(input);
+    std::fclose(output);
+    return written;
+}
+
+// With chunks so small that every border is hit and several chunks are on their way at once.
 class ThreadedChunks : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(ThreadedChunks, GiveTheWholeResult) {
@@ -222,26 +239,85 @@ TEST_P(ThreadedChunks, GiveTheWholeResult) {
     }
     text += "\n";
     for (const FilterKind& kind : filterKinds()) {
-        std::FILE* input = std::tmpfile();
-        std::FILE* output = std::tmpfile();
-        ASSERT_NE(input, nullptr);
-        ASSERT_NE(output, nullptr);
-        std::fwrite(text.data(), 1, text.size(), input);
-        std::rewind(input);
         const auto filter = kind.make();
-        streamText(input, output, Encoding::Utf8, stepsOf(*filter), GetParam());
-        std::string written(std::ftell(output), '\0');
-        std::rewind(output);
-        ASSERT_EQ(std::fread(written.data(), 1, written.size(), output), written.size());
-        std::fclose(input);
-        std::fclose(output);
         // What the tool writes is UTF-8 again (which only changes the grouped text).
-        EXPECT_EQ(written, utf8Of(streamed(Encoding::Utf8, {text}, *kind.make())) + "\n")
+        EXPECT_EQ(streamedThroughThreads(text, stepsOf(*filter), {.chunkSize = GetParam()}),
+                  utf8Of(streamed(Encoding::Utf8, {text}, *kind.make())) + "\n")
             << kind.name;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThreadedChunks, testing::Values(1, 2, 3, 5, 64, kChunkSize));
+
+// A German text whose cleaned form runs over two encryption blocks into a third.
+struct LongText {
+    std::string utf8;
+    std::string cleaned;
+};
+
+const LongText& longText() {
+    static const LongText text = [] {
+        LongText made;
+        for (int line = 0; made.utf8.size() < 3 * kSymbolsPerBlock; ++line) {
+            made.utf8 += "Zeile " + std::to_string(line) +
+                         ": \xc3\x96l f\xc3\xbcr Stra\xc3\x9f"
+                         "en \xe2\x80\x93 \xc3\xbc"
+                         "ber 3 Br\xc3\xbc"
+                         "cken.\r\n";
+        }
+        CleanFilter clean{CleanOptions{}};
+        made.cleaned = streamed(Encoding::Utf8, {made.utf8}, clean);
+        return made;
+    }();
+    return text;
+}
+
+struct Threading {
+    std::size_t chunkSize;
+    std::size_t workers;
+};
+
+class EncryptionBlocks : public testing::TestWithParam<Threading> {};
+
+// `--seed N` must give one ciphertext whatever the chunks read and the threads: every block
+// of the cleaned text encrypted with the generator of that block, and it decrypts back.
+TEST_P(EncryptionBlocks, CiphertextDependsOnSeedAndTextAlone) {
+    const LongText& text = longText();
+    ASSERT_GT(text.cleaned.size(), 2 * kSymbolsPerBlock);
+    const StreamSettings settings{.chunkSize = GetParam().chunkSize, .workers = GetParam().workers};
+    CleanThenEncrypt encrypt(fixedKey().codes, 4242);
+    const std::string ciphertext = streamedThroughThreads(text.utf8, encrypt.parts(), settings);
+    ASSERT_EQ(ciphertext, blockCiphertext(text.cleaned, fixedKey().codes, 4242) + "\n");
+
+    AlignThenDecrypt decrypt(keyCellsFromText(fixedKey().text));
+    EXPECT_EQ(streamedThroughThreads(ciphertext, decrypt.parts(), settings), text.cleaned + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(ChunksAndThreads, EncryptionBlocks,
+                         testing::Values(Threading{1021, 1}, Threading{1021, 4},
+                                         Threading{65537, 2}, Threading{kChunkSize, 1},
+                                         Threading{kChunkSize, 7}),
+                         [](const auto& info) {
+                             return "Chunk" + std::to_string(info.param.chunkSize) + "Workers" +
+                                    std::to_string(info.param.workers);
+                         });
+
+// Blocks that share a generator would repeat each other's codes on a repeated text.
+TEST(EncryptionBlockGenerators, DifferForEveryBlockAndSeed) {
+    const std::string repeated(2 * kSymbolsPerBlock, 'E');
+    const auto encrypted = [&](std::uint64_t seed) {
+        CleanThenEncrypt encrypt(fixedKey().codes, seed);
+        return streamed(Encoding::Utf8, {repeated}, encrypt);
+    };
+    const std::string ciphertext = encrypted(0);
+    const std::size_t blockSize = 3 * kSymbolsPerBlock;
+    ASSERT_EQ(ciphertext.size(), 2 * blockSize);
+    EXPECT_NE(ciphertext.substr(0, blockSize), ciphertext.substr(blockSize));
+    for (const std::uint64_t other : {std::uint64_t{1}, std::uint64_t{1} << 32}) {
+        EXPECT_NE(encrypted(other).substr(0, blockSize), ciphertext.substr(0, blockSize))
+            << "seed " << other;
+    }
+}
 
 // The reader on a real stream, with chunks so small that every border is hit: the chunks join
 // to the stream, only the last is empty, and each converts on its own.
