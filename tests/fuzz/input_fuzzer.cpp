@@ -1,0 +1,205 @@
+// The command-line tool's input reading. Input layout: byte 0, bit 0: the input encoding
+// (0 UTF-8, 1 Windows-1252), bits 1-4: the reader's chunk size less one (1 to 16 bytes);
+// byte 1: how the piece-by-piece check cuts the bytes; the rest: the raw input.
+// Checks: the decoded text equals a plain reference (UTF-8 read sequence by sequence, one
+// substitute for each byte outside a well-formed sequence; every line break CR LF, one final
+// break dropped); fed in pieces, and read in chunks that convert each on its own as the tool's
+// threads do, it is the same.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "input_reader.h"
+#include "line_breaks.h"
+#include "transcoding.h"
+
+namespace {
+
+using homophon::cli::Encoding;
+
+// The characters of Windows-1252 bytes 0x80 to 0x9F; the five unassigned bytes stand for the
+// C1 controls of the same number. Every other byte is the character of its own number.
+constexpr std::array<char32_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr char kSubstitute = '\x1a';
+
+char referenceWindows1252Of(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<char>(c);
+    }
+    for (std::size_t i = 0; i < kWindows1252High.size(); ++i) {
+        if (kWindows1252High[i] == c) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return kSubstitute;
+}
+
+struct Character {
+    char32_t value;
+    std::size_t length;
+};
+
+// The well-formed sequence that starts at `at`, if one does: the lead byte's bit pattern gives
+// the length, every further byte is 10xxxxxx, and the value needs that length (no overlong
+// form), is no surrogate and lies at most at U+10FFFF.
+std::optional<Character> wellFormedAt(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
+    const unsigned lead = byte(0);
+    std::size_t length = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+        return Character{lead, 1};
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (at + length > bytes.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        value = value << 6 | (byte(i) & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < kLeast[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+        return std::nullopt;
+    }
+    return Character{value, length};
+}
+
+std::string referenceFromUtf8(std::string_view bytes) {
+    std::size_t at = 0;
+    if (const auto first = bytes.empty() ? std::nullopt : wellFormedAt(bytes, 0);
+        first && first->value == 0xFEFF) {
+        at = first->length;  // a byte order mark that opens the text
+    }
+    std::string text;
+    while (at < bytes.size()) {
+        if (const auto c = wellFormedAt(bytes, at)) {
+            text.push_back(referenceWindows1252Of(c->value));
+            at += c->length;
+        } else {
+            text.push_back(kSubstitute);
+            ++at;
+        }
+    }
+    return text;
+}
+
+std::string referenceLineBreaks(std::string text) {
+    if (text.ends_with("\r\n")) {
+        text.resize(text.size() - 2);
+    } else if (text.ends_with('\r') || text.ends_with('\n')) {
+        text.pop_back();
+    }
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += "\r\n";
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+std::string reference(std::string_view bytes, Encoding encoding) {
+    return referenceLineBreaks(encoding == Encoding::Utf8 ? referenceFromUtf8(bytes)
+                                                          : std::string(bytes));
+}
+
+std::string decodedWhole(std::string_view bytes, Encoding encoding) {
+    homophon::cli::TextDecoder decoder(encoding);
+    std::string text;
+    decoder.append(bytes, text);
+    decoder.finish(text);
+    return text;
+}
+
+std::string decodedInPieces(std::string_view bytes, Encoding encoding, std::uint8_t pattern) {
+    homophon::cli::TextDecoder decoder(encoding);
+    std::string text;
+    for (const std::string_view piece : homophon::fuzz::piecesOf(bytes, pattern)) {
+        decoder.append(piece, text);
+    }
+    decoder.finish(text);
+    return text;
+}
+
+// As the tool's threads take it: the reader's chunks, each converted on its own, then the line
+// breaks, which pass a chunk on as it stands where they can.
+std::string decodedInChunks(std::string_view bytes, Encoding encoding, std::size_t chunkSize) {
+    std::string copy(bytes);
+    std::FILE* stream = fmemopen(copy.data(), copy.size(), "rb");
+    FUZZ_REQUIRE(stream != nullptr);
+    homophon::cli::ChunkReader reader(stream, encoding, chunkSize);
+    homophon::cli::LineBreakNormalizer lineBreaks;
+    std::string joined;
+    std::string text;
+    std::string chunk;
+    for (bool more = true, first = true; more; first = false) {
+        more = reader.read(chunk);
+        FUZZ_REQUIRE(!more || !chunk.empty());  // only the last chunk may be empty
+        joined += chunk;
+        std::string converted;
+        if (encoding == Encoding::Utf8) {
+            homophon::cli::Utf8ToWindows1252 utf8(first);
+            utf8.append(chunk, converted);
+            utf8.finish(converted);
+        } else {
+            converted = chunk;
+        }
+        if (lineBreaks.takeUnchanged(converted)) {
+            text += converted;
+        } else {
+            lineBreaks.append(converted, text);
+        }
+    }
+    lineBreaks.finish();
+    std::fclose(stream);
+    FUZZ_REQUIRE(joined == bytes);
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    const Encoding encoding = (data[0] & 1) != 0 ? Encoding::Windows1252 : Encoding::Utf8;
+    const std::size_t chunkSize = 1 + ((data[0] >> 1) & 0x0F);
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+
+    const std::string whole = decodedWhole(bytes, encoding);
+    FUZZ_REQUIRE(whole == reference(bytes, encoding));
+    FUZZ_REQUIRE(decodedInPieces(bytes, encoding, data[1]) == whole);
+    if (!bytes.empty()) {  // a stream over no bytes is not to be had everywhere
+        FUZZ_REQUIRE(decodedInChunks(bytes, encoding, chunkSize) == whole);
+    }
+    return 0;
+}
