@@ -150,6 +150,23 @@ INSTANTIATE_TEST_SUITE_P(Table, LongLineArea,
 
 using RowParagraphs = FormTest;
 
+// A tab widens to the next tab stop and a character from outside the code page comes from
+// another font: rows of such a line cannot be counted out, so it stays one paragraph.
+TEST_F(RowParagraphs, LeaveLinesOfUncountedWidthsToQt) {
+    QString withTab = toolkit::fromWindows1252(codes(kLong));
+    withTab[100] = u'\t';
+    QString withForeign = toolkit::fromWindows1252(codes(kLong));
+    withForeign[100] = QChar(0x4E2D);
+    for (const QString& line : {withTab, withForeign}) {
+        ui.memo("Memo1").Clear();
+        ui.paste("Memo1", line);
+        EXPECT_EQ(ui.memo("Memo1").document()->blockCount(), 1);
+        EXPECT_EQ(ui.memo("Memo1").toPlainText(), line);
+        ui.memo("Memo3").SetText(toolkit::toWindows1252(line));
+        EXPECT_EQ(ui.memo("Memo3").document()->blockCount(), 1);
+    }
+}
+
 // The input area wraps at its width; at another width the rows are cut anew.
 TEST_F(RowParagraphs, FollowTheAreasWidth) {
     const std::string line = prose(kLong);

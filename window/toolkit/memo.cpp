@@ -31,10 +31,25 @@ std::size_t lengthInBytes(const QString& text) {
     return static_cast<std::size_t>(text.size() + breaks);
 }
 
-bool hasLineBreak(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator;
+// The characters of the code page beyond Latin-1; the area's fixed-pitch font has them all.
+constexpr char16_t kCodePageExtras[] = {
+    0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E, 0x0192, 0x02C6,
+    0x02DC, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E,
+    0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122,
+};
+
+// Whether each character of `text` takes exactly one column of the area's fixed-pitch font, so
+// that the rows can be counted out: the printable characters of the code page. Line breaks,
+// tabs, other control characters, the soft hyphen and whatever the font would borrow from
+// another font are not.
+bool countableInColumns(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 0x100) {
+            return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u != 0xAD);
+        }
+        return std::find(std::begin(kCodePageExtras), std::end(kCodePageExtras), u) !=
+               std::end(kCodePageExtras);
     });
 }
 
@@ -72,11 +87,10 @@ std::string readUpToCapacity(QFile& file) {
     return bytes;
 }
 
-// From this length on, a line in an area with a wrap column is handed to Qt in paragraphs of
-// whole rows: Qt lays a paragraph out as a whole, and the whole again for much that touches it,
-// but lays out only the paragraphs in view. A paragraph that starts where a row of the line
-// starts wraps into the same rows, so the area shows the same. Shorter lines stay one
-// paragraph, as typed text does.
+// From this length on, a line is handed to Qt in paragraphs of whole rows: Qt lays a paragraph out
+// as a whole, and the whole again for much that touches it, but lays out only the paragraphs in
+// view. A paragraph that starts where a row of the line starts wraps into the same rows, so the
+// area shows the same. Shorter lines stay one paragraph, as typed text does.
 constexpr qsizetype kRowParagraphsFrom = qsizetype{64} * 1024;
 constexpr int kRowsPerParagraph = 64;
 
@@ -205,7 +219,7 @@ void TMemo::SetText(std::string_view bytes) {
     if (lengthInBytes(text) > kMemoCapacity) {
         throw Error(capacityExceeded());
     }
-    if (takesInRows(text.size()) && !hasLineBreak(text)) {
+    if (takesInRows(text.size()) && countableInColumns(text)) {
         showInRowParagraphs(text);
     } else {
         showAsWritten(text);
@@ -378,8 +392,12 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
         return;
     }
     const WaitCursor wait;  // a paste of megabytes takes a moment
-    const bool oneLineNow = rowParagraphs_ || document()->blockCount() == 1;
-    if (oneLineNow && takesInRows(static_cast<qsizetype>(after)) && !hasLineBreak(pasted)) {
+    const auto countableNow = [this] {
+        return rowParagraphs_ ||
+               (document()->blockCount() == 1 && countableInColumns(document()->toRawText()));
+    };
+    if (takesInRows(static_cast<qsizetype>(after)) && countableInColumns(pasted) &&
+        countableNow()) {
         pasteIntoRows(pasted);
         return;
     }
