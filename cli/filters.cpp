@@ -78,46 +78,53 @@ void FilterChain::finish(std::string& out) {
     out.append(flushed);
 }
 
+namespace {
+
+ChunkStep stepOf(TextFilter* filter) {
+    return {[filter](std::string& text, ChunkPlace place, std::string& result) {
+                if (filter->takeUnchanged(text)) {
+                    result.swap(text);
+                } else {
+                    filter->appendAt(place.start, text, result);
+                }
+                if (place.last) {
+                    filter->finish(result);
+                }
+            },
+            filter->independent()};
+}
+
+// Two independent steps as one, so that a chunk goes through both in one thread, while it is
+// in the cache, without a hand-over between threads. The second must not need to know where
+// its pieces lie.
+ChunkStep joined(ChunkStep first, ChunkStep second) {
+    return {[first = std::move(first.run), second = std::move(second.run)](
+                std::string& in, ChunkPlace place, std::string& out) {
+                thread_local std::string between;  // reused between chunks
+                between.clear();
+                first(in, place, between);
+                second(between, place, out);
+            },
+            true};
+}
+
+}  // namespace
+
 void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
                 const std::vector<TextFilter*>& filters, StreamSettings settings) {
-    // The steps of a TextDecoder, each in threads of its own: cut where safeUtf8Cut allows,
-    // every chunk of UTF-8 converts on its own. What a step leaves as it is moves on uncopied.
+    // TextDecoder's work, chunk by chunk on their own as ChunkReader cuts them.
     std::vector<ChunkStep> steps;
-    if (encoding == Encoding::Utf8) {
-        steps.push_back({[](std::string& bytes, ChunkPlace place, std::string& text) {
-                             if (isAscii(bytes)) {
-                                 text.swap(bytes);
-                                 return;
-                             }
-                             Utf8ToWindows1252 utf8(place.first);
-                             utf8.append(bytes, text);
-                             utf8.finish(text);
-                         },
-                         true});
-    }
-    LineBreakNormalizer lineBreaks;
-    steps.push_back({[&](std::string& text, ChunkPlace place, std::string& normalized) {
-        if (lineBreaks.takeUnchanged(text)) {
-            normalized.swap(text);
-        } else {
-            lineBreaks.append(text, normalized);
-        }
-        if (place.last) {
-            lineBreaks.finish();
-        }
-    }});
+    steps.push_back({[encoding](std::string& bytes, ChunkPlace place, std::string& text) {
+                         decodeChunk(bytes, place.first, place.last, encoding, text);
+                     },
+                     true});
     for (TextFilter* filter : filters) {
-        steps.push_back({[filter](std::string& text, ChunkPlace place, std::string& result) {
-                             if (filter->takeUnchanged(text)) {
-                                 result.swap(text);
-                             } else {
-                                 filter->appendAt(place.start, text, result);
-                             }
-                             if (place.last) {
-                                 filter->finish(result);
-                             }
-                         },
-                         filter->independent()});
+        ChunkStep step = stepOf(filter);
+        if (step.independent && steps.back().independent && !filter->usesPosition()) {
+            steps.back() = joined(std::move(steps.back()), std::move(step));
+        } else {
+            steps.push_back(std::move(step));
+        }
     }
     if (encoding == Encoding::Utf8 && (filters.empty() || !filters.back()->writesAscii())) {
         // The last step writes its result as UTF-8 itself, in its own threads, so that the

@@ -31,6 +31,9 @@ class TextFilter {
         append(text, out);
     }
 
+    // Whether appendAt needs the piece's true position.
+    virtual bool usesPosition() const { return false; }
+
     // The end of the text: appends what the filter still holds back.
     virtual void finish(std::string& /*out*/) {}
 
@@ -108,6 +111,7 @@ class EncryptFilter : public TextFilter {
 
     // Throws std::logic_error for a piece that starts inside a block.
     void appendAt(std::size_t position, std::string_view text, std::string& out) override;
+    bool usesPosition() const override { return true; }
     bool independent() const override { return true; }
     bool writesAscii() const override { return true; }
 
@@ -154,7 +158,8 @@ struct StreamSettings {
 };
 
 // Streams `input` through the filters, one after another, to `output` and ends the result
-// with its newline. Every filter, and every step of reading, runs in threads of its own.
+// with its newline. Decoding the input and every filter run in threads of their own; a filter
+// that takes pieces on several threads shares the threads of the step before it where it can.
 void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
                 const std::vector<TextFilter*>& filters, StreamSettings settings = {});
 

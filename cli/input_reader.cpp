@@ -87,17 +87,55 @@ bool ChunkReader::read(std::string& chunk) {
     while (more) {
         // Straight into the chunk: the reader is one thread for the whole stream.
         more = appendFromStream(stream_, chunk, chunkSize_);
-        if (!more || !cutsUtf8_) {
+        if (!more) {
             break;
         }
         // A chunk holds something before its cut, so the first one holds the text's start.
-        if (const std::size_t cut = safeUtf8Cut(chunk); cut > 0) {
+        if (const std::size_t cut = cutOf(chunk); cut > 0) {
             carried_.assign(chunk, cut);
             chunk.resize(cut);
             break;
         }
     }
     return more;
+}
+
+std::size_t ChunkReader::cutOf(std::string_view chunk) const {
+    const std::size_t cut = cutsUtf8_ ? safeUtf8Cut(chunk) : chunk.size();
+    const std::string_view before = chunk.substr(0, cut);
+    if (before.ends_with("\r\n")) {
+        return cut - 2;
+    }
+    if (before.ends_with('\r') || before.ends_with('\n')) {
+        return cut - 1;
+    }
+    return cut;
+}
+
+void decodeChunk(std::string& bytes, bool first, bool last, Encoding encoding, std::string& text) {
+    thread_local std::string converted;  // reused between chunks
+    std::string* windows1252 = &bytes;
+    if (encoding == Encoding::Utf8 && !isAscii(bytes)) {
+        converted.clear();
+        Utf8ToWindows1252 utf8(first);
+        utf8.append(bytes, converted);
+        utf8.finish(converted);
+        windows1252 = &converted;
+    }
+    // ChunkReader leaves a chunk's closing line break to the next chunk, so a break held back
+    // at the end of any chunk but the last is followed by more text, never by the LF of a
+    // CR LF.
+    LineBreakNormalizer lineBreaks;
+    if (lineBreaks.takeUnchanged(*windows1252) && text.empty()) {
+        text.swap(*windows1252);
+        return;
+    }
+    lineBreaks.append(*windows1252, text);
+    if (last) {
+        lineBreaks.finish();
+    } else {
+        lineBreaks.release(text);
+    }
 }
 
 void encodeAsUtf8(std::string& text) {

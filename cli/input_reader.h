@@ -48,9 +48,10 @@ class TextDecoder {
 // (`chunk` then holds its last bytes, possibly none). Throws CliError on a read error.
 bool readChunk(std::FILE* stream, std::string& chunk, std::size_t chunkSize = kChunkSize);
 
-// Reads a stream in chunks for steps that convert each chunk on its own: a chunk of UTF-8
-// ends where safeUtf8Cut allows, and the bytes after the cut open the next chunk. Only the
-// last chunk may be empty.
+// Reads a stream in chunks for steps that decode each chunk on its own (decodeChunk): a chunk
+// of UTF-8 ends where safeUtf8Cut allows, and a chunk that would end in a line break leaves
+// that break to the next, so that no CR LF is split and the text's final break lies in the
+// last chunk. The bytes after the cut open the next chunk. Only the last chunk may be empty.
 class ChunkReader {
   public:
     ChunkReader(std::FILE* stream, Encoding encoding, std::size_t chunkSize = kChunkSize)
@@ -60,11 +61,19 @@ class ChunkReader {
     bool read(std::string& chunk);
 
   private:
+    std::size_t cutOf(std::string_view chunk) const;
+
     std::FILE* stream_;
     bool cutsUtf8_;
     std::size_t chunkSize_;
     std::string carried_;  // the bytes after the last cut
 };
+
+// Appends the text that a chunk of ChunkReader's stands for, on its own: converted from UTF-8
+// (a byte order mark only in the first chunk), every line break CR LF, and in the last chunk
+// one final break dropped. The chunks' texts joined are TextDecoder's text of the stream.
+// `bytes` may be swapped into an empty `text` instead of copied.
+void decodeChunk(std::string& bytes, bool first, bool last, Encoding encoding, std::string& text);
 
 // Turns Windows-1252 text into UTF-8 in place.
 void encodeAsUtf8(std::string& text);

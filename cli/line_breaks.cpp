@@ -50,6 +50,13 @@ bool LineBreakNormalizer::takeUnchanged(std::string_view text) {
     return true;
 }
 
+void LineBreakNormalizer::release(std::string& out) {
+    if (held_) {
+        out.append("\r\n");
+    }
+    held_ = afterCr_ = false;
+}
+
 void LineBreakNormalizer::append(std::string_view text, std::string& out) {
     const char* p = text.data();
     const char* const end = p + text.size();

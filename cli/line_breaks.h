@@ -21,6 +21,10 @@ class LineBreakNormalizer {
     // The end of the text: a line break still held back was the final one.
     void finish() { held_ = afterCr_ = false; }
 
+    // The end of a piece after which the text goes on with something other than an LF: a line
+    // break still held back is written.
+    void release(std::string& out);
+
   private:
     bool held_ = false;     // a line break is owed to the output unless the text ends
     bool afterCr_ = false;  // the last character was a CR, so an LF now completes it

@@ -320,38 +320,43 @@ TEST(EncryptionBlockGenerators, DifferForEveryBlockAndSeed) {
 }
 
 // The reader on a real stream, with chunks so small that every border is hit: the chunks join
-// to the stream, only the last is empty, and each converts on its own.
-class ReaderChunks : public testing::TestWithParam<std::size_t> {};
+// to the stream, only the last is empty, and each decodes on its own as the tool's threads
+// take them.
+class ReaderChunks : public testing::TestWithParam<std::tuple<std::size_t, Encoding>> {};
 
-TEST_P(ReaderChunks, CutWhereEachConvertsOnItsOwn) {
+TEST_P(ReaderChunks, CutWhereEachDecodesOnItsOwn) {
+    const auto [chunkSize, encoding] = GetParam();
     const std::string bytes =
-        "\xef\xbb\xbf\xc3\x84rger\r\n\xe2\x82\xac 5\xf0\x9f\x98\x80\x80\x80\r\n\xc3";
+        "\xef\xbb\xbf\xc3\x84rger\r\n\xe2\x82\xac 5\xf0\x9f\x98\x80\x80\x80\r\n\n\r\r\n\xc3\r"
+        "\r\n\n";
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
-    ChunkReader reader(file, Encoding::Utf8, GetParam());
+    ChunkReader reader(file, encoding, chunkSize);
     std::string joined;
-    std::string converted;
+    std::string decoded;
     std::string chunk;
     for (bool more = true, first = true; more; first = false) {
         more = reader.read(chunk);
         EXPECT_TRUE(!more || !chunk.empty());
         joined += chunk;
-        Utf8ToWindows1252 utf8(first);
-        utf8.append(chunk, converted);
-        utf8.finish(converted);
+        std::string text;
+        decodeChunk(chunk, first, !more, encoding, text);
+        decoded += text;
     }
     std::fclose(file);
     EXPECT_EQ(joined, bytes);
-    Utf8ToWindows1252 whole;
+    TextDecoder whole(encoding);
     std::string expected;
     whole.append(bytes, expected);
     whole.finish(expected);
-    EXPECT_EQ(converted, expected);
+    EXPECT_EQ(decoded, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReaderChunks, testing::Values(1, 2, 3, 4, 7, 64, kChunkSize));
+INSTANTIATE_TEST_SUITE_P(Sizes, ReaderChunks,
+                         testing::Combine(testing::Values(1, 2, 3, 4, 7, 64, kChunkSize),
+                                          testing::Values(Encoding::Utf8, Encoding::Windows1252)));
 
 }  // namespace
 }  // namespace homophon::cli

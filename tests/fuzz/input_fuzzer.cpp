@@ -3,7 +3,7 @@
 // byte 1: how the piece-by-piece check cuts the bytes; the rest: the raw input.
 // Checks: the decoded text equals a plain reference (UTF-8 read sequence by sequence, one
 // substitute for each byte outside a well-formed sequence; every line break CR LF, one final
-// break dropped); fed in pieces, and read in chunks that convert each on its own as the tool's
+// break dropped); fed in pieces, and read in chunks that decode each on its own as the tool's
 // threads do, it is the same.
 #include <array>
 #include <cstddef>
@@ -15,7 +15,6 @@
 
 #include "fuzz_support.h"
 #include "input_reader.h"
-#include "line_breaks.h"
 #include "transcoding.h"
 
 namespace {
@@ -150,14 +149,12 @@ std::string decodedInPieces(std::string_view bytes, Encoding encoding, std::uint
     return text;
 }
 
-// As the tool's threads take it: the reader's chunks, each converted on its own, then the line
-// breaks, which pass a chunk on as it stands where they can.
+// As the tool's threads take it: the reader's chunks, each decoded on its own.
 std::string decodedInChunks(std::string_view bytes, Encoding encoding, std::size_t chunkSize) {
     std::string copy(bytes);
     std::FILE* stream = fmemopen(copy.data(), copy.size(), "rb");
     FUZZ_REQUIRE(stream != nullptr);
     homophon::cli::ChunkReader reader(stream, encoding, chunkSize);
-    homophon::cli::LineBreakNormalizer lineBreaks;
     std::string joined;
     std::string text;
     std::string chunk;
@@ -165,21 +162,10 @@ std::string decodedInChunks(std::string_view bytes, Encoding encoding, std::size
         more = reader.read(chunk);
         FUZZ_REQUIRE(!more || !chunk.empty());  // only the last chunk may be empty
         joined += chunk;
-        std::string converted;
-        if (encoding == Encoding::Utf8) {
-            homophon::cli::Utf8ToWindows1252 utf8(first);
-            utf8.append(chunk, converted);
-            utf8.finish(converted);
-        } else {
-            converted = chunk;
-        }
-        if (lineBreaks.takeUnchanged(converted)) {
-            text += converted;
-        } else {
-            lineBreaks.append(converted, text);
-        }
+        std::string decoded;
+        homophon::cli::decodeChunk(chunk, first, !more, encoding, decoded);
+        text += decoded;
     }
-    lineBreaks.finish();
     std::fclose(stream);
     FUZZ_REQUIRE(joined == bytes);
     return text;
