@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPoint>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -93,8 +96,36 @@ std::vector<QString> rowsOf(const QPlainTextEdit& area) {
     return rows;
 }
 
-// The rows Qt itself wraps `text` into, each of its lines one paragraph, in an area like `area`.
-std::vector<QString> qtRowsOf(const toolkit::TMemo& area, double wrapColumns, const QString& text) {
+// What the user sees of a text area: its rows, how far its scroll bar reaches, and the start of
+// the row at the top after scrolling halfway down.
+struct View {
+    std::vector<QString> rows;
+    int scrollMaximum = 0;
+    QString topRowHalfway;
+
+    bool operator==(const View&) const = default;
+};
+
+void PrintTo(const View& v, std::ostream* os) {
+    *os << v.rows.size() << " rows, scroll maximum " << v.scrollMaximum << ", halfway \""
+        << v.topRowHalfway.toStdString() << '"';
+}
+
+// The scroll bar is read before rowsOf() lays out every paragraph, as a user sees it at once.
+View viewOf(QPlainTextEdit& area) {
+    QApplication::processEvents();
+    View view;
+    view.scrollMaximum = area.verticalScrollBar()->maximum();
+    area.verticalScrollBar()->setValue(view.scrollMaximum / 2);
+    QApplication::processEvents();
+    const QTextCursor top = area.cursorForPosition(QPoint(4, 4));
+    view.topRowHalfway = top.block().text().mid(top.positionInBlock(), 12);
+    view.rows = rowsOf(area);
+    return view;
+}
+
+// What Qt itself shows of `text`, each of its lines one paragraph, in an area like `area`.
+View qtViewOf(const toolkit::TMemo& area, double wrapColumns, const QString& text) {
     toolkit::TMemo reference(area.parentWidget());
     reference.setFont(area.font());
     reference.document()->setDocumentMargin(area.document()->documentMargin());
@@ -104,7 +135,11 @@ std::vector<QString> qtRowsOf(const toolkit::TMemo& area, double wrapColumns, co
     reference.show();
     QApplication::processEvents();  // the area takes its size and wrap column
     reference.setPlainText(text);
-    return rowsOf(reference);
+    return viewOf(reference);
+}
+
+std::vector<QString> qtRowsOf(const toolkit::TMemo& area, double wrapColumns, const QString& text) {
+    return qtViewOf(area, wrapColumns, text).rows;
 }
 
 struct LongLine {
@@ -120,14 +155,15 @@ void PrintTo(const LongLine& c, std::ostream* os) {
 
 class LongLineArea : public FormTest, public testing::WithParamInterface<LongLine> {};
 
-TEST_P(LongLineArea, ShowsTheRowsQtWrapsTheLineIntoAndGivesBackTheLine) {
+TEST_P(LongLineArea, ShowsWhatQtShowsOfTheLineAndGivesItBack) {
     const LongLine& c = GetParam();
     const std::string line = c.make(kLong);
     auto& area = ui.memo(c.area);
     area.SetText(line);
 
     ASSERT_GT(area.document()->blockCount(), 1) << "the long line should go in as paragraphs";
-    EXPECT_EQ(rowsOf(area), qtRowsOf(area, c.wrapColumns, toolkit::fromWindows1252(line)));
+    const View expected = qtViewOf(area, c.wrapColumns, toolkit::fromWindows1252(line));
+    EXPECT_EQ(viewOf(area), expected);
     EXPECT_EQ(area.Text(), line);
     EXPECT_EQ(area.toPlainText(), toolkit::fromWindows1252(line));
     EXPECT_EQ(ui.copyAll(c.area), toolkit::fromWindows1252(line));

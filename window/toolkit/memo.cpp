@@ -1,5 +1,6 @@
 #include "window/toolkit/memo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -245,6 +246,22 @@ void TMemo::showInRowParagraphs(const QString& line) {
     rowColumns_ = rowColumns();
     setPlainText(inRowParagraphs(line, rowColumns_));
     rowParagraphs_ = true;
+    countRows();
+}
+
+// Qt counts a paragraph it has not laid out yet as one row, and sizes the scroll bar by that;
+// the rows of each paragraph are known here, so the scroll bar has the line's true length at
+// once, as for one paragraph laid out whole.
+void TMemo::countRows() {
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.next().isValid()) {
+            block.setLineCount(kRowsPerParagraph);
+        } else {
+            layout->blockBoundingRect(block);  // the last one, of any rows up to a full one
+        }
+    }
+    emit layout->documentSizeChanged(layout->documentSize());
 }
 
 // How many characters of the area's fixed-pitch font a row holds; 0 while that is not known.

@@ -58,6 +58,7 @@ class TMemo : public QPlainTextEdit {
     void joinRowParagraphs();
     void pasteIntoRows(const QString& pasted);
     void recutRows();
+    void countRows();
     // Shows the written text again, in paragraphs of rows or as written, with the cursor and
     // the selection where they were in the text.
     void reshow(bool inRows);
