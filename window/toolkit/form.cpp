@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "window/toolkit/buttons.h"
 
@@ -17,11 +19,83 @@ TForm::TForm(QSize contentSize, QWidget* parent)
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(content_);
     setCentralWidget(scroller_);
+    connect(qApp, &QApplication::focusChanged, this, &TForm::focusChanged);
+}
+
+TForm::~TForm() {
+    // Qt reports focus changes while it takes the controls down, after this part is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, &TForm::focusChanged);
+}
+
+void TForm::focusChanged(QWidget* old, QWidget* now) {
+    if (now == this) {
+        return;
+    }
+    if (old != nullptr && !old->isEnabled() && old->window() == this) {
+        keepFocusOf(old);
+        return;
+    }
+    if (keptFocus_ && now != nullptr && now->window() == this) {
+        keptFocus_->removeEventFilter(this);
+        keptFocus_ = nullptr;
+    }
+}
+
+void TForm::keepFocusOf(QWidget* disabled) {
+    if (keptFocus_) {
+        keptFocus_->removeEventFilter(this);
+    }
+    keptFocus_ = disabled;
+    disabled->installEventFilter(this);
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    // Enabled again while it still holds the focus: it takes its keys again.
+    if (watched == keptFocus_ && event->type() == QEvent::EnabledChange &&
+        keptFocus_->isEnabled() && focusWidget() == this) {
+        QWidget* control = keptFocus_;
+        control->removeEventFilter(this);
+        keptFocus_ = nullptr;
+        control->setFocus(Qt::OtherFocusReason);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm::focusNextPrevChild(bool next) {
+    if (keptFocus_ && focusWidget() == this) {
+        if (QWidget* target = nextFocus(keptFocus_, next)) {
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::focusNextPrevChild(next);
+}
+
+QWidget* TForm::nextFocus(QWidget* from, bool next) const {
+    const auto takesTab = [this](QWidget* w) {
+        const auto* radio = qobject_cast<QRadioButton*>(w);
+        const bool otherRadioItem =
+            radio != nullptr && radio->autoExclusive() && !radio->isChecked();
+        return w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus) &&
+               !otherRadioItem;
+    };
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (takesTab(w)) {
+            return w;
+        }
+    }
+    return nullptr;
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
     const bool enter = isPlainKey(*event, Qt::Key_Return);
     const bool escape = isPlainKey(*event, Qt::Key_Escape);
+    // A disabled button holding the focus swallows Enter, as it raises no click.
+    if (enter && keptFocus_ && qobject_cast<QPushButton*>(keptFocus_.data()) != nullptr) {
+        return;
+    }
     if (enter || escape) {
         if (TBitBtn* button = buttonWithRole(enter)) {
             button->click();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSize>
 
@@ -17,19 +18,33 @@ class TForm : public QMainWindow {
     Q_OBJECT
   public:
     TForm(QSize contentSize, QWidget* parent);
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
 
     // The parent of the window's controls.
     QWidget* Content() const { return content_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The enabled button of the role, or nullptr.
     TBitBtn* buttonWithRole(bool defaultRole) const;
 
+    // A control disabled while it has the focus keeps it, as far as the keys go: it takes none
+    // itself, and Tab goes on from it. Qt would move the focus to the next control at once,
+    // where a stray Enter presses the close button or breaks a line of the output.
+    void keepFocusOf(QWidget* disabled);
+    void focusChanged(QWidget* old, QWidget* now);
+    // The next control for Tab (or Shift+Tab) after `from`.
+    QWidget* nextFocus(QWidget* from, bool next) const;
+
     QScrollArea* scroller_;
     QWidget* content_;
+    QPointer<QWidget> keptFocus_;  // disabled, with the window holding the focus for it
 };
 
 // Sets the enabled flag of every control in `controls`.
