@@ -9,32 +9,6 @@ namespace homophon::cli {
 
 namespace {
 
-// Bytes 0x80..0x9F are the code page's own; the rest of the code page is Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
-};
-
-constexpr char32_t unicodeOf(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? char32_t{kHighControls[byte - 0x80]} : char32_t{byte};
-}
-
-// Every character of the code page lies below U+2123 (the trade mark sign is the highest).
-constexpr std::size_t kReverseSize = 0x2123;
-
-constexpr std::array<unsigned char, kReverseSize> makeReverseTable() {
-    std::array<unsigned char, kReverseSize> table{};
-    table.fill(static_cast<unsigned char>(kSubstitute));
-    for (unsigned b = 0; b < 256; ++b) {
-        table[unicodeOf(static_cast<unsigned char>(b))] = static_cast<unsigned char>(b);
-    }
-    return table;
-}
-
-constexpr auto kReverse = makeReverseTable();
-
 struct Utf8Form {
     std::array<char, 3> bytes{};
     std::uint8_t length = 0;
@@ -55,7 +29,7 @@ constexpr Utf8Form utf8FormOf(char32_t c) {
 constexpr std::array<Utf8Form, 256> makeUtf8Table() {
     std::array<Utf8Form, 256> table{};
     for (unsigned b = 0; b < 256; ++b) {
-        table[b] = utf8FormOf(unicodeOf(static_cast<unsigned char>(b)));
+        table[b] = utf8FormOf(unicodeOfWindows1252(static_cast<unsigned char>(b)));
     }
     return table;
 }
@@ -158,14 +132,6 @@ bool isAscii(std::string_view text) {
     return (seen & kHighBits) == 0;
 }
 
-char32_t unicodeOfWindows1252(unsigned char byte) {
-    return unicodeOf(byte);
-}
-
-char windows1252Of(char32_t character) {
-    return static_cast<char>(character < kReverseSize ? kReverse[character] : kSubstitute);
-}
-
 const unsigned char* Utf8ToWindows1252::decode(const unsigned char* p, const unsigned char* end,
                                                char*& write) {
     if (atStart_ && p < end) {
@@ -191,7 +157,7 @@ const unsigned char* Utf8ToWindows1252::decode(const unsigned char* p, const uns
         }
         // Umlauts, sharp s and most else of the code page take two bytes: the short way.
         if (lead >= 0xC2 && lead < 0xE0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-            *w++ = static_cast<char>(kReverse[(lead & 0x1F) << 6 | (p[1] & 0x3F)]);
+            *w++ = windows1252Of(char32_t{(lead & 0x1F) << 6 | (p[1] & 0x3FU)});
             p += 2;
             continue;
         }
@@ -204,7 +170,7 @@ const unsigned char* Utf8ToWindows1252::decode(const unsigned char* p, const uns
             ++p;
             continue;
         }
-        *w++ = static_cast<char>(s.character < kReverseSize ? kReverse[s.character] : kSubstitute);
+        *w++ = windows1252Of(s.character);
         p += s.length;
     }
     write = w;

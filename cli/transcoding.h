@@ -8,19 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "cipher/codepage.h"
+
 namespace homophon::cli {
 
-// Stands for a character that Windows-1252 lacks and for each byte that is not part of
-// well-formed UTF-8: the ASCII substitute control, which is what Qt's codec writes too and
-// which cleaning removes like any other removable character.
-inline constexpr char kSubstitute = '\x1a';
-
-// The character that a Windows-1252 byte stands for (the five unassigned bytes stand for the
-// C1 controls of the same number, as in Qt's codec).
-char32_t unicodeOfWindows1252(unsigned char byte);
-
-// The Windows-1252 byte of a character, or kSubstitute when the code page lacks it.
-char windows1252Of(char32_t character);
+// A character that Windows-1252 lacks, and each byte that is not part of well-formed UTF-8,
+// becomes kSubstitute (cipher/codepage.h), which cleaning removes like any other removable
+// character.
 
 // Turns UTF-8 fed in pieces cut anywhere into Windows-1252, one byte per character, exactly as
 // the whole text at once would be. A byte order mark that opens the text is dropped. Malformed

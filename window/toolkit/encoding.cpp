@@ -5,7 +5,8 @@
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <iterator>
+
+#include "cipher/codepage.h"
 
 namespace toolkit {
 namespace {
@@ -13,44 +14,21 @@ namespace {
 constexpr auto kCodePage = "windows-1252";
 
 // Qt finds the code page through ICU, which not every Qt build has (Windows builds often lack
-// it). Without it we map by hand: the code page is Latin-1 except for 0x80..0x9F, whose five
-// unassigned bytes stand for the control characters of the same number, as ICU maps them.
-constexpr char16_t kHighRange[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// What ICU writes for a character the code page lacks.
-constexpr char kSubstitute = '\x1A';
-
+// it). Without it we map by the code page's own table.
 QString decodeByTable(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text += (b >= 0x80 && b < 0xA0) ? QChar(kHighRange[b - 0x80]) : QChar(b);
+        text += QChar(homophon::unicodeOfWindows1252(static_cast<unsigned char>(c)));
     }
     return text;
-}
-
-char encodeCodePoint(char32_t u) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-        return static_cast<char>(u);
-    }
-    for (std::size_t i = 0; i < std::size(kHighRange); ++i) {
-        if (kHighRange[i] == u) {
-            return static_cast<char>(0x80 + i);
-        }
-    }
-    return kSubstitute;
 }
 
 QByteArray encodeByTable(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const char32_t u : text.toUcs4()) {
-        bytes += encodeCodePoint(u);
+        bytes += homophon::windows1252Of(u);
     }
     return bytes;
 }

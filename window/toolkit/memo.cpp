@@ -19,6 +19,7 @@
 #include <iterator>
 #include <memory>
 
+#include "cipher/codepage.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/form.h"
@@ -32,13 +33,6 @@ std::size_t lengthInBytes(const QString& text) {
     return static_cast<std::size_t>(text.size() + breaks);
 }
 
-// The characters of the code page beyond Latin-1; the area's fixed-pitch font has them all.
-constexpr char16_t kCodePageExtras[] = {
-    0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E, 0x0192, 0x02C6,
-    0x02DC, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E,
-    0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122,
-};
-
 // Whether each character of `text` takes exactly one column of the area's fixed-pitch font, so
 // that the rows can be counted out: the printable characters of the code page. Line breaks,
 // tabs, other control characters, the soft hyphen and whatever the font would borrow from
@@ -49,8 +43,8 @@ bool countableInColumns(const QString& text) {
         if (u < 0x100) {
             return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u != 0xAD);
         }
-        return std::find(std::begin(kCodePageExtras), std::end(kCodePageExtras), u) !=
-               std::end(kCodePageExtras);
+        // Beyond Latin-1, the code page's own characters, which the fixed-pitch font has.
+        return homophon::windows1252Of(u) != homophon::kSubstitute;
     });
 }
 
