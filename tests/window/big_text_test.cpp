@@ -82,20 +82,6 @@ std::string prose(std::size_t length) {
     return line;
 }
 
-// Every row the area shows, in order, as the text it holds.
-std::vector<QString> rowsOf(const QPlainTextEdit& area) {
-    std::vector<QString> rows;
-    for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
-        area.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine row = layout->lineAt(i);
-            rows.push_back(block.text().mid(row.textStart(), row.textLength()));
-        }
-    }
-    return rows;
-}
-
 // What the user sees of a text area: its rows, how far its scroll bar reaches, and the start of
 // the row at the top after scrolling halfway down.
 struct View {

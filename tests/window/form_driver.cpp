@@ -1,6 +1,7 @@
 #include "form_driver.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,9 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -225,6 +230,19 @@ FormTest::FormTest() {
 
 FormTest::~FormTest() {
     toolkit::setErrorBoxHook({});
+}
+
+std::vector<QString> rowsOf(const QPlainTextEdit& area) {
+    std::vector<QString> rows;
+    for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+        area.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine row = layout->lineAt(i);
+            rows.push_back(block.text().mid(row.textStart(), row.textLength()));
+        }
+    }
+    return rows;
 }
 
 }  // namespace homophon::test

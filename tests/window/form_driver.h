@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPlainTextEdit;
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -117,5 +119,9 @@ class FormTest : public testing::Test {
     CipherState& state = window->state;
     FormDriver& ui = window->ui;
 };
+
+// Every row a text area shows, in order, as the text it holds; a long line may reach the area in
+// several paragraphs, so every paragraph counts.
+std::vector<QString> rowsOf(const QPlainTextEdit& area);
 
 }  // namespace homophon::test

@@ -1,13 +1,8 @@
 // How the output and key-set areas break the one line the program writes into them.
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,16 +12,11 @@
 namespace homophon::test {
 namespace {
 
-// Characters on each row the area shows, as it lays its text out now; a long line may reach the
-// area in several paragraphs, so every paragraph counts.
+// Characters on each row the area shows, as it lays its text out now.
 std::vector<int> rowLengths(const QPlainTextEdit& area) {
     std::vector<int> lengths;
-    for (QTextBlock block = area.document()->firstBlock(); block.isValid(); block = block.next()) {
-        area.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            lengths.push_back(layout->lineAt(i).textLength());
-        }
+    for (const QString& row : rowsOf(area)) {
+        lengths.push_back(static_cast<int>(row.size()));
     }
     return lengths;
 }
