@@ -11,13 +11,18 @@ source scripts/install-missing.sh
 install_missing xvfb xdotool imagemagick x11-apps
 
 display=:97
+# Whatever was started is stopped on every exit, also one before the program is running.
+started=()
+stop_started() {
+    ((${#started[@]} == 0)) || kill "${started[@]}" 2>/dev/null || true
+}
+trap stop_started EXIT
 Xvfb "$display" -screen 0 1700x1000x24 -nolisten tcp &
-xvfb=$!
-trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
+started+=($!)
 export DISPLAY=$display
 sleep 1
 QT_QPA_PLATFORM=xcb "$program" &
-program_pid=$!
+started+=($!)
 
 window=""
 for _ in $(seq 50); do

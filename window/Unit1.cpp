@@ -10,7 +10,7 @@
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
-#include "packaging/app_icon.h"
+#include "window/app_icon.h"
 #include "window/sampletext.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/hints.h"

@@ -8,7 +8,7 @@
 #include <QImageReader>
 #include <QString>
 
-#include "packaging/app_icon.h"
+#include "window/app_icon.h"
 
 namespace {
 

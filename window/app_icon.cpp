@@ -1,4 +1,4 @@
-#include "packaging/app_icon.h"
+#include "window/app_icon.h"
 
 #include <QImageReader>
 
