@@ -1,0 +1,287 @@
+#include "language_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace homophon::solver {
+
+namespace {
+
+constexpr std::array<std::uint32_t, kOrder + 1> kPowers = {1, 28, 784, 21952, 614656, kFiveGrams};
+
+constexpr std::string_view kMagic = "HOMOPHON-NGRAMS-1\n";
+
+// Counts of count 1 and 2 fix the discount, as Kneser and Ney's estimate D = n1 / (n1 + 2 n2).
+template <typename Counts>
+double discountOf(const Counts& counts) {
+    double once = 0;
+    double twice = 0;
+    for (const auto count : counts) {
+        once += count == 1 ? 1 : 0;
+        twice += count == 2 ? 1 : 0;
+    }
+    return once + twice > 0 ? once / (once + 2 * twice) : 0.5;
+}
+
+// Continuation counts of the order below: for every (k-1)-gram, how many symbols precede it
+// among the k-grams seen.
+std::vector<std::uint32_t> continuationCounts(const std::vector<std::uint32_t>& counts,
+                                              std::size_t order) {
+    std::vector<std::uint32_t> below(kPowers[order - 1], 0);
+    for (std::size_t index = 0; index < counts.size(); ++index) {
+        if (counts[index] > 0) {
+            ++below[index % kPowers[order - 1]];
+        }
+    }
+    return below;
+}
+
+// Interpolated Kneser-Ney for one order k of dense counts: P_k(w | h) = max(c - D, 0) / c(h)
+// + D * N1+(h) / c(h) * P_{k-1}(w | h without its first symbol); an unseen context leaves the
+// order below alone.
+std::vector<float> interpolate(const std::vector<std::uint32_t>& counts,
+                               const std::vector<float>& below, std::size_t order) {
+    const double discount = discountOf(counts);
+    std::vector<float> p(counts.size());
+    for (std::size_t context = 0; context < counts.size() / kSymbolCount; ++context) {
+        const std::uint32_t* row = &counts[context * kSymbolCount];
+        double total = 0;
+        double types = 0;
+        for (std::size_t w = 0; w < kSymbolCount; ++w) {
+            total += row[w];
+            types += row[w] > 0 ? 1 : 0;
+        }
+        const std::size_t lowerRow = order > 1 ? context % kPowers[order - 2] * kSymbolCount : 0;
+        for (std::size_t w = 0; w < kSymbolCount; ++w) {
+            const double lower = below[lowerRow + w];
+            p[context * kSymbolCount + w] = static_cast<float>(
+                total == 0 ? lower
+                           : (std::max(row[w] - discount, 0.0) + discount * types * lower) / total);
+        }
+    }
+    return p;
+}
+
+std::uint8_t quantised(double probability) {
+    if (probability <= 0) {
+        return kImpossible;
+    }
+    const double units = std::round(-std::log(probability) * kUnitsPerNat);
+    return static_cast<std::uint8_t>(std::min(units, double{kImpossible - 1}));
+}
+
+void putVarint(std::uint32_t value, std::string& out) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<char>((value & 0x7F) | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<char>(value));
+}
+
+void putWord(std::uint32_t value, std::string& out) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<char>(value >> shift & 0xFF));
+    }
+}
+
+class Reader {
+  public:
+    explicit Reader(std::span<const char> bytes) : bytes_(bytes) {}
+
+    std::uint32_t varint() {
+        std::uint32_t value = 0;
+        for (int shift = 0; shift < 35; shift += 7) {
+            const auto byte = static_cast<unsigned char>(next());
+            value |= std::uint32_t{byte & 0x7Fu} << shift;
+            if (byte < 0x80) {
+                return value;
+            }
+        }
+        throw std::runtime_error("language model file: malformed number");
+    }
+
+    std::uint32_t word() {
+        std::uint32_t value = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            value |= std::uint32_t{static_cast<unsigned char>(next())} << shift;
+        }
+        return value;
+    }
+
+    std::string_view text(std::size_t length) {
+        if (bytes_.size() - at_ < length) {
+            throw std::runtime_error("language model file: cut short");
+        }
+        const std::string_view result(bytes_.data() + at_, length);
+        at_ += length;
+        return result;
+    }
+
+    void skip(std::size_t length) { text(length); }
+
+  private:
+    char next() {
+        if (at_ >= bytes_.size()) {
+            throw std::runtime_error("language model file: cut short");
+        }
+        return bytes_[at_++];
+    }
+
+    std::span<const char> bytes_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+void FiveGramCounts::add(std::string_view cleaned) {
+    std::uint32_t index = 0;
+    std::size_t run = 0;  // symbols since the last cut, up to five
+    for (const char c : cleaned) {
+        const auto symbol = symbolIndex(c);
+        if (!symbol) {
+            run = 0;
+            continue;
+        }
+        index = index % kPowers[kOrder - 1] * kSymbolCount + static_cast<std::uint32_t>(*symbol);
+        run = std::min(run + 1, kOrder);
+        if (run == kOrder) {
+            ++counts_[index];
+        }
+    }
+}
+
+std::vector<FiveGramCounts::Entry> FiveGramCounts::sorted() const {
+    std::vector<Entry> entries;
+    entries.reserve(counts_.size());
+    for (const auto& [index, count] : counts_) {
+        entries.push_back({index, count});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.index < b.index; });
+    return entries;
+}
+
+std::string serialiseCounts(const std::array<std::vector<FiveGramCounts::Entry>, 4>& variants) {
+    std::string out(kMagic);
+    for (std::size_t slot = 0; slot < variants.size(); ++slot) {
+        std::string payload;
+        std::uint32_t previous = 0;
+        for (const auto& entry : variants[slot]) {
+            putVarint(entry.index - previous, payload);
+            putVarint(entry.count, payload);
+            previous = entry.index;
+        }
+        putWord(static_cast<std::uint32_t>(slot), out);
+        putWord(static_cast<std::uint32_t>(variants[slot].size()), out);
+        putWord(static_cast<std::uint32_t>(payload.size()), out);
+        out += payload;
+    }
+    return out;
+}
+
+std::vector<FiveGramCounts::Entry> countsFromModelFile(std::span<const char> file,
+                                                       CleanOptions cleaning) {
+    Reader reader(file);
+    if (reader.text(kMagic.size()) != kMagic) {
+        throw std::runtime_error("not a language model file");
+    }
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        const std::uint32_t stored = reader.word();
+        const std::uint32_t entries = reader.word();
+        const std::uint32_t bytes = reader.word();
+        if (stored != variantSlot(cleaning)) {
+            reader.skip(bytes);
+            continue;
+        }
+        std::vector<FiveGramCounts::Entry> counts;
+        counts.reserve(std::min<std::size_t>(entries, bytes / 2));
+        std::uint32_t index = 0;
+        for (std::uint32_t k = 0; k < entries; ++k) {
+            const std::uint32_t delta = reader.varint();
+            index += delta;
+            if ((k > 0 && delta == 0) || index >= kFiveGrams) {
+                throw std::runtime_error("language model file: 5-grams out of order");
+            }
+            counts.push_back({index, reader.varint()});
+        }
+        return counts;
+    }
+    throw std::runtime_error("language model file: no counts for these cleaning options");
+}
+
+LanguageModel LanguageModel::fromFile(std::span<const char> file, CleanOptions cleaning) {
+    return LanguageModel(countsFromModelFile(file, cleaning));
+}
+
+LanguageModel::LanguageModel(std::span<const FiveGramCounts::Entry> counts, std::size_t order) {
+    // Continuation counts for the orders 4 down to 1, from the 5-grams seen.
+    std::vector<std::uint32_t> four(kPowers[4], 0);
+    double symbols = 0;
+    for (const auto& entry : counts) {
+        ++four[entry.index % kPowers[4]];
+        frequency_[entry.index % kSymbolCount] += entry.count;
+        symbols += entry.count;
+    }
+    for (double& f : frequency_) {
+        f = symbols > 0 ? f / symbols : 0;
+    }
+    const auto three = continuationCounts(four, 4);
+    const auto two = continuationCounts(three, 3);
+    const auto one = continuationCounts(two, 2);
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        possible_[s] = one[s] > 0;
+    }
+    const auto possibleSymbols = static_cast<double>(std::count(
+        possible_.begin(), possible_.end(), true));
+    std::vector<float> uniform(kSymbolCount);
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        uniform[s] = possible_[s] ? static_cast<float>(1.0 / possibleSymbols) : 0.0F;
+    }
+    const auto p1 = interpolate(one, uniform, 1);
+    const auto p2 = interpolate(two, p1, 2);
+    const auto p3 = interpolate(three, p2, 3);
+    const auto p4 = interpolate(four, p3, 4);
+
+    // The 5-gram order from the real counts, sparse: a context never seen takes the order below.
+    std::vector<std::uint8_t> lowerCosts(p4.size());
+    std::transform(p4.begin(), p4.end(), lowerCosts.begin(), quantised);
+    table_.resize(kFiveGrams);
+    for (std::uint32_t context = 0; context < kPowers[4]; ++context) {
+        std::memcpy(&table_[context * kSymbolCount],
+                    &lowerCosts[context % kPowers[3] * kSymbolCount], kSymbolCount);
+    }
+    if (order < kOrder) {
+        return;
+    }
+    std::vector<std::uint32_t> countOnly(counts.size());
+    std::transform(counts.begin(), counts.end(), countOnly.begin(),
+                   [](const FiveGramCounts::Entry& e) { return e.count; });
+    const double discount = discountOf(countOnly);
+    std::array<double, kSymbolCount> row{};
+    for (std::size_t first = 0; first < counts.size();) {
+        const std::uint32_t context = counts[first].index / kSymbolCount;
+        std::size_t last = first;
+        double total = 0;
+        row.fill(0);
+        for (; last < counts.size() && counts[last].index / kSymbolCount == context; ++last) {
+            row[counts[last].index % kSymbolCount] = counts[last].count;
+            total += counts[last].count;
+        }
+        const double weight = discount * static_cast<double>(last - first) / total;
+        const float* lower = &p4[context % kPowers[3] * kSymbolCount];
+        for (std::size_t w = 0; w < kSymbolCount; ++w) {
+            table_[context * kSymbolCount + w] =
+                quantised(std::max(row[w] - discount, 0.0) / total + weight * lower[w]);
+        }
+        first = last;
+    }
+}
+
+double LanguageModel::probability(std::uint32_t fiveGram) const {
+    const std::uint8_t units = table_[fiveGram];
+    return units == kImpossible ? 0.0 : std::exp(-units / kUnitsPerNat);
+}
+
+}  // namespace homophon::solver

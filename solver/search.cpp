@@ -1,0 +1,281 @@
+#include "search.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace homophon::solver {
+
+namespace {
+
+std::uint32_t windowIndex(const std::uint8_t* symbols) {
+    return (((symbols[0] * 28u + symbols[1]) * 28u + symbols[2]) * 28u + symbols[3]) * 28u +
+           symbols[4];
+}
+
+// A uniform draw in [0, 1).
+double unitDraw(RandomSource& random) {
+    return random.word() * (1.0 / 4294967296.0);
+}
+
+}  // namespace
+
+Problem::Problem(const LanguageModel& model, std::vector<std::uint8_t> codes)
+    : model_(model), codes_(std::move(codes)) {
+    for (std::size_t i = 0; i < codes_.size(); ++i) {
+        positions_[codes_[i]].push_back(static_cast<std::uint32_t>(i));
+    }
+    for (std::size_t code = 0; code < kSlotCount; ++code) {
+        if (!positions_[code].empty()) {
+            occurring_.push_back(static_cast<std::uint8_t>(code));
+        }
+    }
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        choiceCost_[s] = std::llround(std::log(static_cast<double>(HomophoneTable[s].count)) * kUnitsPerNat);
+    }
+}
+
+Assignment randomAssignment(const Problem& problem, RandomSource& random) {
+    // Symbols the text cannot hold go first, onto codes the ciphertext lacks; then the rest.
+    std::array<std::uint8_t, kSlotCount> codes{};
+    for (std::size_t c = 0; c < kSlotCount; ++c) {
+        codes[c] = static_cast<std::uint8_t>(c);
+    }
+    for (std::size_t k = kSlotCount - 1; k > 0; --k) {
+        std::swap(codes[k], codes[random.below(static_cast<unsigned>(k + 1))]);
+    }
+    std::stable_partition(codes.begin(), codes.end(),
+                          [&](std::uint8_t c) { return problem.positionsOf(c).empty(); });
+    std::vector<std::uint8_t> symbols;  // one entry per slot, impossible symbols first
+    for (const bool possible : {false, true}) {
+        for (std::size_t s = 0; s < kSymbolCount; ++s) {
+            if (problem.model().possible(s) == possible) {
+                symbols.insert(symbols.end(), HomophoneTable[s].count,
+                               static_cast<std::uint8_t>(s));
+            }
+        }
+    }
+    Assignment assignment{};
+    for (std::size_t k = 0; k < kSlotCount; ++k) {
+        assignment[codes[k]] = symbols[k];
+    }
+    return assignment;
+}
+
+Assignment frequencyAssignment(const Problem& problem, RandomSource& random, double noise) {
+    std::vector<std::pair<double, std::uint8_t>> slots;  // expected share of one code, symbol
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        const double perCode = problem.model().frequency(s) / HomophoneTable[s].count;
+        slots.insert(slots.end(), HomophoneTable[s].count,
+                     {problem.model().possible(s) ? perCode : -1.0, static_cast<std::uint8_t>(s)});
+    }
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::pair<double, std::uint8_t>> codes;  // occurrences with noise, code
+    for (std::size_t c = 0; c < kSlotCount; ++c) {
+        const double seen = double(problem.positionsOf(c).size());
+        const double jitter = (unitDraw(random) * 2 - 1) * noise * std::sqrt(seen + 1);
+        codes.emplace_back(seen > 0 ? seen + jitter : -1.0 - unitDraw(random),
+                           static_cast<std::uint8_t>(c));
+    }
+    std::sort(codes.begin(), codes.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    Assignment assignment{};
+    for (std::size_t k = 0; k < kSlotCount; ++k) {
+        assignment[codes[k].second] = slots[k].second;
+    }
+    return assignment;
+}
+
+KeyCodeArray keyCodesOf(const Assignment& assignment) {
+    KeyCodeArray keyCodes{};
+    std::array<std::size_t, kSymbolCount> dealt{};
+    for (std::size_t code = 0; code < kSlotCount; ++code) {
+        const std::size_t s = assignment[code];
+        keyCodes[HomophoneTable[s].first + dealt[s]++] = static_cast<std::uint8_t>(code);
+    }
+    return keyCodes;
+}
+
+Assignment assignmentOf(const KeyCodeArray& keyCodes) {
+    Assignment assignment{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        assignment[keyCodes[slot]] = static_cast<std::uint8_t>(*symbolIndex(symbolOfSlot(slot)));
+    }
+    return assignment;
+}
+
+std::string plaintextOf(const Problem& problem, const Assignment& assignment) {
+    std::string text;
+    text.reserve(problem.length());
+    for (const std::uint8_t code : problem.codes()) {
+        text.push_back(kAlphabet[assignment[code]]);
+    }
+    return text;
+}
+
+std::int64_t fullCost(const Problem& problem, const Assignment& assignment) {
+    std::vector<std::uint8_t> plain;
+    plain.reserve(problem.length());
+    std::int64_t cost = 0;
+    for (const std::uint8_t code : problem.codes()) {
+        plain.push_back(assignment[code]);
+        cost += problem.choiceCost(assignment[code]);
+    }
+    for (std::size_t s = 0; s + kOrder <= plain.size(); ++s) {
+        cost += problem.model().cost(windowIndex(&plain[s]));
+    }
+    return cost;
+}
+
+Climber::Climber(const Problem& problem, const Assignment& start)
+    : problem_(problem), assignment_(start), plain_(problem.length()),
+      cost_(fullCost(problem, start)),
+      stamps_(problem.length() >= kOrder ? problem.length() - kOrder + 1 : 0, 0) {
+    for (std::size_t i = 0; i < plain_.size(); ++i) {
+        plain_[i] = assignment_[problem.codes()[i]];
+    }
+}
+
+bool Climber::canSwap(std::size_t a, std::size_t b) const {
+    return assignment_[a] != assignment_[b] && problem_.fits(a, assignment_[b]) &&
+           problem_.fits(b, assignment_[a]);
+}
+
+std::int64_t Climber::windowCost() const {
+    std::int64_t cost = 0;
+    const std::uint8_t* table = problem_.model().table();
+    for (const std::uint32_t start : windows_) {
+        cost += table[windowIndex(&plain_[start])];
+    }
+    return cost;
+}
+
+void Climber::setPositions(std::size_t code, std::uint8_t symbol) {
+    for (const std::uint32_t p : problem_.positionsOf(code)) {
+        plain_[p] = symbol;
+    }
+}
+
+std::int64_t Climber::swap(std::size_t a, std::size_t b) {
+    // The 5-grams that hold a position of either code, each listed once.
+    windows_.clear();
+    ++stamp_;
+    const auto starts = static_cast<std::uint32_t>(stamps_.size());
+    for (const std::size_t code : {a, b}) {
+        for (const std::uint32_t p : problem_.positionsOf(code)) {
+            const std::uint32_t first = p >= kOrder - 1 ? p - (kOrder - 1) : 0;
+            for (std::uint32_t s = first; s <= p && s < starts; ++s) {
+                if (stamps_[s] != stamp_) {
+                    stamps_[s] = stamp_;
+                    windows_.push_back(s);
+                }
+            }
+        }
+    }
+    const std::uint8_t symbolA = assignment_[a];
+    const std::uint8_t symbolB = assignment_[b];
+    const std::int64_t before = windowCost();
+    setPositions(a, symbolB);
+    setPositions(b, symbolA);
+    std::swap(assignment_[a], assignment_[b]);
+    const auto countA = static_cast<std::int64_t>(problem_.positionsOf(a).size());
+    const auto countB = static_cast<std::int64_t>(problem_.positionsOf(b).size());
+    const std::int64_t choices =
+        (countA - countB) * (problem_.choiceCost(symbolB) - problem_.choiceCost(symbolA));
+    lastA_ = a;
+    lastB_ = b;
+    lastDelta_ = windowCost() - before + choices;
+    cost_ += lastDelta_;
+    return lastDelta_;
+}
+
+void Climber::undo() {
+    std::swap(assignment_[lastA_], assignment_[lastB_]);
+    setPositions(lastA_, assignment_[lastA_]);
+    setPositions(lastB_, assignment_[lastB_]);
+    cost_ -= lastDelta_;
+    lastDelta_ = 0;
+}
+
+Schedule scheduleFor(std::size_t length) {
+    // A swap in a longer text changes more 5-grams, so the temperature grows with the length;
+    // a longer text also needs fewer moves, each of which costs more (tuned on development
+    // text, never on the held-out part).
+    const double symbols = double(std::max<std::size_t>(length, 1));
+    return {.moves = static_cast<std::size_t>(std::clamp(2e8 / symbols, 1.5e5, 1e6)),
+            .startTemperature = 0.12 * symbols,
+            .endFraction = 0.3};
+}
+
+SearchResult anneal(const Problem& problem, const Assignment& start, const Schedule& schedule,
+                    RandomSource& random, const std::atomic<bool>& stop) {
+    Climber climber(problem, start);
+    SearchResult result{climber.assignment(), climber.cost(), 0};
+    const auto& occurring = problem.occurringCodes();
+    if (occurring.empty()) {
+        return result;
+    }
+    // Sweeps over every pair (a code of the text, any code), the temperature falling linearly
+    // from sweep to sweep; a fixed order reaches every move once a sweep.
+    const std::size_t perSweep = occurring.size() * kSlotCount;
+    const std::size_t sweeps = std::max<std::size_t>(1, schedule.moves / perSweep);
+    for (std::size_t sweep = 0; sweep < sweeps && schedule.moves > 0; ++sweep) {
+        if (stop.load(std::memory_order_relaxed)) {
+            return result;
+        }
+        const double temperature =
+            schedule.startTemperature *
+            std::pow(schedule.endFraction, double(sweep) / double(sweeps));
+        for (const std::size_t a : occurring) {
+            for (std::size_t b = 0; b < kSlotCount; ++b) {
+                if (!climber.canSwap(a, b)) {
+                    continue;
+                }
+                const std::int64_t delta = climber.swap(a, b);
+                ++result.evaluations;
+                if (delta > 0 && unitDraw(random) >= std::exp(-double(delta) / temperature)) {
+                    climber.undo();
+                } else if (climber.cost() < result.cost) {
+                    result.cost = climber.cost();
+                    result.assignment = climber.assignment();
+                }
+            }
+        }
+    }
+    // From the best point of the run, take every improving swap until there is none.
+    Climber final(problem, result.assignment);
+    for (bool improved = true; improved && !stop.load(std::memory_order_relaxed);) {
+        improved = false;
+        for (const std::size_t a : occurring) {
+            for (std::size_t b = 0; b < kSlotCount; ++b) {
+                if (!final.canSwap(a, b)) {
+                    continue;
+                }
+                ++result.evaluations;
+                if (final.swap(a, b) < 0) {
+                    improved = true;
+                } else {
+                    final.undo();
+                }
+            }
+        }
+    }
+    result.cost = final.cost();
+    result.assignment = final.assignment();
+    return result;
+}
+
+Assignment perturbed(const Problem& problem, Assignment start, std::size_t swaps,
+                     RandomSource& random) {
+    for (std::size_t done = 0, tries = 0; done < swaps && tries < 100 * swaps; ++tries) {
+        const std::size_t a = random.below(kSlotCount);
+        const std::size_t b = random.below(kSlotCount);
+        if (start[a] != start[b] && problem.fits(a, start[b]) && problem.fits(b, start[a])) {
+            std::swap(start[a], start[b]);
+            ++done;
+        }
+    }
+    return start;
+}
+
+}  // namespace homophon::solver

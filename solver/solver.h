@@ -1,0 +1,113 @@
+// The attack on a ciphertext: annealing restarts on several threads, a stop rule that looks at
+// nothing but the restarts' results, and live progress for a window or a terminal.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cipher/state.h"
+#include "ciphertext.h"
+#include "language_model.h"
+#include "search.h"
+
+namespace homophon::solver {
+
+struct SolveOptions {
+    unsigned threads = 0;                           // 0: one per core
+    std::chrono::duration<double> timeLimit{10.0};  // hard limit, whatever else is set
+    // A number of restarts to run, all of them: with a seed and a fixed thread count the result
+    // is then the same on every run. Without it the stop rule ends the search.
+    std::optional<std::uint64_t> restarts;
+    std::uint32_t seed = 0;
+    std::optional<Schedule> schedule;  // the annealing of every restart, if not the default
+};
+
+enum class StopReason { Agreement, RestartBudget, TimeLimit, Cancelled };
+
+// A consistent picture of a running search, taken at any time from any thread.
+struct Progress {
+    double elapsedSeconds = 0;
+    std::uint64_t restarts = 0;
+    double restartsPerSecond = 0;
+    std::uint64_t evaluations = 0;
+    double bestScore = 0;        // log-likelihood of the best key so far, in nats
+    std::size_t agreement = 0;   // restarts (on different threads) that ended at that key's text
+    std::size_t agreementNeeded = 0;
+    std::string bestPlaintext;
+    KeyCodeArray bestKey{};
+    std::vector<std::pair<double, double>> scoreHistory;  // (seconds, best score) at each gain
+    bool finished = false;
+};
+
+struct SolveResult {
+    KeyCodeArray key{};         // the recovered key set, whole and valid
+    std::string plaintext;      // the ciphertext's symbols under it
+    double score = 0;           // its log-likelihood in nats
+    std::uint64_t restarts = 0;
+    std::uint64_t evaluations = 0;
+    std::size_t agreement = 0;
+    double elapsedSeconds = 0;
+    unsigned threads = 0;
+    StopReason reason = StopReason::TimeLimit;
+};
+
+class Solver {
+  public:
+    // The ciphertext must hold at least one code; the caller decides on refusals before.
+    Solver(const LanguageModel& model, const Ciphertext& ciphertext, SolveOptions options);
+
+    // Searches on the option's number of threads until the stop rule, the restart budget, the
+    // time limit or `cancel` ends it, and returns the best key found.
+    SolveResult run(std::stop_token cancel = {});
+
+    Progress progress() const;
+
+    unsigned threads() const { return threads_; }
+
+  private:
+    struct Best {
+        Assignment assignment{};
+        std::int64_t cost = 0;
+        std::string plaintext;
+        std::vector<bool> agreeingThreads;
+        std::size_t agreeingRestarts = 0;
+        bool found = false;
+    };
+
+    void runChain(unsigned chain);
+    bool takeNextRestart(unsigned chain, std::uint64_t done) const;
+    void report(unsigned chain, const SearchResult& result);
+    std::size_t agreementLocked() const;
+    double secondsSinceStart() const;
+
+    Problem problem_;
+    SolveOptions options_;
+    unsigned threads_;
+    Schedule schedule_;
+    std::size_t agreementNeeded_;
+    std::chrono::steady_clock::time_point start_;
+    std::atomic<bool> stop_{false};
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    Best best_;
+    std::uint64_t restarts_ = 0;
+    std::uint64_t evaluations_ = 0;
+    std::vector<std::pair<double, double>> history_;
+    unsigned running_ = 0;
+    bool finished_ = false;
+    bool agreed_ = false;
+};
+
+// The score in nats of a cost in model units.
+double scoreOf(std::int64_t cost);
+
+}  // namespace homophon::solver
