@@ -6,6 +6,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace homophon::cli {
@@ -15,6 +17,14 @@ void useAsBinaryStream(std::FILE* stream) {
     _setmode(_fileno(stream), _O_BINARY);
 #endif
     std::setvbuf(stream, nullptr, _IONBF, 0);
+}
+
+bool isTerminal(std::FILE* stream) {
+#ifdef _WIN32
+    return _isatty(_fileno(stream)) != 0;
+#else
+    return isatty(fileno(stream)) != 0;
+#endif
 }
 
 std::string lastSystemError() {

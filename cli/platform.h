@@ -10,6 +10,9 @@ namespace homophon::cli {
 // CR LF on output and stop reading at Ctrl-Z), and leaves buffering to the tool's own chunks.
 void useAsBinaryStream(std::FILE* stream);
 
+// Whether a standard stream is a terminal (a progress line then makes sense on it).
+bool isTerminal(std::FILE* stream);
+
 // The system's reason for the last failed call on a C stream.
 std::string lastSystemError();
 

@@ -12,6 +12,7 @@
 #include "errors.h"
 #include "group_command.h"
 #include "keyset_command.h"
+#include "solve_command.h"
 
 namespace homophon::cli {
 
@@ -27,6 +28,7 @@ std::vector<std::unique_ptr<Command>> makeCommands() {
     commands.push_back(std::make_unique<KeySetCommand>());
     commands.push_back(std::make_unique<EncryptCommand>());
     commands.push_back(std::make_unique<DecryptCommand>());
+    commands.push_back(std::make_unique<SolveCommand>());
     return commands;
 }
 
@@ -54,7 +56,7 @@ int runTool(const QStringList& arguments) {
         "Homophonic substitution cipher on German text, for scripts and texts of any size.");
     parser.addOption(HelpOption);
     parser.addOption(VersionOption);
-    parser.addPositionalArgument("command", "clean, group, keyset, encrypt or decrypt.");
+    parser.addPositionalArgument("command", "clean, group, keyset, encrypt, decrypt or solve.");
     // Everything from the command on is the command's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const auto usageError = [&](const QString& message) {

@@ -1,0 +1,263 @@
+#include "solve_command.h"
+
+#include <QFile>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <limits>
+#include <stop_token>
+#include <thread>
+
+#include "cipher/decryption.h"
+#include "cipher/keyset.h"
+#include "errors.h"
+#include "input_reader.h"
+#include "options.h"
+#include "platform.h"
+#include "solver/ciphertext.h"
+#include "solver/language_model.h"
+#include "solver/solver.h"
+
+namespace homophon::cli {
+
+namespace {
+
+using solver::SolveOptions;
+using solver::SolveResult;
+
+const QCommandLineOption ThreadsOption("threads", "Searches on N threads (default: one per core).",
+                                       "N");
+const QCommandLineOption SecondsOption(
+    "seconds", "Stops after S seconds at the latest (default: 10).", "S");
+const QCommandLineOption RestartsOption(
+    "restarts",
+    "Runs exactly R restarts and no time limit; with --seed and --threads the result repeats.",
+    "R");
+const QCommandLineOption KeyOutOption(
+    "key-out", "Writes the recovered key set to FILE as a whole 300-character key-set text.",
+    "FILE");
+const QCommandLineOption ModelOption(
+    "model", "Reads the language model from FILE instead of the one built in.", "FILE");
+const QCommandLineOption QuietOption("quiet", "Shows no progress line, only the summary.");
+const QCommandLineOption SolveNoBlanksOption(
+    "no-blanks", "The plaintext was cleaned without word gaps: \"/\" never occurs.");
+const QCommandLineOption SolveNoPeriodsOption(
+    "no-periods", "The plaintext was cleaned without full stops: \".\" never occurs.");
+
+// The model that ships inside the tool (solver/model, built by solver/model/build.sh).
+constexpr const char* kBuiltInModel = ":/homophon/german.ngrams";
+
+constexpr auto kProgressInterval = std::chrono::milliseconds(200);
+constexpr std::size_t kPreviewLength = 40;
+
+// Ctrl+C asks the search to stop; the handler may do nothing but set a flag.
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void onInterrupt(int /*signal*/) {
+    interrupted = 1;
+}
+
+template <typename Number>
+Number positiveNumberFrom(const QCommandLineParser& parser, const QCommandLineOption& option,
+                          Number largest) {
+    const QString text = parser.value(option);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !(value > 0) || value > double(largest) ||
+        (std::numeric_limits<Number>::is_integer && value != double(static_cast<Number>(value)))) {
+        throw UsageError("--" + option.names().first().toStdString() + " takes a positive " +
+                         (std::numeric_limits<Number>::is_integer ? "whole " : "") +
+                         "number, not \"" + text.toStdString() + "\"");
+    }
+    return static_cast<Number>(value);
+}
+
+SolveOptions solveOptionsFrom(const QCommandLineParser& parser) {
+    SolveOptions options;
+    if (parser.isSet(ThreadsOption)) {
+        options.threads = positiveNumberFrom<unsigned>(parser, ThreadsOption, 1024);
+    }
+    if (parser.isSet(SecondsOption) && parser.isSet(RestartsOption)) {
+        throw UsageError("--seconds and --restarts exclude each other");
+    }
+    if (parser.isSet(SecondsOption)) {
+        options.timeLimit =
+            std::chrono::duration<double>(positiveNumberFrom<double>(parser, SecondsOption, 1e6));
+    }
+    if (parser.isSet(RestartsOption)) {
+        options.restarts = positiveNumberFrom<std::uint64_t>(parser, RestartsOption, 1e12);
+        options.timeLimit = std::chrono::duration<double>(std::numeric_limits<double>::max());
+    }
+    options.seed = seedFrom(parser).value_or(
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return options;
+}
+
+QByteArray modelBytes(const QCommandLineParser& parser) {
+    const QString path = parser.isSet(ModelOption) ? parser.value(ModelOption) : kBuiltInModel;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw CliError(path.toStdString() + ": " + file.errorString().toStdString());
+    }
+    return file.readAll();
+}
+
+std::string readStandardInput(Encoding encoding) {
+    useAsBinaryStream(stdin);
+    TextDecoder decoder(encoding);
+    std::string text;
+    std::string chunk;
+    for (bool more = true; more;) {
+        more = readChunk(stdin, chunk);
+        decoder.append(chunk, text);
+    }
+    decoder.finish(text);
+    return text;
+}
+
+QString preview(const std::string& plaintext) {
+    return QString::fromLatin1(plaintext.substr(0, kPreviewLength));
+}
+
+QString progressLine(const solver::Progress& p) {
+    return QString("%1 s  %2 restarts (%3/s)  score %4  agreement %5/%6  %7")
+        .arg(p.elapsedSeconds, 0, 'f', 1)
+        .arg(p.restarts)
+        .arg(p.restartsPerSecond, 0, 'f', 0)
+        .arg(p.bestScore, 0, 'f', 1)
+        .arg(p.agreement)
+        .arg(p.agreementNeeded)
+        .arg(preview(p.bestPlaintext));
+}
+
+QString reasonText(solver::StopReason reason) {
+    switch (reason) {
+    case solver::StopReason::Agreement:
+        return "restarts agreed";
+    case solver::StopReason::RestartBudget:
+        return "restart budget spent";
+    case solver::StopReason::TimeLimit:
+        return "time limit";
+    case solver::StopReason::Cancelled:
+        return "interrupted";
+    }
+    return {};
+}
+
+QString summaryLine(const SolveResult& r, std::size_t groups) {
+    return QString("solved %1 code groups in %2 s (%3): %4 restarts on %5 threads, score %6, "
+                   "agreement %7")
+        .arg(groups)
+        .arg(r.elapsedSeconds, 0, 'f', 2)
+        .arg(reasonText(r.reason))
+        .arg(r.restarts)
+        .arg(r.threads)
+        .arg(r.score, 0, 'f', 1)
+        .arg(r.agreement);
+}
+
+// Runs the search on a thread of its own while this one shows progress and watches for Ctrl+C.
+SolveResult search(solver::Solver& solver, bool showProgress) {
+    interrupted = 0;
+    const auto previous = std::signal(SIGINT, onInterrupt);
+    std::stop_source cancel;
+    SolveResult result;
+    std::atomic<bool> done{false};
+    std::jthread worker([&] {
+        result = solver.run(cancel.get_token());
+        done.store(true);
+    });
+    qsizetype shown = 0;
+    while (!done.load()) {
+        std::this_thread::sleep_for(kProgressInterval);
+        if (interrupted != 0) {
+            cancel.request_stop();
+        }
+        if (showProgress) {
+            const QString line = progressLine(solver.progress());
+            std::fprintf(stderr, "\r%s%*s", line.toUtf8().constData(),
+                         static_cast<int>(std::max<qsizetype>(0, shown - line.size())), "");
+            shown = line.size();
+        }
+    }
+    worker.join();
+    std::signal(SIGINT, previous);
+    if (showProgress) {
+        std::fprintf(stderr, "\r%*s\r", static_cast<int>(shown), "");
+    }
+    return result;
+}
+
+void writeKeyFile(const QString& path, const KeyCodeArray& key) {
+    QFile file(path);
+    const QByteArray text = QByteArray::fromStdString(keySetText(key) + "\n");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||
+        !file.flush()) {
+        throw CliError(path.toStdString() + ": " + file.errorString().toStdString());
+    }
+}
+
+}  // namespace
+
+SolveCommand::SolveCommand()
+    : Command("solve",
+              "Recovers the key set and the plaintext of the ciphertext on standard input from "
+              "the ciphertext alone.") {}
+
+QList<QCommandLineOption> SolveCommand::options() const {
+    return {ThreadsOption,       SecondsOption, RestartsOption, SeedOption,    KeyOutOption,
+            SolveNoBlanksOption, SolveNoPeriodsOption,          ModelOption,   QuietOption,
+            EncodingOption};
+}
+
+int SolveCommand::run(const QCommandLineParser& parser) {
+    const Encoding encoding = encodingFrom(parser);
+    const SolveOptions options = solveOptionsFrom(parser);
+    const CleanOptions cleaning{.keepBlanks = !parser.isSet(SolveNoBlanksOption),
+                                .keepPeriods = !parser.isSet(SolveNoPeriodsOption)};
+    const QByteArray bytes = modelBytes(parser);
+    std::optional<solver::LanguageModel> model;
+    try {
+        model.emplace(solver::LanguageModel::fromFile(
+            std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            cleaning));
+    } catch (const std::runtime_error& error) {
+        throw CliError(error.what());
+    }
+
+    const std::string text = readStandardInput(encoding);
+    const solver::Ciphertext ciphertext = solver::readCiphertext(text);
+    if (ciphertext.skippedGroups > 0) {
+        printMessage(QString("%1 groups are not two digits and were skipped (the first: \"%2\")")
+                         .arg(ciphertext.skippedGroups)
+                         .arg(QString::fromLatin1(ciphertext.firstSkipped)));
+    }
+    const QString verdict = QString::fromStdString(solver::verdictMessage(ciphertext));
+    if (solver::verdictFor(ciphertext) == solver::Verdict::Refused) {
+        throw CliError(verdict.toStdString());
+    }
+    if (!verdict.isEmpty()) {
+        printMessage("warning: " + verdict);
+    }
+
+    solver::Solver solver(*model, ciphertext, options);
+    const bool quiet = parser.isSet(QuietOption) || !isTerminal(stderr);
+    const SolveResult result = search(solver, !quiet);
+    if (parser.isSet(KeyOutOption)) {
+        writeKeyFile(parser.value(KeyOutOption), result.key);
+    }
+    // The symbols as decryption with the recovered key set writes them.
+    const CodeLookup lookup(keyCellsFromText(keySetText(result.key)));
+    GroupDecoder decoder(lookup);
+    std::string plaintext;
+    decoder.append(text, plaintext);
+    useAsBinaryStream(stdout);
+    OutputWriter output(stdout, encoding);
+    output.write(plaintext);
+    output.endLine();
+    printMessage(summaryLine(result, ciphertext.codes.size()));
+    return 0;
+}
+
+}  // namespace homophon::cli
