@@ -5,6 +5,7 @@
 #include "filters.h"
 #include "key_file.h"
 #include "options.h"
+#include "text/utf8.h"
 
 namespace homophon::cli {
 
@@ -22,7 +23,7 @@ int DecryptCommand::run(const QCommandLineParser& parser) {
     // Decryption reads any text by position; only say that this one will hardly fit.
     if (const KeySetParse key = parseKeySet(keySetLine); !key.codes) {
         printMessage("warning: " + keyFile + ": not a whole key set, its cells are used as they " +
-                     "stand: " + QString::fromStdString(utf8Of(key.fault)));
+                     "stand: " + QString::fromStdString(text::utf8Of(key.fault)));
     }
     GroupAligner aligner;
     DecryptFilter filter(keyCellsFromText(keySetLine));

@@ -5,6 +5,7 @@
 #include "filters.h"
 #include "key_file.h"
 #include "options.h"
+#include "text/utf8.h"
 
 namespace homophon::cli {
 
@@ -24,7 +25,7 @@ int EncryptCommand::run(const QCommandLineParser& parser) {
     // A broken key would give a ciphertext that nobody can read back: refuse it.
     const KeySetParse key = parseKeySet(readKeySetLine(keyFile, encoding));
     if (!key.codes) {
-        throw CliError(keyFile.toStdString() + ": not a whole key set: " + utf8Of(key.fault));
+        throw CliError(keyFile.toStdString() + ": not a whole key set: " + text::utf8Of(key.fault));
     }
     CleanFilter clean(cleanOptions);
     BlockAligner blocks;

@@ -6,6 +6,8 @@
 
 #include "errors.h"
 #include "platform.h"
+#include "text/line_breaks.h"
+#include "text/utf8.h"
 
 namespace homophon::cli {
 
@@ -42,21 +44,14 @@ std::optional<Encoding> encodingNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void TextDecoder::append(std::string_view bytes, std::string& out) {
-    if (encoding_ == Encoding::Windows1252) {
-        lineBreaks_.append(bytes, out);
-        return;
-    }
-    converted_.clear();
-    utf8_.append(bytes, converted_);
-    lineBreaks_.append(converted_, out);
+void TextDecoder::append(std::string_view bytes, std::string& /*out*/) {
+    bytes_.append(bytes);
 }
 
 void TextDecoder::finish(std::string& out) {
-    converted_.clear();
-    utf8_.finish(converted_);
-    lineBreaks_.append(converted_, out);
-    lineBreaks_.finish();
+    std::string bytes;
+    bytes.swap(bytes_);
+    decodeChunk(bytes, true, true, encoding_, out);
 }
 
 namespace {
@@ -101,7 +96,7 @@ bool ChunkReader::read(std::string& chunk) {
 }
 
 std::size_t ChunkReader::cutOf(std::string_view chunk) const {
-    const std::size_t cut = cutsUtf8_ ? safeUtf8Cut(chunk) : chunk.size();
+    const std::size_t cut = cutsUtf8_ ? text::safeUtf8Cut(chunk) : chunk.size();
     const std::string_view before = chunk.substr(0, cut);
     if (before.ends_with("\r\n")) {
         return cut - 2;
@@ -115,44 +110,36 @@ std::size_t ChunkReader::cutOf(std::string_view chunk) const {
 void decodeChunk(std::string& bytes, bool first, bool last, Encoding encoding, std::string& text) {
     thread_local std::string converted;  // reused between chunks
     std::string* windows1252 = &bytes;
-    if (encoding == Encoding::Utf8 && !isAscii(bytes)) {
+    if (encoding == Encoding::Utf8 && !text::isAscii(bytes)) {
         converted.clear();
-        Utf8ToWindows1252 utf8(first);
-        utf8.append(bytes, converted);
-        utf8.finish(converted);
+        text::appendWindows1252OfUtf8(bytes, first, converted);
         windows1252 = &converted;
     }
-    // ChunkReader leaves a chunk's closing line break to the next chunk, so a break held back
-    // at the end of any chunk but the last is followed by more text, never by the LF of a
-    // CR LF.
-    LineBreakNormalizer lineBreaks;
-    if (lineBreaks.takeUnchanged(*windows1252) && text.empty()) {
+    if (!text::holdsLineBreak(*windows1252) && text.empty()) {
         text.swap(*windows1252);
         return;
     }
-    lineBreaks.append(*windows1252, text);
-    if (last) {
-        lineBreaks.finish();
-    } else {
-        lineBreaks.release(text);
-    }
+    // ChunkReader leaves a chunk's closing line break to the next chunk, so no CR LF is split
+    // and only the last chunk can end in the text's final break.
+    const std::string_view chunk = *windows1252;
+    text::appendWithLineBreaks(last ? text::withoutFinalLineBreak(chunk) : chunk, "\r\n", text);
 }
 
 void encodeAsUtf8(std::string& text) {
     // Every result but a grouped text is ASCII, which is the same in both encodings.
-    if (!isAscii(text)) {
-        text = utf8Of(text);
+    if (!text::isAscii(text)) {
+        text = text::utf8Of(text);
     }
 }
 
 void OutputWriter::write(std::string_view text) {
     // Every result but a grouped text is ASCII, which is the same in both encodings.
-    if (encoding_ == Encoding::Windows1252 || isAscii(text)) {
+    if (encoding_ == Encoding::Windows1252 || text::isAscii(text)) {
         writeBytes(text);
         return;
     }
     encoded_.clear();
-    appendUtf8(text, encoded_);
+    text::appendUtf8(text, encoded_);
     writeBytes(encoded_);
 }
 

@@ -8,9 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "line_breaks.h"
-#include "transcoding.h"
-
 namespace homophon::cli {
 
 enum class Encoding { Utf8, Windows1252 };
@@ -39,9 +36,7 @@ class TextDecoder {
 
   private:
     Encoding encoding_;
-    Utf8ToWindows1252 utf8_;
-    LineBreakNormalizer lineBreaks_;
-    std::string converted_;  // reused between pieces
+    std::string bytes_;  // the text so far
 };
 
 // Replaces `chunk` with up to kChunkSize bytes of the stream; false once the stream has ended

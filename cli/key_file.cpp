@@ -1,9 +1,11 @@
 #include "key_file.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 
 #include "errors.h"
+#include "text/utf8.h"
 
 namespace homophon::cli {
 
@@ -16,31 +18,30 @@ namespace {
 
 }  // namespace
 
+// Enough bytes for the characters of a key-set text in any encoding: a byte order mark, and
+// up to four bytes for each character and for one more whose sequence the limit may cut.
+constexpr std::size_t kKeySetLineBytes = 3 + 4 * (kKeySetTextLength + 1);
+
 std::string readKeySetLine(const QString& path, Encoding encoding) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failOn(file, "cannot open");
     }
-    Utf8ToWindows1252 utf8;
-    std::string line;
+    // A line break is one byte in both encodings, never part of a longer UTF-8 sequence.
+    std::string bytes;
     std::array<char, 4096> buffer{};
-    while (line.find_first_of("\r\n") == std::string::npos && line.size() <= kKeySetTextLength) {
+    while (bytes.find_first_of("\r\n") == std::string::npos && bytes.size() < kKeySetLineBytes) {
         const qint64 got = file.read(buffer.data(), buffer.size());
         if (got < 0) {
             failOn(file, "cannot read");
         }
-        const std::string_view bytes(buffer.data(), static_cast<std::size_t>(got));
-        if (encoding == Encoding::Windows1252) {
-            line.append(bytes);
-        } else {
-            utf8.append(bytes, line);
-        }
         if (got == 0) {
-            utf8.finish(line);
             break;
         }
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    line.resize(std::min(line.find_first_of("\r\n"), line.size()));
+    bytes.resize(std::min(bytes.find_first_of("\r\n"), bytes.size()));
+    std::string line = encoding == Encoding::Utf8 ? text::windows1252OfUtf8(bytes) : bytes;
     if (line.size() > kKeySetTextLength) {
         line.resize(kKeySetTextLength);
     }

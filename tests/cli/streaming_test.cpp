@@ -16,6 +16,7 @@
 #include "cipher/keyset.h"
 #include "filters.h"
 #include "input_reader.h"
+#include "text/utf8.h"
 
 namespace homophon::cli {
 namespace {
@@ -242,7 +243,7 @@ TEST_P(ThreadedChunks, GiveTheWholeResult) {
         const auto filter = kind.make();
         // What the tool writes is UTF-8 again (which only changes the grouped text).
         EXPECT_EQ(streamedThroughThreads(text, stepsOf(*filter), {.chunkSize = GetParam()}),
-                  utf8Of(streamed(Encoding::Utf8, {text}, *kind.make())) + "\n")
+                  text::utf8Of(streamed(Encoding::Utf8, {text}, *kind.make())) + "\n")
             << kind.name;
     }
 }

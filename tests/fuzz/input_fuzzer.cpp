@@ -15,7 +15,7 @@
 
 #include "fuzz_support.h"
 #include "input_reader.h"
-#include "transcoding.h"
+#include "text/utf8.h"
 
 namespace {
 

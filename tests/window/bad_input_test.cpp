@@ -48,6 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"CombiningAccent", "x\u0301y", "XY", 3},
                     PasteCase{"NoBreakSpaceIsNoBlank", "5\u00A0km", "FUENFKM", 4},
                     PasteCase{"Chinese", "東京 5.", "/FUENF.", 5},
+                    // Characters Unicode calls "default ignorable": zero-width space, byte order
+                    // mark, joiners, direction marks, a variation selector, the word joiner, a
+                    // tag character; each is one removable character, as the tool counts them.
+                    PasteCase{"DefaultIgnorables",
+                              "A\u200BB\uFEFF\u200D\u200C\u200E\u200F\uFE0F\u2060 C\U000E0001",
+                              "AB/C", 13},
                     PasteCase{"AllMixedOverLines", "Привет, Welt 😀\né x\u0301!", "/WELT///X", 21}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 

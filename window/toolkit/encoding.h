@@ -1,5 +1,6 @@
 // The program's texts are Windows-1252 bytes with CR LF line breaks, as the cipher core expects;
-// the widgets hold ordinary Unicode text with "\n" between lines.
+// the widgets hold ordinary Unicode text with "\n" between lines. Both ways go by the code page's
+// one table (text/), as the command-line tool does.
 #pragma once
 
 #include <QString>
@@ -9,15 +10,12 @@
 
 namespace toolkit {
 
-// Decodes Windows-1252 bytes (through Qt's codec where it has one); every line break (CR LF, CR
-// alone or LF alone) becomes "\n".
+// Decodes Windows-1252 bytes; every line break (CR LF, CR alone or LF alone) becomes "\n".
 QString fromWindows1252(std::string_view bytes);
 
-// Encodes to Windows-1252 with CR LF breaks; a character outside the code page becomes the
-// substitute character 0x1A, which cleaning removes like any other foreign byte.
+// Encodes to Windows-1252 with CR LF breaks (U+2028 and U+2029 break lines too); each character
+// outside the code page becomes the substitute character 0x1A, which cleaning removes like any
+// other foreign byte.
 std::string toWindows1252(const QString& text);
-
-// Every line break (CR LF, CR alone or LF alone) becomes CR LF.
-std::string withCrLf(std::string_view bytes);
 
 }  // namespace toolkit

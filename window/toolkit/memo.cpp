@@ -19,7 +19,7 @@
 #include <iterator>
 #include <memory>
 
-#include "cipher/codepage.h"
+#include "text/codepage.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/form.h"
@@ -44,7 +44,7 @@ bool countableInColumns(const QString& text) {
             return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u != 0xAD);
         }
         // Beyond Latin-1, the code page's own characters, which the fixed-pitch font has.
-        return homophon::windows1252Of(u) != homophon::kSubstitute;
+        return homophon::text::windows1252Of(u) != homophon::text::kSubstitute;
     });
 }
 
@@ -354,7 +354,7 @@ void TMemo::LoadFromFile(const QString& fileName) {
     if (bytes.size() > kMemoCapacity) {
         throw Error(capacityExceeded());
     }
-    SetText(withCrLf(bytes));
+    SetText(bytes);  // every kind of line break reads as one
 }
 
 void TMemo::SetVerticalScrollBar(bool shown) {

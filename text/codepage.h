@@ -4,14 +4,16 @@
 #include <array>
 #include <cstddef>
 
-namespace homophon {
+namespace homophon::text {
 
-// What a character that the code page lacks becomes: the ASCII substitute control, which is
-// what Qt's codec writes too and which cleaning removes like any other removable character.
+// What a character that the code page lacks becomes: the ASCII substitute control, which
+// cleaning removes like any other removable character. Every such character becomes one
+// substitute, the "default ignorable" ones (U+200B, U+FEFF, joiners, variation selectors, ...)
+// too, so that the window and the tool count them alike.
 inline constexpr char kSubstitute = '\x1a';
 
 // Bytes 0x80..0x9F are the code page's own; the rest of it is Latin-1. The five unassigned
-// bytes stand for the C1 controls of the same number, as Qt's codec (ICU) maps them.
+// bytes stand for the C1 controls of the same number, as ICU maps them.
 inline constexpr std::array<char16_t, 32> kWindows1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
@@ -50,4 +52,4 @@ constexpr char windows1252Of(char32_t character) {
                                  : static_cast<unsigned char>(kSubstitute));
 }
 
-}  // namespace homophon
+}  // namespace homophon::text

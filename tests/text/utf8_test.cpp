@@ -1,5 +1,5 @@
 // The hand-written UTF-8 <-> Windows-1252 conversion against Qt's codecs as the oracle.
-#include "transcoding.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -11,29 +11,11 @@
 #include <string>
 #include <vector>
 
-namespace homophon::cli {
-namespace {
+#include "qt_codec.h"
+#include "text/codepage.h"
 
-// The Windows-1252 byte that Qt's encoder gives a character. ICU, under Qt's encoder, drops
-// default-ignorable characters (U+200B, U+180F, ...) where the tool counts every character
-// outside the code page as one removable character, so a dropped one reads as the substitute.
-char qtByteOf(char32_t c) {
-    static const std::vector<char> bytes = [] {
-        std::vector<char> table(0x110000, kSubstitute);
-        QStringEncoder encoder("windows-1252");
-        for (char32_t u = 0; u < 0x110000; ++u) {
-            if (u >= 0xD800 && u < 0xE000) {
-                continue;
-            }
-            const QByteArray encoded = encoder.encode(QString::fromUcs4(&u, 1));
-            if (encoded.size() == 1) {
-                table[u] = encoded[0];
-            }
-        }
-        return table;
-    }();
-    return bytes[c];
-}
+namespace homophon::text {
+namespace {
 
 // What Qt makes of a UTF-8 text: its decoder splits the bytes into characters, its encoder
 // maps each of them. Qt keeps a sequence cut off at the very end for more input, where the
@@ -49,18 +31,17 @@ std::string qtWindows1252Of(const std::string& utf8) {
     return result;
 }
 
-std::string converted(const std::vector<std::string>& pieces) {
-    Utf8ToWindows1252 converter;
-    std::string out;
-    for (const std::string& piece : pieces) {
-        converter.append(piece, out);
-    }
-    converter.finish(out);
-    return out;
+std::string convertedWhole(const std::string& utf8) {
+    return windows1252OfUtf8(utf8);
 }
 
-std::string convertedWhole(const std::string& utf8) {
-    return converted({utf8});
+// Converted in two pieces cut where safeUtf8Cut allows near `end`, each on its own.
+std::string convertedCutNear(std::string_view utf8, std::size_t end) {
+    const std::size_t cut = safeUtf8Cut(utf8.substr(0, end));
+    std::string out;
+    appendWindows1252OfUtf8(utf8.substr(0, cut), true, out);
+    appendWindows1252OfUtf8(utf8.substr(cut), cut == 0, out);
+    return out;
 }
 
 std::string utf8OfCodePoint(char32_t c) {
@@ -117,11 +98,7 @@ TEST(SafeUtf8Cut, PiecesConvertOnTheirOwnAsTheWholeDoes) {
             const std::size_t cut = safeUtf8Cut(std::string_view(text).substr(0, end));
             ASSERT_LE(cut, end);
             ASSERT_LE(end, cut + 4);
-            std::string pieces = convertedWhole(text.substr(0, cut));
-            Utf8ToWindows1252 rest(cut == 0);
-            rest.append(std::string_view(text).substr(cut), pieces);
-            rest.finish(pieces);
-            ASSERT_EQ(pieces, whole)
+            ASSERT_EQ(convertedCutNear(text, end), whole)
                 << QByteArray::fromStdString(text).toHex(' ').toStdString() << " cut at " << cut;
         }
     }
@@ -135,18 +112,12 @@ struct Case {
 
 class Utf8Cases : public testing::TestWithParam<Case> {};
 
-TEST_P(Utf8Cases, ConvertWholeAndCutAnywhere) {
+TEST_P(Utf8Cases, ConvertWholeAndCutWhereverTheReaderMay) {
     const Case& c = GetParam();
     EXPECT_EQ(convertedWhole(c.utf8), c.windows1252);
-    for (std::size_t cut = 0; cut <= c.utf8.size(); ++cut) {
-        EXPECT_EQ(converted({c.utf8.substr(0, cut), c.utf8.substr(cut)}), c.windows1252)
-            << "cut after " << cut;
+    for (std::size_t end = 0; end <= c.utf8.size(); ++end) {
+        EXPECT_EQ(convertedCutNear(c.utf8, end), c.windows1252) << "cut near " << end;
     }
-    std::vector<std::string> bytes;
-    for (const char b : c.utf8) {
-        bytes.emplace_back(1, b);
-    }
-    EXPECT_EQ(converted(bytes), c.windows1252) << "byte by byte";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,4 +175,4 @@ TEST(IsAscii, LooksAtEveryByte) {
 }
 
 }  // namespace
-}  // namespace homophon::cli
+}  // namespace homophon::text

@@ -1,11 +1,14 @@
-#include "transcoding.h"
+#include "utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-namespace homophon::cli {
+#include "codepage.h"
+
+namespace homophon::text {
 
 namespace {
 
@@ -36,7 +39,7 @@ constexpr std::array<Utf8Form, 256> makeUtf8Table() {
 
 constexpr auto kUtf8OfByte = makeUtf8Table();
 
-enum class Verdict { Complete, Malformed, Unfinished };
+enum class Verdict { Complete, Malformed };
 
 struct Sequence {
     Verdict verdict;
@@ -73,7 +76,7 @@ constexpr Sequence sequenceAt(const unsigned char* p, std::size_t available) {
     }
     for (std::size_t i = 1; i < length; ++i) {
         if (i == available) {
-            return {Verdict::Unfinished};
+            return {Verdict::Malformed};  // cut short by the end of the text
         }
         const unsigned next = p[i];
         if (next < low || next > high) {
@@ -132,19 +135,19 @@ bool isAscii(std::string_view text) {
     return (seen & kHighBits) == 0;
 }
 
-const unsigned char* Utf8ToWindows1252::decode(const unsigned char* p, const unsigned char* end,
-                                               char*& write) {
-    if (atStart_ && p < end) {
-        const Sequence first = sequenceAt(p, static_cast<std::size_t>(end - p));
-        if (first.verdict == Verdict::Unfinished) {
-            return p;
-        }
-        atStart_ = false;
-        if (first.verdict == Verdict::Complete && first.character == 0xFEFF) {
+void appendWindows1252OfUtf8(std::string_view utf8, bool atTextStart, std::string& out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = p + utf8.size();
+    if (atTextStart && p < end) {
+        if (const Sequence first = sequenceAt(p, utf8.size());
+            first.verdict == Verdict::Complete && first.character == 0xFEFF) {
             p += first.length;
         }
     }
-    char* w = write;
+    // Each character takes at least one byte and gives exactly one.
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(end - p));
+    char* w = out.data() + start;
     while (p < end) {
         copyAscii(p, end, w);  // German text is mostly ASCII
         if (p == end) {
@@ -162,51 +165,21 @@ const unsigned char* Utf8ToWindows1252::decode(const unsigned char* p, const uns
             continue;
         }
         const Sequence s = sequenceAt(p, static_cast<std::size_t>(end - p));
-        if (s.verdict == Verdict::Unfinished) {
-            break;
-        }
-        if (s.verdict == Verdict::Malformed) {
+        if (s.verdict == Verdict::Complete) {
+            *w++ = windows1252Of(s.character);
+            p += s.length;
+        } else {
             *w++ = kSubstitute;
             ++p;
-            continue;
         }
-        *w++ = windows1252Of(s.character);
-        p += s.length;
     }
-    write = w;
-    return p;
+    out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
-void Utf8ToWindows1252::append(std::string_view utf8, std::string& out) {
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    const auto* const end = p + utf8.size();
-    // Each character takes at least one byte and gives exactly one.
-    const std::size_t start = out.size();
-    out.resize(start + pendingSize_ + utf8.size());
-    char* write = out.data() + start;
-    if (pendingSize_ > 0) {
-        // Finish the cut-off sequence on a few bytes of the new piece.
-        std::array<unsigned char, 6> joined{};
-        std::memcpy(joined.data(), pending_.data(), pendingSize_);
-        const std::size_t borrowed = std::min<std::size_t>(3, utf8.size());
-        std::memcpy(joined.data() + pendingSize_, p, borrowed);
-        const std::size_t available = pendingSize_ + borrowed;
-        const auto consumed = static_cast<std::size_t>(
-            decode(joined.data(), joined.data() + available, write) - joined.data());
-        if (consumed < pendingSize_) {
-            // Still unfinished: the whole piece was too short to decide.
-            pendingSize_ = available - consumed;
-            std::memcpy(pending_.data(), joined.data() + consumed, pendingSize_);
-            out.resize(static_cast<std::size_t>(write - out.data()));
-            return;
-        }
-        p += consumed - pendingSize_;
-        pendingSize_ = 0;
-    }
-    const unsigned char* const stop = decode(p, end, write);
-    pendingSize_ = static_cast<std::size_t>(end - stop);
-    std::memcpy(pending_.data(), stop, pendingSize_);
-    out.resize(static_cast<std::size_t>(write - out.data()));
+std::string windows1252OfUtf8(std::string_view utf8) {
+    std::string out;
+    appendWindows1252OfUtf8(utf8, true, out);
+    return out;
 }
 
 std::size_t safeUtf8Cut(std::string_view bytes) {
@@ -223,11 +196,6 @@ std::size_t safeUtf8Cut(std::string_view bytes) {
         }
     }
     return n >= 4 ? n - 1 : 0;
-}
-
-void Utf8ToWindows1252::finish(std::string& out) {
-    out.append(pendingSize_, kSubstitute);
-    pendingSize_ = 0;
 }
 
 void appendUtf8(std::string_view windows1252, std::string& out) {
@@ -254,4 +222,4 @@ std::string utf8Of(std::string_view windows1252) {
     return out;
 }
 
-}  // namespace homophon::cli
+}  // namespace homophon::text
