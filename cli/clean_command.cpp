@@ -1,21 +1,24 @@
-#include "clean_command.h"
-
-#include "filters.h"
+#include "command.h"
 #include "options.h"
+#include "stream.h"
 
 namespace homophon::cli {
 
-CleanCommand::CleanCommand()
-    : Command("clean", "Cleans a German text on standard input into the cipher alphabet.") {}
+namespace {
 
-QList<QCommandLineOption> CleanCommand::options() const {
-    return {NoBlanksOption, NoPeriodsOption, EncodingOption};
-}
-
-int CleanCommand::run(const QCommandLineParser& parser) {
+int clean(const QCommandLineParser& parser) {
     CleanFilter filter(cleanOptionsFrom(parser));
     streamStandardInput(encodingFrom(parser), {&filter});
     return 0;
+}
+
+}  // namespace
+
+Command cleanCommand() {
+    return {"clean",
+            "Cleans a German text on standard input into the cipher alphabet.",
+            {NoBlanksOption, NoPeriodsOption, EncodingOption},
+            clean};
 }
 
 }  // namespace homophon::cli

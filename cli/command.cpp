@@ -1,25 +1,19 @@
 #include "command.h"
 
-#include <cstdio>
-
 #include "errors.h"
+#include "output_writer.h"
 
 namespace homophon::cli {
 
-namespace {
-
 const QCommandLineOption HelpOption(QStringList{"h", "help"}, "Shows this help.");
 
-void print(std::FILE* stream, const QString& text) {
+bool printText(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    return writeWhole(stream, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
 }
 
-}  // namespace
-
 void printMessage(const QString& message) {
-    print(stderr, kMessagePrefix + message + '\n');
+    printText(stderr, kMessagePrefix + message + '\n');
 }
 
 QString Command::helpText(QCommandLineParser& parser) const {
@@ -27,28 +21,28 @@ QString Command::helpText(QCommandLineParser& parser) const {
     return parser.helpText().replace("[options]", name_ + " [options]");
 }
 
-int Command::execute(const QStringList& arguments) {
+int Command::execute(const QStringList& arguments) const {
     QCommandLineParser parser;
     parser.setApplicationDescription(description_);
     parser.addOption(HelpOption);
-    parser.addOptions(options());
+    parser.addOptions(options_);
     const auto usageError = [&](const QString& message) {
         printMessage(message);
-        print(stderr, helpText(parser));
+        printText(stderr, helpText(parser));
         return kExitUsage;
     };
     if (!parser.parse(arguments)) {
         return usageError(parser.errorText());
     }
     if (parser.isSet(HelpOption)) {
-        print(stdout, helpText(parser));
+        printText(stdout, helpText(parser));
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
         return usageError("unexpected argument \"" + parser.positionalArguments().first() + '"');
     }
     try {
-        return run(parser);
+        return run_(parser);
     } catch (const UsageError& error) {
         return usageError(QString::fromStdString(error.what()));
     } catch (const CliError& error) {

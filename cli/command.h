@@ -1,4 +1,4 @@
-// One subcommand of the tool: its name, its options and what it does.
+// A subcommand of the tool: its name, its options and what it does; and the tool's commands.
 #pragma once
 
 #include <QCommandLineOption>
@@ -6,38 +6,61 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdio>
+#include <vector>
 
 namespace homophon::cli {
 
 class Command {
   public:
-    Command(QString name, QString description)
-        : name_(std::move(name)), description_(std::move(description)) {}
-    virtual ~Command() = default;
+    // Runs the command on a command line that parsed. Throws UsageError for an option value it
+    // cannot take and CliError for a failure; returns the exit status otherwise.
+    using Run = int (*)(const QCommandLineParser& parser);
+
+    Command(QString name, QString description, QList<QCommandLineOption> options, Run run)
+        : name_(std::move(name)),
+          description_(std::move(description)),
+          options_(std::move(options)),
+          run_(run) {}
 
     const QString& name() const { return name_; }
     const QString& description() const { return description_; }
 
     // Parses the command's arguments (the first is the command's name), validates them, runs
     // the command and returns the exit status; reports every failure itself.
-    int execute(const QStringList& arguments);
-
-  protected:
-    virtual QList<QCommandLineOption> options() const = 0;
-
-    // Runs the command on a command line that parsed. Throws UsageError for an option value it
-    // cannot take and CliError for a failure; returns the exit status otherwise.
-    virtual int run(const QCommandLineParser& parser) = 0;
+    int execute(const QStringList& arguments) const;
 
   private:
     QString helpText(QCommandLineParser& parser) const;
 
     QString name_;
     QString description_;
+    QList<QCommandLineOption> options_;
+    Run run_;
 };
+
+// The tool's commands, each defined in a .cpp of its own (clean_command.cpp, ...).
+Command cleanCommand();
+Command groupCommand();
+Command keySetCommand();
+Command encryptCommand();
+Command decryptCommand();
+Command solveCommand();
+
+// In the order the tool's help lists them.
+inline std::vector<Command> allCommands() {
+    return {cleanCommand(),   groupCommand(),   keySetCommand(),
+            encryptCommand(), decryptCommand(), solveCommand()};
+}
+
+// The help option of the tool and of every command.
+extern const QCommandLineOption HelpOption;
 
 // What every message of the tool on standard error starts with.
 inline constexpr const char* kMessagePrefix = "homophon-cli: ";
+
+// Writes a whole text in UTF-8 and flushes; false when the stream refused it.
+bool printText(std::FILE* stream, const QString& text);
 
 // One line on standard error, after the prefix.
 void printMessage(const QString& message);

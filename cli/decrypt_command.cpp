@@ -1,22 +1,16 @@
-#include "decrypt_command.h"
-
 #include "cipher/decryption.h"
 #include "cipher/keyset.h"
-#include "filters.h"
+#include "command.h"
 #include "key_file.h"
 #include "options.h"
+#include "stream.h"
 #include "text/utf8.h"
 
 namespace homophon::cli {
 
-DecryptCommand::DecryptCommand()
-    : Command("decrypt", "Decrypts the ciphertext on standard input with the key cells of FILE.") {}
+namespace {
 
-QList<QCommandLineOption> DecryptCommand::options() const {
-    return {KeyOption, EncodingOption};
-}
-
-int DecryptCommand::run(const QCommandLineParser& parser) {
+int decrypt(const QCommandLineParser& parser) {
     const QString keyFile = keyFileFrom(parser);
     const Encoding encoding = encodingFrom(parser);
     const std::string keySetLine = readKeySetLine(keyFile, encoding);
@@ -35,6 +29,15 @@ int DecryptCommand::run(const QCommandLineParser& parser) {
                          .arg(kUnmatchedMarker));
     }
     return 0;
+}
+
+}  // namespace
+
+Command decryptCommand() {
+    return {"decrypt",
+            "Decrypts the ciphertext on standard input with the key cells of FILE.",
+            {KeyOption, EncodingOption},
+            decrypt};
 }
 
 }  // namespace homophon::cli

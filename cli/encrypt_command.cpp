@@ -1,23 +1,16 @@
-#include "encrypt_command.h"
-
 #include "cipher/keyset.h"
+#include "command.h"
 #include "errors.h"
-#include "filters.h"
 #include "key_file.h"
 #include "options.h"
+#include "stream.h"
 #include "text/utf8.h"
 
 namespace homophon::cli {
 
-EncryptCommand::EncryptCommand()
-    : Command("encrypt",
-              "Cleans the text on standard input and encrypts it under the key set of FILE.") {}
+namespace {
 
-QList<QCommandLineOption> EncryptCommand::options() const {
-    return {KeyOption, SeedOption, NoBlanksOption, NoPeriodsOption, EncodingOption};
-}
-
-int EncryptCommand::run(const QCommandLineParser& parser) {
+int encrypt(const QCommandLineParser& parser) {
     const QString keyFile = keyFileFrom(parser);
     const auto seed = seedFrom(parser);
     const CleanOptions cleanOptions = cleanOptionsFrom(parser);
@@ -32,6 +25,15 @@ int EncryptCommand::run(const QCommandLineParser& parser) {
     EncryptFilter encrypt(*key.codes, seed ? *seed : unpredictableSeed());
     streamStandardInput(encoding, {&clean, &blocks, &encrypt});
     return 0;
+}
+
+}  // namespace
+
+Command encryptCommand() {
+    return {"encrypt",
+            "Cleans the text on standard input and encrypts it under the key set of FILE.",
+            {KeyOption, SeedOption, NoBlanksOption, NoPeriodsOption, EncodingOption},
+            encrypt};
 }
 
 }  // namespace homophon::cli

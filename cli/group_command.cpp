@@ -1,21 +1,24 @@
-#include "group_command.h"
-
-#include "filters.h"
+#include "command.h"
 #include "options.h"
+#include "stream.h"
 
 namespace homophon::cli {
 
-GroupCommand::GroupCommand()
-    : Command("group", "Cuts the cleaned text on standard input into blocks of five characters.") {}
+namespace {
 
-QList<QCommandLineOption> GroupCommand::options() const {
-    return {EncodingOption};
-}
-
-int GroupCommand::run(const QCommandLineParser& parser) {
+int group(const QCommandLineParser& parser) {
     GroupFilter filter;
     streamStandardInput(encodingFrom(parser), {&filter});
     return 0;
+}
+
+}  // namespace
+
+Command groupCommand() {
+    return {"group",
+            "Cuts the cleaned text on standard input into blocks of five characters.",
+            {EncodingOption},
+            group};
 }
 
 }  // namespace homophon::cli

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "input_reader.h"
+#include "encoding.h"
 
 namespace homophon::cli {
 

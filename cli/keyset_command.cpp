@@ -1,22 +1,17 @@
-#include "keyset_command.h"
-
 #include <cstdio>
 
 #include "cipher/keyset.h"
 #include "cipher/state.h"
+#include "command.h"
 #include "options.h"
+#include "output_writer.h"
 #include "platform.h"
 
 namespace homophon::cli {
 
-KeySetCommand::KeySetCommand()
-    : Command("keyset", "Draws a random key set and writes its 300-character key-set text.") {}
+namespace {
 
-QList<QCommandLineOption> KeySetCommand::options() const {
-    return {SeedOption};
-}
-
-int KeySetCommand::run(const QCommandLineParser& parser) {
+int drawKeySetText(const QCommandLineParser& parser) {
     CipherState state;
     if (const auto seed = seedFrom(parser)) {
         state.Random.seed(*seed);
@@ -28,6 +23,15 @@ int KeySetCommand::run(const QCommandLineParser& parser) {
     output.write(drawKeySet(state));
     output.endLine();
     return 0;
+}
+
+}  // namespace
+
+Command keySetCommand() {
+    return {"keyset",
+            "Draws a random key set and writes its 300-character key-set text.",
+            {SeedOption},
+            drawKeySetText};
 }
 
 }  // namespace homophon::cli

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "cipher/cleaning.h"
-#include "input_reader.h"
+#include "encoding.h"
 
 namespace homophon::cli {
 

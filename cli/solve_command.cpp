@@ -1,5 +1,3 @@
-#include "solve_command.h"
-
 #include <QFile>
 #include <atomic>
 #include <chrono>
@@ -11,13 +9,15 @@
 
 #include "cipher/decryption.h"
 #include "cipher/keyset.h"
+#include "command.h"
 #include "errors.h"
-#include "input_reader.h"
 #include "options.h"
+#include "output_writer.h"
 #include "platform.h"
 #include "solver/ciphertext.h"
 #include "solver/language_model.h"
 #include "solver/solver.h"
+#include "stream.h"
 
 namespace homophon::cli {
 
@@ -28,8 +28,8 @@ using solver::SolveResult;
 
 const QCommandLineOption ThreadsOption("threads", "Searches on N threads (default: one per core).",
                                        "N");
-const QCommandLineOption SecondsOption(
-    "seconds", "Stops after S seconds at the latest (default: 10).", "S");
+const QCommandLineOption SecondsOption("seconds",
+                                       "Stops after S seconds at the latest (default: 10).", "S");
 const QCommandLineOption RestartsOption(
     "restarts",
     "Runs exactly R restarts and no time limit; with --seed and --threads the result repeats.",
@@ -103,19 +103,6 @@ QByteArray modelBytes(const QCommandLineParser& parser) {
     return file.readAll();
 }
 
-std::string readStandardInput(Encoding encoding) {
-    useAsBinaryStream(stdin);
-    TextDecoder decoder(encoding);
-    std::string text;
-    std::string chunk;
-    for (bool more = true; more;) {
-        more = readChunk(stdin, chunk);
-        decoder.append(chunk, text);
-    }
-    decoder.finish(text);
-    return text;
-}
-
 QString preview(const std::string& plaintext) {
     return QString::fromLatin1(plaintext.substr(0, kPreviewLength));
 }
@@ -133,21 +120,22 @@ QString progressLine(const solver::Progress& p) {
 
 QString reasonText(solver::StopReason reason) {
     switch (reason) {
-    case solver::StopReason::Agreement:
-        return "restarts agreed";
-    case solver::StopReason::RestartBudget:
-        return "restart budget spent";
-    case solver::StopReason::TimeLimit:
-        return "time limit";
-    case solver::StopReason::Cancelled:
-        return "interrupted";
+        case solver::StopReason::Agreement:
+            return "restarts agreed";
+        case solver::StopReason::RestartBudget:
+            return "restart budget spent";
+        case solver::StopReason::TimeLimit:
+            return "time limit";
+        case solver::StopReason::Cancelled:
+            return "interrupted";
     }
     return {};
 }
 
 QString summaryLine(const SolveResult& r, std::size_t groups) {
-    return QString("solved %1 code groups in %2 s (%3): %4 restarts on %5 threads, score %6, "
-                   "agreement %7")
+    return QString(
+               "solved %1 code groups in %2 s (%3): %4 restarts on %5 threads, score %6, "
+               "agreement %7")
         .arg(groups)
         .arg(r.elapsedSeconds, 0, 'f', 2)
         .arg(reasonText(r.reason))
@@ -198,20 +186,7 @@ void writeKeyFile(const QString& path, const KeyCodeArray& key) {
     }
 }
 
-}  // namespace
-
-SolveCommand::SolveCommand()
-    : Command("solve",
-              "Recovers the key set and the plaintext of the ciphertext on standard input from "
-              "the ciphertext alone.") {}
-
-QList<QCommandLineOption> SolveCommand::options() const {
-    return {ThreadsOption,       SecondsOption, RestartsOption, SeedOption,    KeyOutOption,
-            SolveNoBlanksOption, SolveNoPeriodsOption,          ModelOption,   QuietOption,
-            EncodingOption};
-}
-
-int SolveCommand::run(const QCommandLineParser& parser) {
+int solve(const QCommandLineParser& parser) {
     const Encoding encoding = encodingFrom(parser);
     const SolveOptions options = solveOptionsFrom(parser);
     const CleanOptions cleaning{.keepBlanks = !parser.isSet(SolveNoBlanksOption),
@@ -226,7 +201,8 @@ int SolveCommand::run(const QCommandLineParser& parser) {
         throw CliError(error.what());
     }
 
-    const std::string text = readStandardInput(encoding);
+    useAsBinaryStream(stdin);
+    const std::string text = readWholeText(stdin, encoding);
     const solver::Ciphertext ciphertext = solver::readCiphertext(text);
     if (ciphertext.skippedGroups > 0) {
         printMessage(QString("%1 groups are not two digits and were skipped (the first: \"%2\")")
@@ -258,6 +234,17 @@ int SolveCommand::run(const QCommandLineParser& parser) {
     output.endLine();
     printMessage(summaryLine(result, ciphertext.codes.size()));
     return 0;
+}
+
+}  // namespace
+
+Command solveCommand() {
+    return {"solve",
+            "Recovers the key set and the plaintext of the ciphertext on standard input from "
+            "the ciphertext alone.",
+            {ThreadsOption, SecondsOption, RestartsOption, SeedOption, KeyOutOption,
+             SolveNoBlanksOption, SolveNoPeriodsOption, ModelOption, QuietOption, EncodingOption},
+            solve};
 }
 
 }  // namespace homophon::cli

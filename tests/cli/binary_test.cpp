@@ -13,7 +13,7 @@
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
 #include "cipher/state.h"
-#include "input_reader.h"
+#include "stream_support.h"
 
 namespace {
 
@@ -341,10 +341,7 @@ std::string largeText(std::size_t size) {
 TEST_F(Tool, LargeInputsThroughPipesGiveTheWholeTextsResult) {
     const std::string text = largeText(6 * 1024 * 1024 + 11);
     // The whole text decoded and cleaned in one piece, in this process.
-    homophon::cli::TextDecoder decoder(homophon::cli::Encoding::Utf8);
-    std::string windowText;
-    decoder.append(text, windowText);
-    decoder.finish(windowText);
+    const std::string windowText = homophon::cli::decodedWhole(text, homophon::cli::Encoding::Utf8);
     const std::string cleaned = homophon::cleanedText(windowText, {});
 
     const Outcome clean = runTool({"clean"}, text);

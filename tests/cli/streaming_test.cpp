@@ -1,5 +1,5 @@
-// Streamed against whole-text results: the tool's decoder and filters fed pieces cut at every
-// awkward place must give what the whole text gives in one piece.
+// Streamed against whole-text results: the tool's filters fed pieces cut at every awkward place
+// must give what the whole text gives in one piece, and so must the tool's reader and threads.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,37 +9,19 @@
 #include <vector>
 
 #include "block_scheme.h"
+#include "chunk_reader.h"
 #include "cipher/cleaning.h"
 #include "cipher/decryption.h"
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
 #include "filters.h"
-#include "input_reader.h"
+#include "stream.h"
+#include "stream_support.h"
 #include "text/utf8.h"
 
 namespace homophon::cli {
 namespace {
-
-using FilterFactory = std::function<std::unique_ptr<TextFilter>()>;
-
-// Decodes the pieces as the tool reads them and runs the decoded pieces through a filter.
-std::string streamed(Encoding encoding, const std::vector<std::string_view>& pieces,
-                     TextFilter& filter) {
-    TextDecoder decoder(encoding);
-    std::string text;
-    std::string out;
-    for (const std::string_view piece : pieces) {
-        text.clear();
-        decoder.append(piece, text);
-        filter.append(text, out);
-    }
-    text.clear();
-    decoder.finish(text);
-    filter.append(text, out);
-    filter.finish(out);
-    return out;
-}
 
 // The key set that the round trips use, drawn once with a fixed seed.
 struct Key {
@@ -57,47 +39,52 @@ const Key& fixedKey() {
     return key;
 }
 
-// Filters that a command runs one after another, each a step of the tool's pipeline.
-class Composite : public TextFilter {
+// The filters that a command runs, one after another.
+class Filters {
   public:
+    Filters() = default;
+    Filters(const Filters&) = delete;
+    Filters& operator=(const Filters&) = delete;
+    virtual ~Filters() = default;
     virtual std::vector<TextFilter*> parts() = 0;
 };
 
-std::vector<TextFilter*> stepsOf(TextFilter& filter) {
-    if (auto* composite = dynamic_cast<Composite*>(&filter)) {
-        return composite->parts();
-    }
-    return {&filter};
-}
+template <class Filter>
+class One : public Filters {
+  public:
+    template <class... Arguments>
+    explicit One(Arguments&&... arguments) : filter_(std::forward<Arguments>(arguments)...) {}
+    std::vector<TextFilter*> parts() override { return {&filter_}; }
+
+  private:
+    Filter filter_;
+};
 
 // What the encrypt command runs: cleaning, then encryption of the cleaned text.
-class CleanThenEncrypt : public Composite {
+class CleanThenEncrypt : public Filters {
   public:
     CleanThenEncrypt(const KeyCodeArray& codes, std::uint64_t seed) : encrypt_(codes, seed) {}
-    void append(std::string_view text, std::string& out) override { chain_.append(text, out); }
-    void finish(std::string& out) override { chain_.finish(out); }
     std::vector<TextFilter*> parts() override { return {&clean_, &blocks_, &encrypt_}; }
 
   private:
     CleanFilter clean_{CleanOptions{}};
     BlockAligner blocks_;
     EncryptFilter encrypt_;
-    FilterChain chain_{{&clean_, &blocks_, &encrypt_}};
 };
 
 // What the decrypt command runs: code groups lined up, then decrypted piece by piece.
-class AlignThenDecrypt : public Composite {
+class AlignThenDecrypt : public Filters {
   public:
     explicit AlignThenDecrypt(const KeyCellArray& cells) : decrypt_(cells) {}
-    void append(std::string_view text, std::string& out) override { chain_.append(text, out); }
-    void finish(std::string& out) override { chain_.finish(out); }
     std::vector<TextFilter*> parts() override { return {&aligner_, &decrypt_}; }
+    const DecryptFilter& decrypt() const { return decrypt_; }
 
   private:
     GroupAligner aligner_;
     DecryptFilter decrypt_;
-    FilterChain chain_{{&aligner_, &decrypt_}};
 };
+
+using FilterFactory = std::function<std::unique_ptr<Filters>()>;
 
 struct FilterKind {
     const char* name;
@@ -107,12 +94,12 @@ struct FilterKind {
 const std::vector<FilterKind>& filterKinds() {
     static const KeyCellArray cells = keyCellsFromText(fixedKey().text);
     static const std::vector<FilterKind> kinds = {
-        {"clean", [] { return std::make_unique<CleanFilter>(CleanOptions{}); }},
+        {"clean", [] { return std::make_unique<One<CleanFilter>>(CleanOptions{}); }},
         {"cleanNoBlanks",
          [] {
-             return std::make_unique<CleanFilter>(CleanOptions{false, true});
+             return std::make_unique<One<CleanFilter>>(CleanOptions{false, true});
          }},
-        {"group", [] { return std::make_unique<GroupFilter>(); }},
+        {"group", [] { return std::make_unique<One<GroupFilter>>(); }},
         {"encrypt", [] { return std::make_unique<CleanThenEncrypt>(fixedKey().codes, 7); }},
         {"decrypt", [] { return std::make_unique<AlignThenDecrypt>(cells); }},
     };
@@ -150,23 +137,24 @@ class StreamedAgainstWhole : public testing::TestWithParam<std::tuple<FilterKind
 
 TEST_P(StreamedAgainstWhole, EveryCutGivesTheWholeResult) {
     const auto& [kind, input] = GetParam();
-    const std::string_view bytes = input.bytes;
-    const std::string whole = streamed(input.encoding, {bytes}, *kind.make());
-    for (std::size_t first = 0; first <= bytes.size(); ++first) {
-        for (std::size_t second = first; second <= bytes.size(); ++second) {
-            ASSERT_EQ(streamed(input.encoding,
-                               {bytes.substr(0, first), bytes.substr(first, second - first),
-                                bytes.substr(second)},
-                               *kind.make()),
+    const std::string decoded = decodedWhole(input.bytes, input.encoding);
+    const std::string_view text = decoded;
+    const std::string whole = filteredWhole(text, kind.make()->parts());
+    for (std::size_t first = 0; first <= text.size(); ++first) {
+        for (std::size_t second = first; second <= text.size(); ++second) {
+            ASSERT_EQ(filteredInPieces({text.substr(0, first), text.substr(first, second - first),
+                                        text.substr(second)},
+                                       kind.make()->parts()),
                       whole)
                 << "cut after " << first << " and " << second;
         }
     }
     std::vector<std::string_view> single;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        single.push_back(bytes.substr(i, 1));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        single.push_back(text.substr(i, 1));
     }
-    EXPECT_EQ(streamed(input.encoding, single, *kind.make()), whole) << "byte by byte";
+    single.emplace_back();  // the text ends with an empty piece, as the reader may end it
+    EXPECT_EQ(filteredInPieces(single, kind.make()->parts(), 3), whole) << "character by character";
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, StreamedAgainstWhole,
@@ -181,31 +169,33 @@ INSTANTIATE_TEST_SUITE_P(Filters, StreamedAgainstWhole,
 TEST(WholeResults, MatchTheCoreOnTheWindowsText) {
     const std::string utf8 = "Raumfahrt 5.\n\xc3\x96l\n";
     const std::string windowText = "Raumfahrt 5.\r\n\xd6l";
-    CleanFilter clean{CleanOptions{}};
-    EXPECT_EQ(streamed(Encoding::Utf8, {utf8}, clean), "RAUMFAHRT/FUENF./OEL");
-    GroupFilter group;
-    EXPECT_EQ(streamed(Encoding::Utf8, {utf8}, group), fiveLetterBlocks(windowText));
+    const std::string decoded = decodedWhole(utf8, Encoding::Utf8);
+    EXPECT_EQ(decoded, windowText);
+    One<CleanFilter> clean{CleanOptions{}};
+    EXPECT_EQ(filteredWhole(decoded, clean.parts()), "RAUMFAHRT/FUENF./OEL");
+    One<GroupFilter> group;
+    EXPECT_EQ(filteredWhole(decoded, group.parts()), fiveLetterBlocks(windowText));
 
     CleanThenEncrypt encrypt(fixedKey().codes, 11);
     RandomSource firstBlock = randomSourceOfBlock(11, 0);
     std::string expected;
     appendCiphertext(cleanedText(windowText, {}), fixedKey().codes, firstBlock, expected);
-    const std::string ciphertext = streamed(Encoding::Utf8, {utf8}, encrypt);
+    const std::string ciphertext = filteredWhole(decoded, encrypt.parts());
     EXPECT_EQ(ciphertext, expected);
 
-    DecryptFilter decrypt(keyCellsFromText(fixedKey().text));
-    EXPECT_EQ(streamed(Encoding::Utf8, {ciphertext}, decrypt), "RAUMFAHRT/FUENF./OEL");
-    EXPECT_EQ(decrypt.groups(), 20U);
-    EXPECT_EQ(decrypt.unmatchedGroups(), 0U);
+    AlignThenDecrypt decrypt(keyCellsFromText(fixedKey().text));
+    EXPECT_EQ(filteredWhole(ciphertext, decrypt.parts()), "RAUMFAHRT/FUENF./OEL");
+    EXPECT_EQ(decrypt.decrypt().groups(), 20U);
+    EXPECT_EQ(decrypt.decrypt().unmatchedGroups(), 0U);
 }
 
 TEST(WholeResults, DecryptCountsUnmatchedGroups) {
     // Two separators after the first group put every later group out of step.
-    DecryptFilter decrypt(keyCellsFromText(fixedKey().text));
+    AlignThenDecrypt decrypt(keyCellsFromText(fixedKey().text));
     const std::string code = fixedKey().text.substr(0, 2);
-    EXPECT_EQ(streamed(Encoding::Utf8, {code + "  " + code + " " + code}, decrypt), "A??");
-    EXPECT_EQ(decrypt.groups(), 3U);
-    EXPECT_EQ(decrypt.unmatchedGroups(), 2U);
+    EXPECT_EQ(filteredWhole(code + "  " + code + " " + code, decrypt.parts()), "A??");
+    EXPECT_EQ(decrypt.decrypt().groups(), 3U);
+    EXPECT_EQ(decrypt.decrypt().unmatchedGroups(), 2U);
 }
 
 // The tool's whole threaded path, file to file: what the filters write for `bytes`.
@@ -240,10 +230,11 @@ TEST_P(ThreadedChunks, GiveTheWholeResult) {
     }
     text += "\n";
     for (const FilterKind& kind : filterKinds()) {
-        const auto filter = kind.make();
         // What the tool writes is UTF-8 again (which only changes the grouped text).
-        EXPECT_EQ(streamedThroughThreads(text, stepsOf(*filter), {.chunkSize = GetParam()}),
-                  text::utf8Of(streamed(Encoding::Utf8, {text}, *kind.make())) + "\n")
+        const std::string whole =
+            filteredWhole(decodedWhole(text, Encoding::Utf8), kind.make()->parts());
+        EXPECT_EQ(streamedThroughThreads(text, kind.make()->parts(), {.chunkSize = GetParam()}),
+                  text::utf8Of(whole) + "\n")
             << kind.name;
     }
 }
@@ -266,8 +257,8 @@ const LongText& longText() {
                          "ber 3 Br\xc3\xbc"
                          "cken.\r\n";
         }
-        CleanFilter clean{CleanOptions{}};
-        made.cleaned = streamed(Encoding::Utf8, {made.utf8}, clean);
+        One<CleanFilter> clean{CleanOptions{}};
+        made.cleaned = filteredWhole(decodedWhole(made.utf8, Encoding::Utf8), clean.parts());
         return made;
     }();
     return text;
@@ -308,7 +299,7 @@ TEST(EncryptionBlockGenerators, DifferForEveryBlockAndSeed) {
     const std::string repeated(2 * kSymbolsPerBlock, 'E');
     const auto encrypted = [&](std::uint64_t seed) {
         CleanThenEncrypt encrypt(fixedKey().codes, seed);
-        return streamed(Encoding::Utf8, {repeated}, encrypt);
+        return filteredWhole(repeated, encrypt.parts());
     };
     const std::string ciphertext = encrypted(0);
     const std::size_t blockSize = 3 * kSymbolsPerBlock;
@@ -348,11 +339,7 @@ TEST_P(ReaderChunks, CutWhereEachDecodesOnItsOwn) {
     }
     std::fclose(file);
     EXPECT_EQ(joined, bytes);
-    TextDecoder whole(encoding);
-    std::string expected;
-    whole.append(bytes, expected);
-    whole.finish(expected);
-    EXPECT_EQ(decoded, expected);
+    EXPECT_EQ(decoded, decodedWhole(bytes, encoding));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReaderChunks,

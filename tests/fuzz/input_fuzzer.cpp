@@ -1,9 +1,9 @@
 // The command-line tool's input reading. Input layout: byte 0, bit 0: the input encoding
 // (0 UTF-8, 1 Windows-1252), bits 1-4: the reader's chunk size less one (1 to 16 bytes);
-// byte 1: how the piece-by-piece check cuts the bytes; the rest: the raw input.
-// Checks: the decoded text equals a plain reference (UTF-8 read sequence by sequence, one
-// substitute for each byte outside a well-formed sequence; every line break CR LF, one final
-// break dropped); fed in pieces, and read in chunks that decode each on its own as the tool's
+// byte 1: unused (kept so that the seed corpus stays valid); the rest: the raw input.
+// Checks: the text decoded as one chunk equals a plain reference (UTF-8 read sequence by
+// sequence, one substitute for each byte outside a well-formed sequence; every line break
+// CR LF, one final break dropped); read in chunks that decode each on its own as the tool's
 // threads do, it is the same.
 #include <array>
 #include <cstddef>
@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "chunk_reader.h"
+#include "encoding.h"
 #include "fuzz_support.h"
-#include "input_reader.h"
-#include "text/utf8.h"
 
 namespace {
 
@@ -132,20 +132,9 @@ std::string reference(std::string_view bytes, Encoding encoding) {
 }
 
 std::string decodedWhole(std::string_view bytes, Encoding encoding) {
-    homophon::cli::TextDecoder decoder(encoding);
+    std::string chunk(bytes);
     std::string text;
-    decoder.append(bytes, text);
-    decoder.finish(text);
-    return text;
-}
-
-std::string decodedInPieces(std::string_view bytes, Encoding encoding, std::uint8_t pattern) {
-    homophon::cli::TextDecoder decoder(encoding);
-    std::string text;
-    for (const std::string_view piece : homophon::fuzz::piecesOf(bytes, pattern)) {
-        decoder.append(piece, text);
-    }
-    decoder.finish(text);
+    homophon::cli::decodeChunk(chunk, true, true, encoding, text);
     return text;
 }
 
@@ -183,7 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string whole = decodedWhole(bytes, encoding);
     FUZZ_REQUIRE(whole == reference(bytes, encoding));
-    FUZZ_REQUIRE(decodedInPieces(bytes, encoding, data[1]) == whole);
     if (!bytes.empty()) {  // a stream over no bytes is not to be had everywhere
         FUZZ_REQUIRE(decodedInChunks(bytes, encoding, chunkSize) == whole);
     }

@@ -1,0 +1,57 @@
+#include "chunk_reader.h"
+
+#include "errors.h"
+#include "platform.h"
+#include "text/utf8.h"
+
+namespace homophon::cli {
+
+namespace {
+
+// Appends up to `size` bytes of the stream to `chunk`; false once the stream has ended.
+bool appendFromStream(std::FILE* stream, std::string& chunk, std::size_t size) {
+    const std::size_t start = chunk.size();
+    chunk.resize(start + size);
+    const std::size_t got = std::fread(chunk.data() + start, 1, size, stream);
+    if (std::ferror(stream)) {
+        throw CliError("cannot read the input: " + lastSystemError());
+    }
+    chunk.resize(start + got);
+    return got == size;
+}
+
+}  // namespace
+
+bool ChunkReader::read(std::string& chunk) {
+    chunk.swap(carried_);
+    carried_.clear();
+    bool more = true;
+    while (more) {
+        // Straight into the chunk: the reader is one thread for the whole stream.
+        more = appendFromStream(stream_, chunk, chunkSize_);
+        if (!more) {
+            break;
+        }
+        // A chunk holds something before its cut, so the first one holds the text's start.
+        if (const std::size_t cut = cutOf(chunk); cut > 0) {
+            carried_.assign(chunk, cut);
+            chunk.resize(cut);
+            break;
+        }
+    }
+    return more;
+}
+
+std::size_t ChunkReader::cutOf(std::string_view chunk) const {
+    const std::size_t cut = cutsUtf8_ ? text::safeUtf8Cut(chunk) : chunk.size();
+    const std::string_view before = chunk.substr(0, cut);
+    if (before.ends_with("\r\n")) {
+        return cut - 2;
+    }
+    if (before.ends_with('\r') || before.ends_with('\n')) {
+        return cut - 1;
+    }
+    return cut;
+}
+
+}  // namespace homophon::cli

@@ -1,0 +1,85 @@
+#include "stream.h"
+
+#include "output_writer.h"
+#include "pipeline.h"
+#include "platform.h"
+
+namespace homophon::cli {
+
+namespace {
+
+ChunkStep stepOf(TextFilter* filter) {
+    return {[filter](std::string& piece, ChunkPlace place, std::string& out) {
+                filter->append(piece, place, out);
+            },
+            filter->traits().independent};
+}
+
+// Two independent steps as one, so that a chunk goes through both in one thread, while it is
+// in the cache, without a hand-over between threads. The second must not need to know where
+// its pieces lie.
+ChunkStep joined(ChunkStep first, ChunkStep second) {
+    return {[first = std::move(first.run), second = std::move(second.run)](
+                std::string& in, ChunkPlace place, std::string& out) {
+                thread_local std::string between;  // reused between chunks
+                between.clear();
+                first(in, place, between);
+                second(between, place, out);
+            },
+            true};
+}
+
+}  // namespace
+
+void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
+                const std::vector<TextFilter*>& filters, StreamSettings settings) {
+    std::vector<ChunkStep> steps;
+    steps.push_back({[encoding](std::string& bytes, ChunkPlace place, std::string& text) {
+                         decodeChunk(bytes, place.first, place.last, encoding, text);
+                     },
+                     true});
+    for (TextFilter* filter : filters) {
+        ChunkStep step = stepOf(filter);
+        if (step.independent && steps.back().independent && !filter->traits().needsPosition) {
+            steps.back() = joined(std::move(steps.back()), std::move(step));
+        } else {
+            steps.push_back(std::move(step));
+        }
+    }
+    if (encoding == Encoding::Utf8 && (filters.empty() || !filters.back()->traits().writesAscii)) {
+        // The last step writes its result as UTF-8 itself, in its own threads, so that the
+        // writer only writes.
+        steps.back().run = [run = std::move(steps.back().run)](std::string& text, ChunkPlace place,
+                                                               std::string& result) {
+            run(text, place, result);
+            encodeAsUtf8(result);
+        };
+    }
+    ChunkReader reader(input, encoding, settings.chunkSize);
+    OutputWriter writer(output, encoding);
+    runPipeline([&](std::string& chunk) { return reader.read(chunk); }, steps,
+                [&](std::string_view result) { writer.writeEncoded(result); }, settings.workers);
+    writer.endLine();
+}
+
+void streamStandardInput(Encoding encoding, const std::vector<TextFilter*>& filters) {
+    useAsBinaryStream(stdin);
+    useAsBinaryStream(stdout);
+    streamText(stdin, stdout, encoding, filters);
+}
+
+std::string readWholeText(std::FILE* input, Encoding encoding) {
+    ChunkReader reader(input, encoding);
+    std::string text;
+    std::string chunk;
+    std::string decoded;
+    for (bool more = true, first = true; more; first = false) {
+        more = reader.read(chunk);
+        decoded.clear();
+        decodeChunk(chunk, first, !more, encoding, decoded);
+        text += decoded;
+    }
+    return text;
+}
+
+}  // namespace homophon::cli
