@@ -4,9 +4,9 @@ namespace homophon {
 
 namespace {
 
-constexpr bool blocksCoverEverySlotInOrder() {
+constexpr bool slotRunsCoverEverySlotInOrder() {
     std::size_t next = 0;
-    for (const Block b : HomophoneTable) {
+    for (const SlotRun b : HomophoneTable) {
         if (b.first != next || b.count < 2) {
             return false;
         }
@@ -14,13 +14,13 @@ constexpr bool blocksCoverEverySlotInOrder() {
     }
     return next == kSlotCount;
 }
-static_assert(blocksCoverEverySlotInOrder(), "homophone blocks must tile slots 0..99");
+static_assert(slotRunsCoverEverySlotInOrder(), "slot runs must tile slots 0..99");
 static_assert(symbolOfSlot(0) == 'A' && symbolOfSlot(30) == 'H' && symbolOfSlot(99) == '.');
 
 }  // namespace
 
 std::string TwoDigitCode(unsigned code) {
-    const auto digits = twoDigits(code);
+    const auto digits = codeDigits(code);
     return {digits[0], digits[1]};
 }
 

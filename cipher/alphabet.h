@@ -19,14 +19,14 @@ inline constexpr char kWordGap = '/';
 inline constexpr char kFullStop = '.';
 
 // A symbol's contiguous run of homophone slots.
-struct Block {
+struct SlotRun {
     std::uint8_t first;
     std::uint8_t count;
-    friend constexpr bool operator==(Block, Block) = default;
+    friend constexpr bool operator==(SlotRun, SlotRun) = default;
 };
 
 // Slots per symbol, in alphabet order, roughly following German letter frequencies.
-inline constexpr std::array<Block, kSymbolCount> HomophoneTable = {{
+inline constexpr std::array<SlotRun, kSymbolCount> HomophoneTable = {{
     {0, 6},  {6, 3},  {9, 4},  {13, 5}, {18, 8}, {26, 2}, {28, 2},  // A B C D E F G
     {30, 3}, {33, 7}, {40, 2}, {42, 2}, {44, 3}, {47, 3}, {50, 7},  // H I J K L M N
     {57, 3}, {60, 2}, {62, 2}, {64, 5}, {69, 4}, {73, 6}, {79, 5},  // O P Q R S T U
@@ -46,7 +46,7 @@ constexpr bool isSymbol(char c) {
     return symbolIndex(c).has_value();
 }
 
-constexpr std::optional<Block> blockOfSymbol(char c) {
+constexpr std::optional<SlotRun> slotRunOfSymbol(char c) {
     const auto index = symbolIndex(c);
     if (!index) {
         return std::nullopt;
@@ -54,11 +54,11 @@ constexpr std::optional<Block> blockOfSymbol(char c) {
     return HomophoneTable[*index];
 }
 
-// The symbol whose block holds `slot` (0..99).
+// The symbol whose slot run holds `slot` (0..99).
 constexpr char symbolOfSlot(std::size_t slot) {
     for (std::size_t k = 0; k < kSymbolCount; ++k) {
-        const Block b = HomophoneTable[k];
-        if (slot < std::size_t{b.first} + b.count) {
+        const SlotRun run = HomophoneTable[k];
+        if (slot < std::size_t{run.first} + run.count) {
             return kAlphabet[k];
         }
     }
@@ -68,8 +68,8 @@ constexpr char symbolOfSlot(std::size_t slot) {
 // "00" .. "99": a code as it is written in key-set texts and ciphertexts.
 std::string TwoDigitCode(unsigned code);
 
-// Both digits of a code 0..99 without building a string, for the hot loops.
-constexpr std::array<char, 2> twoDigits(unsigned code) {
+// The two characters of TwoDigitCode(code) without building a string, for the hot loops.
+constexpr std::array<char, 2> codeDigits(unsigned code) {
     return {static_cast<char>('0' + code / 10 % 10), static_cast<char>('0' + code % 10)};
 }
 

@@ -7,16 +7,16 @@ namespace homophon {
 
 namespace {
 
-// Block of every byte, with count 0 for bytes that are not symbols.
-constexpr std::array<Block, 256> makeBlockTable() {
-    std::array<Block, 256> table{};
+// Slot run of every byte, with count 0 for bytes that are not symbols.
+constexpr std::array<SlotRun, 256> makeSlotRunTable() {
+    std::array<SlotRun, 256> table{};
     for (std::size_t k = 0; k < kSymbolCount; ++k) {
         table[static_cast<unsigned char>(kAlphabet[k])] = HomophoneTable[k];
     }
     return table;
 }
 
-constexpr std::array<Block, 256> kBlockOfByte = makeBlockTable();
+constexpr std::array<SlotRun, 256> kSlotRunOfByte = makeSlotRunTable();
 
 }  // namespace
 
@@ -25,22 +25,22 @@ void appendCiphertext(std::string_view text, const KeyCodeArray& codes, RandomSo
     // Every slot's ciphertext group written out once, so the loop copies three bytes per symbol.
     std::array<std::array<char, 3>, kSlotCount> groupOfSlot{};
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        const auto digits = twoDigits(codes[slot]);
+        const auto digits = codeDigits(codes[slot]);
         groupOfSlot[slot] = {digits[0], digits[1], ' '};
     }
     std::size_t symbols = 0;
     for (const char c : text) {
-        symbols += kBlockOfByte[static_cast<unsigned char>(c)].count != 0 ? 1 : 0;
+        symbols += kSlotRunOfByte[static_cast<unsigned char>(c)].count != 0 ? 1 : 0;
     }
     const std::size_t start = out.size();
     out.resize(start + 3 * symbols);
     char* write = out.data() + start;
     for (const char c : text) {
-        const Block block = kBlockOfByte[static_cast<unsigned char>(c)];
-        if (block.count == 0) {
+        const SlotRun run = kSlotRunOfByte[static_cast<unsigned char>(c)];
+        if (run.count == 0) {
             continue;
         }
-        const unsigned slot = block.first + random.below(block.count);
+        const unsigned slot = run.first + random.below(run.count);
         std::memcpy(write, groupOfSlot[slot].data(), 3);
         write += 3;
     }

@@ -1,4 +1,4 @@
-// Encryption: one randomly chosen code of its homophone block per symbol.
+// Encryption: one randomly chosen code of its slot run per symbol.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace homophon {
 
-// Appends, for every symbol of `text`, the code of one of its slots (drawn with the block's
+// Appends, for every symbol of `text`, the code of one of its slots (drawn with the slot run's
 // slot count as bound) and one blank. Other characters give nothing and draw nothing.
 void appendCiphertext(std::string_view text, const KeyCodeArray& codes, RandomSource& random,
                       std::string& out);

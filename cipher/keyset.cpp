@@ -32,7 +32,7 @@ std::string keySetText(const KeyCodeArray& codes) {
     std::string text;
     text.reserve(3 * kSlotCount);
     for (const std::uint8_t code : codes) {
-        const auto digits = twoDigits(code);
+        const auto digits = codeDigits(code);
         text.append({digits[0], digits[1], ' '});
     }
     return text;

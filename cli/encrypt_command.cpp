@@ -21,9 +21,9 @@ int encrypt(const QCommandLineParser& parser) {
         throw CliError(keyFile.toStdString() + ": not a whole key set: " + text::utf8Of(key.fault));
     }
     CleanFilter clean(cleanOptions);
-    BlockAligner blocks;
+    SegmentAligner segments;
     EncryptFilter encrypt(*key.codes, seed ? *seed : unpredictableSeed());
-    streamStandardInput(encoding, {&clean, &blocks, &encrypt});
+    streamStandardInput(encoding, {&clean, &segments, &encrypt});
     return 0;
 }
 

@@ -31,10 +31,10 @@ void UnitAligner::append(std::string& piece, ChunkPlace place, std::string& out)
 }
 
 void EncryptFilter::append(std::string& piece, ChunkPlace place, std::string& out) {
-    if (place.start % kSymbolsPerBlock != 0) {
-        throw std::logic_error("encryption piece starts inside a block");
+    if (place.start % kSymbolsPerSegment != 0) {
+        throw std::logic_error("encryption piece starts inside a segment");
     }
-    appendBlockCiphertext(piece, place.start / kSymbolsPerBlock, codes_, seed_, out);
+    appendSegmentedCiphertext(piece, place.start / kSymbolsPerSegment, codes_, seed_, out);
 }
 
 void DecryptFilter::append(std::string& piece, ChunkPlace /*place*/, std::string& out) {

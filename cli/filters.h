@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "block_encryption.h"
 #include "cipher/cleaning.h"
 #include "cipher/decryption.h"
 #include "cipher/grouping.h"
 #include "cipher/state.h"
 #include "pipeline.h"
+#include "segment_encryption.h"
 
 namespace homophon::cli {
 
@@ -88,14 +88,14 @@ class GroupAligner : public UnitAligner {
     GroupAligner() : UnitAligner(3) {}
 };
 
-// Pieces of a cleaned text that each start at an encryption block.
-class BlockAligner : public UnitAligner {
+// Pieces of a cleaned text that each start at an encryption segment.
+class SegmentAligner : public UnitAligner {
   public:
-    BlockAligner() : UnitAligner(kSymbolsPerBlock) {}
+    SegmentAligner() : UnitAligner(kSymbolsPerSegment) {}
 };
 
-// Encrypts a cleaned text in pieces that each start at a block, as BlockAligner delivers them;
-// so the pieces need nothing from each other. Every block draws from its own generator.
+// Encrypts a cleaned text in pieces that each start at a segment, as SegmentAligner delivers them;
+// so the pieces need nothing from each other. Every segment draws from its own generator.
 class EncryptFilter : public TextFilter {
   public:
     EncryptFilter(const KeyCodeArray& codes, std::uint64_t seed)
@@ -103,7 +103,7 @@ class EncryptFilter : public TextFilter {
           codes_(codes),
           seed_(seed) {}
 
-    // Throws std::logic_error for a piece that starts inside a block.
+    // Throws std::logic_error for a piece that starts inside a segment.
     void append(std::string& piece, ChunkPlace place, std::string& out) override;
 
   private:

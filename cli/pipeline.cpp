@@ -28,13 +28,13 @@ struct Stopped {};
 class ChunkQueue {
   public:
     // `start`: where the first chunk to come lies in the text that the next step reads.
-    ChunkQueue(std::size_t window, std::size_t start) : window_(window), nextStart_(start) {}
+    ChunkQueue(std::size_t depth, std::size_t start) : depth_(depth), nextStart_(start) {}
 
     void push(Chunk chunk) {
         bool wakePopper = false;
         {
             std::unique_lock lock(mutex_);
-            canPush_.wait(lock, [&] { return stopped_ || chunk.number < nextOut_ + window_; });
+            canPush_.wait(lock, [&] { return stopped_ || chunk.number < nextOut_ + depth_; });
             throwIfStopped();
             wakePopper = chunk.number == nextOut_;
             chunks_.emplace(chunk.number, std::move(chunk));
@@ -65,7 +65,7 @@ class ChunkQueue {
             wakeAllPoppers = lastHandedOut_;  // they all end now
             wakeNextPopper = chunks_.contains(nextOut_);
         }
-        canPush_.notify_all();  // the window moved on
+        canPush_.notify_all();  // the next chunks may enter now
         if (wakeAllPoppers) {
             canPop_.notify_all();
         } else if (wakeNextPopper) {
@@ -78,7 +78,7 @@ class ChunkQueue {
     // fill it again without fresh memory (and fresh page faults) for every chunk.
     void recycle(std::string text) {
         const std::lock_guard lock(mutex_);
-        if (spares_.size() < window_) {
+        if (spares_.size() < depth_) {
             spares_.push_back(std::move(text));
         }
     }
@@ -115,7 +115,7 @@ class ChunkQueue {
     std::condition_variable canPop_;
     std::map<std::size_t, Chunk> chunks_;
     std::vector<std::string> spares_;
-    std::size_t window_;
+    std::size_t depth_;
     std::size_t nextOut_ = 0;
     std::size_t nextStart_;
     bool lastHandedOut_ = false;
@@ -123,7 +123,7 @@ class ChunkQueue {
 };
 
 // Enough to ride out uneven chunks; each chunk in a queue costs memory.
-constexpr std::size_t kWindow = 4;
+constexpr std::size_t kQueueDepth = 4;
 
 // Chunks that go through in the calling thread before any other starts: a short text is done
 // before threads would pay off, and on a busy machine every hand-over waits for a time slice.
@@ -173,7 +173,7 @@ void runPipeline(const ChunkSource& source, const std::vector<ChunkStep>& steps,
     std::vector<std::unique_ptr<ChunkQueue>> queues;
     queues.reserve(starts.size());
     for (const std::size_t start : starts) {
-        queues.push_back(std::make_unique<ChunkQueue>(kWindow, start));
+        queues.push_back(std::make_unique<ChunkQueue>(kQueueDepth, start));
     }
     std::mutex failureMutex;
     std::exception_ptr failure;

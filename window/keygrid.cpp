@@ -63,9 +63,9 @@ KeyGrid::KeyGrid(QWidget* box) {
         RowPanels[row] = makeHeader(box, row);
     }
     for (std::size_t row = 0; row < kSymbolCount; ++row) {
-        const Block block = HomophoneTable[row];
-        for (std::size_t j = 0; j < block.count; ++j) {
-            const std::size_t slot = block.first + j;
+        const SlotRun run = HomophoneTable[row];
+        for (std::size_t j = 0; j < run.count; ++j) {
+            const std::size_t slot = run.first + j;
             KeyCells[slot] = makeCell(box, row, j, slot);
         }
     }
@@ -83,8 +83,8 @@ void KeyGrid::setRowShown(char symbol, bool shown) {
         return;
     }
     RowPanels[*row]->setVisible(shown);
-    const Block block = HomophoneTable[*row];
-    for (std::size_t slot = block.first; slot < std::size_t{block.first} + block.count; ++slot) {
+    const SlotRun run = HomophoneTable[*row];
+    for (std::size_t slot = run.first; slot < std::size_t{run.first} + run.count; ++slot) {
         KeyCells[slot]->setVisible(shown);
     }
 }

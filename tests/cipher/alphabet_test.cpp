@@ -7,11 +7,11 @@
 namespace homophon {
 namespace {
 
-TEST(HomophoneTable, BlocksFollowEachOtherWithoutGapsAndEndAtSlot99) {
+TEST(HomophoneTable, SlotRunsFollowEachOtherWithoutGapsAndEndAtSlot99) {
     std::size_t expectedFirst = 0;
-    for (const Block block : HomophoneTable) {
-        EXPECT_EQ(block.first, expectedFirst);
-        expectedFirst += block.count;
+    for (const SlotRun run : HomophoneTable) {
+        EXPECT_EQ(run.first, expectedFirst);
+        expectedFirst += run.count;
     }
     EXPECT_EQ(expectedFirst, kSlotCount);
 }
@@ -31,26 +31,26 @@ TEST(HomophoneTable, GivesEverySymbolItsShareOfSlots) {
     ASSERT_EQ(std::size(shares), kSymbolCount);
     for (std::size_t k = 0; k < kSymbolCount; ++k) {
         EXPECT_EQ(kAlphabet[k], shares[k].symbol);
-        const auto block = blockOfSymbol(shares[k].symbol);
-        ASSERT_TRUE(block) << shares[k].symbol;
-        EXPECT_EQ(block->count, shares[k].slots) << shares[k].symbol;
+        const auto run = slotRunOfSymbol(shares[k].symbol);
+        ASSERT_TRUE(run) << shares[k].symbol;
+        EXPECT_EQ(run->count, shares[k].slots) << shares[k].symbol;
     }
 }
 
-TEST(HomophoneTable, SymbolOfSlotAndBlockOfSymbolAgreeOnEverySlot) {
+TEST(HomophoneTable, SymbolOfSlotAndSlotRunOfSymbolAgreeOnEverySlot) {
     std::set<char> seen;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         const char symbol = symbolOfSlot(slot);
-        const auto block = blockOfSymbol(symbol);
-        ASSERT_TRUE(block) << "slot " << slot;
-        EXPECT_GE(slot, block->first);
-        EXPECT_LT(slot, std::size_t{block->first} + block->count);
+        const auto run = slotRunOfSymbol(symbol);
+        ASSERT_TRUE(run) << "slot " << slot;
+        EXPECT_GE(slot, run->first);
+        EXPECT_LT(slot, std::size_t{run->first} + run->count);
         seen.insert(symbol);
     }
     EXPECT_EQ(seen.size(), kSymbolCount);
 }
 
-TEST(HomophoneTable, SymbolOfSlotAtBlockBorders) {
+TEST(HomophoneTable, SymbolOfSlotAtSlotRunBorders) {
     const std::pair<std::size_t, char> cases[] = {
         {0, 'A'},  {5, 'A'},  {6, 'B'},  {18, 'E'}, {25, 'E'}, {30, 'H'}, {32, 'H'},
         {69, 'S'}, {72, 'S'}, {95, 'Z'}, {96, '/'}, {97, '/'}, {98, '.'}, {99, '.'},
@@ -60,9 +60,9 @@ TEST(HomophoneTable, SymbolOfSlotAtBlockBorders) {
     }
 }
 
-TEST(HomophoneTable, CharactersOutsideTheAlphabetHaveNoBlock) {
+TEST(HomophoneTable, CharactersOutsideTheAlphabetHaveNoSlotRun) {
     for (const char c : {'a', 'z', ' ', '-', '0', '9', '@', '[', '\0', '\r', '\xC4', '\xDF'}) {
-        EXPECT_FALSE(blockOfSymbol(c)) << static_cast<int>(c);
+        EXPECT_FALSE(slotRunOfSymbol(c)) << static_cast<int>(c);
         EXPECT_FALSE(isSymbol(c)) << static_cast<int>(c);
     }
 }

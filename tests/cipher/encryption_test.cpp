@@ -42,7 +42,7 @@ class Encryption : public testing::Test {
     std::vector<std::size_t> slotOf;
 };
 
-TEST_F(Encryption, WritesEachSymbolAsACodeOfItsOwnBlock) {
+TEST_F(Encryption, WritesEachSymbolAsACodeOfItsOwnSlotRun) {
     for (int run = 0; run < 200; ++run) {
         const std::string ciphertext = encrypt("A/A.");
         ASSERT_EQ(ciphertext.size(), 12u);
@@ -97,8 +97,8 @@ TEST_F(Encryption, DrawsOncePerSymbolWithItsSlotCountAsBound) {
     RandomSource reference = state.Random;
     std::string expected;
     for (const char c : text) {
-        const Block block = *blockOfSymbol(c);
-        expected += TwoDigitCode(state.KeyCodes[block.first + reference.below(block.count)]) + " ";
+        const SlotRun run = *slotRunOfSymbol(c);
+        expected += TwoDigitCode(state.KeyCodes[run.first + reference.below(run.count)]) + " ";
     }
     EXPECT_EQ(encrypt(text), expected);
     EXPECT_EQ(state.Random.below(1000), reference.below(1000));
@@ -125,22 +125,22 @@ TEST_F(Encryption, AppendsToWhatTheTargetAlreadyHolds) {
 
 class EncryptionSlotSpread : public Encryption, public testing::WithParamInterface<char> {};
 
-// Every slot of a block must turn up about equally often, so that code frequencies give nothing
+// Every slot of a slot run must turn up about equally often, so that code frequencies give nothing
 // away; with the fixed seed the outcome is fixed, and the bound leaves a wide margin.
-TEST_P(EncryptionSlotSpread, DrawsEverySlotOfTheBlockAboutEquallyOften) {
+TEST_P(EncryptionSlotSpread, DrawsEverySlotOfTheSlotRunAboutEquallyOften) {
     const char symbol = GetParam();
-    const Block block = *blockOfSymbol(symbol);
-    const std::size_t draws = 4000 * block.count;
-    std::vector<std::size_t> counts(block.count);
+    const SlotRun run = *slotRunOfSymbol(symbol);
+    const std::size_t draws = 4000 * run.count;
+    std::vector<std::size_t> counts(run.count);
     for (const std::size_t slot : slotsOf(encrypt(std::string(draws, symbol)))) {
-        ASSERT_GE(slot, block.first);
-        ASSERT_LT(slot, std::size_t{block.first} + block.count);
-        ++counts[slot - block.first];
+        ASSERT_GE(slot, run.first);
+        ASSERT_LT(slot, std::size_t{run.first} + run.count);
+        ++counts[slot - run.first];
     }
-    for (std::size_t r = 0; r < block.count; ++r) {
-        EXPECT_GT(counts[r], 0u) << "slot " << block.first + r << " never drawn";
+    for (std::size_t r = 0; r < run.count; ++r) {
+        EXPECT_GT(counts[r], 0u) << "slot " << run.first + r << " never drawn";
     }
-    EXPECT_LT(test::chiSquareAgainstUniform(counts), test::generousChiSquareBound(block.count - 1));
+    EXPECT_LT(test::chiSquareAgainstUniform(counts), test::generousChiSquareBound(run.count - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbols, EncryptionSlotSpread,

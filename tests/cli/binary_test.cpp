@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "block_scheme.h"
 #include "cipher/cleaning.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
 #include "cipher/state.h"
+#include "segment_scheme.h"
 #include "stream_support.h"
 
 namespace {
@@ -356,7 +356,7 @@ TEST_F(Tool, LargeInputsThroughPipesGiveTheWholeTextsResult) {
     const QString key = writeFile("key.txt", homophon::drawKeySet(state));
     const Outcome encrypt = runTool({"encrypt", "--key", key, "--seed", "5"}, text);
     ASSERT_EQ(encrypt.exitCode, 0);
-    EXPECT_EQ(encrypt.out, homophon::cli::blockCiphertext(cleaned, state.KeyCodes, 5) + "\n");
+    EXPECT_EQ(encrypt.out, homophon::cli::segmentedCiphertext(cleaned, state.KeyCodes, 5) + "\n");
 
     const Outcome decrypt = runTool({"decrypt", "--key", key}, encrypt.out);
     EXPECT_EQ(decrypt.err, "");

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "block_scheme.h"
 #include "chunk_reader.h"
 #include "cipher/cleaning.h"
 #include "cipher/decryption.h"
@@ -16,6 +15,7 @@
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
 #include "filters.h"
+#include "segment_scheme.h"
 #include "stream.h"
 #include "stream_support.h"
 #include "text/utf8.h"
@@ -64,11 +64,11 @@ class One : public Filters {
 class CleanThenEncrypt : public Filters {
   public:
     CleanThenEncrypt(const KeyCodeArray& codes, std::uint64_t seed) : encrypt_(codes, seed) {}
-    std::vector<TextFilter*> parts() override { return {&clean_, &blocks_, &encrypt_}; }
+    std::vector<TextFilter*> parts() override { return {&clean_, &segments_, &encrypt_}; }
 
   private:
     CleanFilter clean_{CleanOptions{}};
-    BlockAligner blocks_;
+    SegmentAligner segments_;
     EncryptFilter encrypt_;
 };
 
@@ -177,9 +177,9 @@ TEST(WholeResults, MatchTheCoreOnTheWindowsText) {
     EXPECT_EQ(filteredWhole(decoded, group.parts()), fiveLetterBlocks(windowText));
 
     CleanThenEncrypt encrypt(fixedKey().codes, 11);
-    RandomSource firstBlock = randomSourceOfBlock(11, 0);
+    RandomSource firstSegment = randomSourceOfSegment(11, 0);
     std::string expected;
-    appendCiphertext(cleanedText(windowText, {}), fixedKey().codes, firstBlock, expected);
+    appendCiphertext(cleanedText(windowText, {}), fixedKey().codes, firstSegment, expected);
     const std::string ciphertext = filteredWhole(decoded, encrypt.parts());
     EXPECT_EQ(ciphertext, expected);
 
@@ -241,7 +241,7 @@ TEST_P(ThreadedChunks, GiveTheWholeResult) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThreadedChunks, testing::Values(1, 2, 3, 5, 64, kChunkSize));
 
-// A German text whose cleaned form runs over two encryption blocks into a third.
+// A German text whose cleaned form runs over two encryption segments into a third.
 struct LongText {
     std::string utf8;
     std::string cleaned;
@@ -250,7 +250,7 @@ struct LongText {
 const LongText& longText() {
     static const LongText text = [] {
         LongText made;
-        for (int line = 0; made.utf8.size() < 3 * kSymbolsPerBlock; ++line) {
+        for (int line = 0; made.utf8.size() < 3 * kSymbolsPerSegment; ++line) {
             made.utf8 += "Zeile " + std::to_string(line) +
                          ": \xc3\x96l f\xc3\xbcr Stra\xc3\x9f"
                          "en \xe2\x80\x93 \xc3\xbc"
@@ -269,23 +269,23 @@ struct Threading {
     std::size_t workers;
 };
 
-class EncryptionBlocks : public testing::TestWithParam<Threading> {};
+class EncryptionSegments : public testing::TestWithParam<Threading> {};
 
-// `--seed N` must give one ciphertext whatever the chunks read and the threads: every block
-// of the cleaned text encrypted with the generator of that block, and it decrypts back.
-TEST_P(EncryptionBlocks, CiphertextDependsOnSeedAndTextAlone) {
+// `--seed N` must give one ciphertext whatever the chunks read and the threads: every segment
+// of the cleaned text encrypted with the generator of that segment, and it decrypts back.
+TEST_P(EncryptionSegments, CiphertextDependsOnSeedAndTextAlone) {
     const LongText& text = longText();
-    ASSERT_GT(text.cleaned.size(), 2 * kSymbolsPerBlock);
+    ASSERT_GT(text.cleaned.size(), 2 * kSymbolsPerSegment);
     const StreamSettings settings{.chunkSize = GetParam().chunkSize, .workers = GetParam().workers};
     CleanThenEncrypt encrypt(fixedKey().codes, 4242);
     const std::string ciphertext = streamedThroughThreads(text.utf8, encrypt.parts(), settings);
-    ASSERT_EQ(ciphertext, blockCiphertext(text.cleaned, fixedKey().codes, 4242) + "\n");
+    ASSERT_EQ(ciphertext, segmentedCiphertext(text.cleaned, fixedKey().codes, 4242) + "\n");
 
     AlignThenDecrypt decrypt(keyCellsFromText(fixedKey().text));
     EXPECT_EQ(streamedThroughThreads(ciphertext, decrypt.parts(), settings), text.cleaned + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(ChunksAndThreads, EncryptionBlocks,
+INSTANTIATE_TEST_SUITE_P(ChunksAndThreads, EncryptionSegments,
                          testing::Values(Threading{1021, 1}, Threading{1021, 4},
                                          Threading{65537, 2}, Threading{kChunkSize, 1},
                                          Threading{kChunkSize, 7}),
@@ -294,19 +294,19 @@ INSTANTIATE_TEST_SUITE_P(ChunksAndThreads, EncryptionBlocks,
                                     std::to_string(info.param.workers);
                          });
 
-// Blocks that share a generator would repeat each other's codes on a repeated text.
-TEST(EncryptionBlockGenerators, DifferForEveryBlockAndSeed) {
-    const std::string repeated(2 * kSymbolsPerBlock, 'E');
+// Segments that share a generator would repeat each other's codes on a repeated text.
+TEST(EncryptionSegmentGenerators, DifferForEverySegmentAndSeed) {
+    const std::string repeated(2 * kSymbolsPerSegment, 'E');
     const auto encrypted = [&](std::uint64_t seed) {
         CleanThenEncrypt encrypt(fixedKey().codes, seed);
         return filteredWhole(repeated, encrypt.parts());
     };
     const std::string ciphertext = encrypted(0);
-    const std::size_t blockSize = 3 * kSymbolsPerBlock;
-    ASSERT_EQ(ciphertext.size(), 2 * blockSize);
-    EXPECT_NE(ciphertext.substr(0, blockSize), ciphertext.substr(blockSize));
+    const std::size_t segmentSize = 3 * kSymbolsPerSegment;
+    ASSERT_EQ(ciphertext.size(), 2 * segmentSize);
+    EXPECT_NE(ciphertext.substr(0, segmentSize), ciphertext.substr(segmentSize));
     for (const std::uint64_t other : {std::uint64_t{1}, std::uint64_t{1} << 32}) {
-        EXPECT_NE(encrypted(other).substr(0, blockSize), ciphertext.substr(0, blockSize))
+        EXPECT_NE(encrypted(other).substr(0, segmentSize), ciphertext.substr(0, segmentSize))
             << "seed " << other;
     }
 }

@@ -43,8 +43,8 @@ inline bool isCipherSymbol(char c) {
     return (c >= 'A' && c <= 'Z') || c == '/' || c == '.';
 }
 
-// The symbol that owns `slot`, found by adding up the block sizes rather than through the
-// blocks' first slots that the cipher core relies on.
+// The symbol that owns `slot`, found by adding up the slot runs' sizes rather than through
+// the runs' first slots that the cipher core relies on.
 inline char referenceSymbolOfSlot(std::size_t slot) {
     std::size_t end = 0;
     for (std::size_t k = 0; k < kSymbolCount; ++k) {

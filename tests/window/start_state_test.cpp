@@ -259,9 +259,9 @@ TEST_F(StartState, GridShowsEverySymbolRowWithItsSlotNumbers) {
         const auto& header = ui.get("RowPanel" + std::to_string(k + 1));
         EXPECT_EQ(header.accessibleName(), QString(QChar::fromLatin1(kAlphabet[k]))) << k;
         EXPECT_EQ(header.y(), 20 + 21 * static_cast<int>(k)) << k;
-        const Block block = HomophoneTable[k];
-        for (int j = 0; j < block.count; ++j) {
-            const int slot = block.first + j;
+        const SlotRun run = HomophoneTable[k];
+        for (int j = 0; j < run.count; ++j) {
+            const int slot = run.first + j;
             const auto& cell = ui.get("KeyCell" + std::to_string(slot));
             EXPECT_EQ(cell.parentWidget()->objectName(), "GroupBox5");
             EXPECT_EQ(ui.text(cell.objectName().toStdString()), QString::number(slot));
