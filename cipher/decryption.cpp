@@ -25,7 +25,7 @@ CodeLookup::CodeLookup(const KeyCellArray& cells) {
 
 void GroupDecoder::append(std::string_view ciphertext, std::string& out) {
     out.reserve(out.size() + ciphertext.size() / 3 + 1);
-    const auto decode = [&](char first, char second) {
+    reader_.append(ciphertext, [&](char first, char second) {
         const char symbol = lookup_.symbolFor(first, second);
         if (symbol == '\0') {
             ++unmatched_;
@@ -33,30 +33,7 @@ void GroupDecoder::append(std::string_view ciphertext, std::string& out) {
         } else {
             out.push_back(symbol);
         }
-    };
-    std::size_t i = 0;
-    const std::size_t n = ciphertext.size();
-    // Finish a group that the previous piece began.
-    for (; i < n && phase_ != 0; ++i) {
-        if (phase_ == 1) {
-            decode(first_, ciphertext[i]);
-        }
-        phase_ = (phase_ + 1) % 3;
-    }
-    if (phase_ != 0) {
-        return;  // the piece ended inside that group
-    }
-    for (; i + 1 < n; i += 3) {
-        decode(ciphertext[i], ciphertext[i + 1]);
-    }
-    // The loop stops at the end (i == n), one short of it with a group's first character left
-    // (i == n - 1), or one past it when the next piece starts with a separator (i == n + 1).
-    if (i + 1 == n) {
-        first_ = ciphertext[i];
-        phase_ = 1;
-    } else if (i == n + 1) {
-        phase_ = 2;
-    }
+    });
 }
 
 DecryptResult decryptInput(CipherState& state, std::string_view ciphertext,

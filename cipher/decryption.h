@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "code_groups.h"
 #include "state.h"
 
 namespace homophon {
@@ -47,8 +48,7 @@ class GroupDecoder {
 
   private:
     const CodeLookup& lookup_;
-    std::size_t phase_ = 0;  // place within the current group of three
-    char first_ = 0;         // first character of a group cut off by the end of a piece
+    GroupReader reader_;
     std::size_t unmatched_ = 0;
 };
 

@@ -1,0 +1,135 @@
+#include "statistics.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace homophon {
+
+namespace {
+
+constexpr std::uint8_t kNotASymbol = 0xFF;
+
+constexpr std::array<std::uint8_t, 256> makeSymbolIndexTable() {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(kNotASymbol);
+    for (std::size_t k = 0; k < kSymbolCount; ++k) {
+        table[static_cast<unsigned char>(kAlphabet[k])] = static_cast<std::uint8_t>(k);
+    }
+    return table;
+}
+
+constexpr std::array<std::uint8_t, 256> kSymbolIndexOfByte = makeSymbolIndexTable();
+
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The code of two digits.
+constexpr std::size_t codeOf(char first, char second) {
+    return static_cast<std::size_t>(first - '0') * 10 + static_cast<std::size_t>(second - '0');
+}
+
+}  // namespace
+
+double shareOf(Count count, Count length) {
+    return length == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(length);
+}
+
+FrequencyFigures frequencyFigures(std::span<const Count> counts) {
+    FrequencyFigures figures;
+    figures.length = std::accumulate(counts.begin(), counts.end(), Count{0});
+    figures.entropyMaxBits = std::log2(static_cast<double>(counts.size()));
+    double coincidences = 0;
+    for (const Count n : counts) {
+        if (n == 0) {
+            continue;
+        }
+        ++figures.distinct;
+        coincidences += static_cast<double>(n) * static_cast<double>(n - 1);
+        const double p = shareOf(n, figures.length);
+        figures.entropyBits -= p * std::log2(p);
+    }
+    if (figures.length >= 2) {
+        const auto length = static_cast<double>(figures.length);
+        figures.ic = coincidences / (length * (length - 1));
+    }
+    figures.icNormalized = figures.ic * static_cast<double>(counts.size());
+    return figures;
+}
+
+SymbolTally::SymbolTally() : pairs_(kSymbolCount * kSymbolCount), previous_(kSymbolCount) {}
+
+void SymbolTally::append(std::string_view text) {
+    std::size_t previous = previous_;
+    for (const char c : text) {
+        const std::size_t k = kSymbolIndexOfByte[static_cast<unsigned char>(c)];
+        if (k == kNotASymbol) {
+            continue;
+        }
+        ++counts_[k];
+        if (previous != kSymbolCount) {
+            ++pairs_[previous * kSymbolCount + k];
+        }
+        previous = k;
+    }
+    previous_ = previous;
+}
+
+CodeTally::CodeTally() : pairs_(kCodeCount * kCodeCount), previous_(kCodeCount) {}
+
+void CodeTally::append(std::string_view ciphertext) {
+    reader_.append(ciphertext, [this](char first, char second) { countGroup(first, second); });
+}
+
+void CodeTally::countGroup(char first, char second) {
+    if (!isDigit(first) || !isDigit(second)) {
+        ++otherGroups_;
+        previous_ = kCodeCount;
+        return;
+    }
+    const std::size_t code = codeOf(first, second);
+    ++counts_[code];
+    if (previous_ != kCodeCount) {
+        ++pairs_[previous_ * kCodeCount + code];
+    }
+    previous_ = code;
+}
+
+std::array<std::uint8_t, kCodeCount> slotsOfCodes(const KeyCellArray& cells) {
+    std::array<std::uint8_t, kCodeCount> slots{};
+    slots.fill(kNoSlot);
+    for (std::size_t slot = kSlotCount; slot-- > 0;) {  // downwards, so the lowest slot wins
+        const std::string& cell = cells[slot];
+        if (cell.size() == 2 && isDigit(cell[0]) && isDigit(cell[1])) {
+            slots[codeOf(cell[0], cell[1])] = static_cast<std::uint8_t>(slot);
+        }
+    }
+    return slots;
+}
+
+std::vector<SymbolSpread> spreadOverCodes(const CodeTally& tally, const KeyCellArray& cells) {
+    std::vector<SymbolSpread> spreads(kSymbolCount);
+    for (std::size_t k = 0; k < kSymbolCount; ++k) {
+        spreads[k].symbol = kAlphabet[k];
+    }
+    const Count length = tally.figures().length;
+    const auto slots = slotsOfCodes(cells);
+    for (unsigned code = 0; code < kCodeCount; ++code) {
+        if (slots[code] == kNoSlot) {
+            continue;
+        }
+        SymbolSpread& spread = spreads[*symbolIndex(symbolOfSlot(slots[code]))];
+        const Count count = tally.counts()[code];
+        spread.count += count;
+        spread.codes.push_back({code, count, shareOf(count, length), 0.0});
+    }
+    for (SymbolSpread& spread : spreads) {
+        spread.share = shareOf(spread.count, length);
+        for (CodeShare& code : spread.codes) {
+            code.expectedShare = spread.share / static_cast<double>(spread.codes.size());
+        }
+    }
+    return spreads;
+}
+
+}  // namespace homophon
