@@ -46,11 +46,12 @@ Command keySetCommand();
 Command encryptCommand();
 Command decryptCommand();
 Command solveCommand();
+Command statsCommand();
 
 // In the order the tool's help lists them.
 inline std::vector<Command> allCommands() {
-    return {cleanCommand(),   groupCommand(),   keySetCommand(),
-            encryptCommand(), decryptCommand(), solveCommand()};
+    return {cleanCommand(),   groupCommand(), keySetCommand(), encryptCommand(),
+            decryptCommand(), solveCommand(), statsCommand()};
 }
 
 // The help option of the tool and of every command.

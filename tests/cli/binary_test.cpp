@@ -3,8 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
 #include "cipher/state.h"
+#include "cipher/statistics.h"
 #include "segment_scheme.h"
 #include "stream_support.h"
 
@@ -306,7 +310,7 @@ TEST_F(Tool, UnreadableKeyFileNamesTheSystemsReason) {
 TEST_F(Tool, HelpAndVersion) {
     const Outcome tool = runTool({"--help"});
     EXPECT_EQ(tool.exitCode, 0);
-    for (const char* command : {"clean", "group", "keyset", "encrypt", "decrypt"}) {
+    for (const char* command : {"clean", "group", "keyset", "encrypt", "decrypt", "stats"}) {
         EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const Outcome help = runTool({command, "--help"});
         EXPECT_EQ(help.exitCode, 0);
@@ -361,6 +365,107 @@ TEST_F(Tool, LargeInputsThroughPipesGiveTheWholeTextsResult) {
     const Outcome decrypt = runTool({"decrypt", "--key", key}, encrypt.out);
     EXPECT_EQ(decrypt.err, "");
     EXPECT_EQ(decrypt.out, clean.out);
+}
+
+QJsonObject statsJson(const QStringList& arguments, const std::string& input) {
+    const Outcome run = runTool(QStringList{"stats", "--json"} + arguments, input);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out;
+    return document.object();
+}
+
+TEST_F(Tool, StatsJsonOfTheCleanedSymbolsHasEveryMember) {
+    const QJsonObject stats = statsJson({}, "Abba a.\n");  // cleans to ABBA/A.
+    EXPECT_EQ(stats["kind"].toString(), "symbols");
+    EXPECT_EQ(stats["length"].toInteger(), 7);
+    EXPECT_EQ(stats["distinct"].toInteger(), 4);
+    const QJsonObject counts = stats["counts"].toObject();
+    EXPECT_EQ(counts.size(), 28);
+    EXPECT_EQ(counts["A"].toInteger(-1), 3);
+    EXPECT_EQ(counts["B"].toInteger(-1), 2);
+    EXPECT_EQ(counts["/"].toInteger(-1), 1);
+    EXPECT_EQ(counts["Z"].toInteger(-1), 0);
+    EXPECT_DOUBLE_EQ(stats["ic"].toDouble(), 8.0 / 42);
+    EXPECT_DOUBLE_EQ(stats["ic_normalized"].toDouble(), 28 * 8.0 / 42);
+    EXPECT_NEAR(stats["entropy_bits"].toDouble(), 1.8424, 1e-4);
+    EXPECT_DOUBLE_EQ(stats["entropy_max_bits"].toDouble(), std::log2(28.0));
+    EXPECT_FALSE(stats.contains("other_groups"));
+
+    const QJsonObject dropped = statsJson({"--no-blanks", "--no-periods"}, "Abba a.\n");
+    EXPECT_EQ(dropped["length"].toInteger(), 5);
+    EXPECT_EQ(dropped["counts"].toObject()["/"].toInteger(-1), 0);
+}
+
+TEST_F(Tool, StatsJsonOfTheCodesCountsOtherGroupsApart) {
+    const QJsonObject stats = statsJson({"--codes"}, "12 12 07 AB 99\n");
+    EXPECT_EQ(stats["kind"].toString(), "codes");
+    EXPECT_EQ(stats["length"].toInteger(), 4);
+    EXPECT_EQ(stats["other_groups"].toInteger(-1), 1);
+    const QJsonObject counts = stats["counts"].toObject();
+    EXPECT_EQ(counts.size(), 100);
+    EXPECT_EQ(counts["12"].toInteger(-1), 2);
+    EXPECT_EQ(counts["07"].toInteger(-1), 1);
+    EXPECT_EQ(counts["00"].toInteger(-1), 0);
+    EXPECT_DOUBLE_EQ(stats["ic"].toDouble(), 2.0 / 12);
+    EXPECT_DOUBLE_EQ(stats["ic_normalized"].toDouble(), 100 * 2.0 / 12);
+}
+
+TEST_F(Tool, StatsOfAnEmptyInputAreZerosAndNoNumberIsMissing) {
+    for (const QStringList& options : {QStringList{}, QStringList{"--codes"}}) {
+        const QJsonObject stats = statsJson(options, "");
+        for (const char* key : {"length", "distinct", "ic", "ic_normalized", "entropy_bits"}) {
+            EXPECT_TRUE(stats[key].isDouble()) << key << " (NaN would come out as null)";
+            EXPECT_EQ(stats[key].toDouble(-1), 0.0) << key;
+        }
+        EXPECT_GT(stats["entropy_max_bits"].toDouble(), 0.0);
+    }
+}
+
+TEST_F(Tool, StatsTableShowsARowPerSymbolWithBarsAndTheSummary) {
+    const Outcome run = runTool({"stats"}, "Abba a.\n");
+    ASSERT_EQ(run.exitCode, 0);
+    const QStringList lines = QString::fromStdString(run.out).split('\n');
+    ASSERT_GE(lines.size(), 35);
+    EXPECT_EQ(lines[0], "symbol         count     share");
+    EXPECT_EQ(lines[1], "A                  3   42.86 %  " + QString(40, u'\u2588'));
+    EXPECT_EQ(lines[2], "B                  2   28.57 %  " + QString(26, u'\u2588') + u'\u258b');
+    EXPECT_EQ(lines[3], "C                  0    0.00 %");
+    EXPECT_EQ(lines[30], "length                 7");
+    EXPECT_EQ(lines[31], "distinct               4 of 28");
+    EXPECT_EQ(lines[32], "index of coincidence   0.19048 (normalised 5.333)");
+    EXPECT_EQ(lines[33], "entropy                1.842 bits (maximum 4.807)");
+
+    const Outcome latin = runTool({"stats", "--encoding", "windows-1252"}, "Abba a.\n");
+    EXPECT_NE(latin.out.find("42.86 %  " + std::string(40, '#') + "\n"), std::string::npos);
+}
+
+TEST_F(Tool, StatsOfAStreamAreThoseOfTheWholeText) {
+    const std::string text = largeText(5 * 1024 * 1024 + 3);
+    const std::string windowText = homophon::cli::decodedWhole(text, homophon::cli::Encoding::Utf8);
+    homophon::SymbolTally symbols;
+    symbols.append(homophon::cleanedText(windowText, {}));
+    const QJsonObject stats = statsJson({}, text);
+    EXPECT_EQ(stats["length"].toInteger(), static_cast<qint64>(symbols.figures().length));
+    for (std::size_t k = 0; k < homophon::kSymbolCount; ++k) {
+        const QString name(QChar(homophon::kAlphabet[k]));
+        EXPECT_EQ(stats["counts"].toObject()[name].toInteger(-1),
+                  static_cast<qint64>(symbols.counts()[k]))
+            << name.toStdString();
+    }
+
+    homophon::CipherState state;
+    state.Random.seed(4);
+    const QString key = writeFile("key.txt", homophon::drawKeySet(state));
+    const std::string cipher = runTool({"encrypt", "--key", key, "--seed", "2"}, text).out;
+    homophon::CodeTally codes;
+    codes.append(cipher.substr(0, cipher.size() - 1));
+    const QJsonObject codeStats = statsJson({"--codes"}, cipher);
+    EXPECT_EQ(codeStats["length"].toInteger(), static_cast<qint64>(symbols.figures().length));
+    EXPECT_EQ(codeStats["other_groups"].toInteger(-1), 0);
+    EXPECT_DOUBLE_EQ(codeStats["ic"].toDouble(), codes.figures().ic);
 }
 
 }  // namespace

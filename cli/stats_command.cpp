@@ -1,0 +1,182 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chunk_reader.h"
+#include "cipher/alphabet.h"
+#include "cipher/cleaning.h"
+#include "cipher/statistics.h"
+#include "command.h"
+#include "encoding.h"
+#include "options.h"
+#include "pipeline.h"
+#include "platform.h"
+
+namespace homophon::cli {
+
+namespace {
+
+const QCommandLineOption CodesOption(
+    "codes", "Reads a ciphertext and reports its codes instead of the symbols of a cleaned text.");
+const QCommandLineOption JsonOption("json", "Writes one JSON object instead of the table.");
+
+// What one run counted: the members of the alphabet in order, with their counts.
+struct Report {
+    QString kind;  // "symbols" or "codes"
+    std::vector<std::pair<QString, Count>> counts;
+    FrequencyFigures figures;
+    std::optional<Count> otherGroups;  // codes only
+};
+
+template <std::size_t N>
+std::vector<std::pair<QString, Count>> namedCounts(const std::array<Count, N>& counts,
+                                                   const auto& nameOf) {
+    std::vector<std::pair<QString, Count>> named;
+    named.reserve(N);
+    for (std::size_t i = 0; i < N; ++i) {
+        named.emplace_back(nameOf(i), counts[i]);
+    }
+    return named;
+}
+
+// Decodes standard input (and cleans it, with `cleaning`) on the pipeline's threads and hands
+// the pieces in order to `tally` in this one, so memory stays flat for any input.
+void tallyStandardInput(Encoding encoding, std::optional<CleanOptions> cleaning,
+                        const ChunkSink& tally) {
+    useAsBinaryStream(stdin);
+    const ChunkStep step{
+        [encoding, cleaning](std::string& bytes, ChunkPlace place, std::string& out) {
+            if (!cleaning) {
+                decodeChunk(bytes, place.first, place.last, encoding, out);
+                return;
+            }
+            thread_local std::string decoded;  // reused between chunks
+            decoded.clear();
+            decodeChunk(bytes, place.first, place.last, encoding, decoded);
+            appendCleaned(decoded, *cleaning, out);
+        },
+        true};
+    ChunkReader reader(stdin, encoding);
+    runPipeline([&](std::string& chunk) { return reader.read(chunk); }, {step}, tally);
+}
+
+Report symbolReport(Encoding encoding, CleanOptions cleaning) {
+    SymbolTally tally;
+    tallyStandardInput(encoding, cleaning, [&](std::string_view text) { tally.append(text); });
+    return {"symbols",
+            namedCounts(tally.counts(), [](std::size_t k) { return QString(QChar(kAlphabet[k])); }),
+            tally.figures(), std::nullopt};
+}
+
+Report codeReport(Encoding encoding) {
+    CodeTally tally;
+    tallyStandardInput(encoding, std::nullopt, [&](std::string_view text) { tally.append(text); });
+    return {"codes",
+            namedCounts(tally.counts(),
+                        [](std::size_t code) {
+                            return QString::fromStdString(TwoDigitCode(unsigned(code)));
+                        }),
+            tally.figures(), tally.otherGroups()};
+}
+
+QByteArray json(const Report& report) {
+    QJsonObject counts;
+    for (const auto& [name, count] : report.counts) {
+        counts.insert(name, static_cast<qint64>(count));
+    }
+    QJsonObject object{
+        {"kind", report.kind},
+        {"length", static_cast<qint64>(report.figures.length)},
+        {"distinct", static_cast<qint64>(report.figures.distinct)},
+        {"counts", counts},
+        {"ic", report.figures.ic},
+        {"ic_normalized", report.figures.icNormalized},
+        {"entropy_bits", report.figures.entropyBits},
+        {"entropy_max_bits", report.figures.entropyMaxBits},
+    };
+    if (report.otherGroups) {
+        object.insert("other_groups", static_cast<qint64>(*report.otherGroups));
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+constexpr int kBarWidth = 40;
+
+// A bar of `eighths` eighths of a column: whole blocks and one partial block. Windows-1252 has no
+// block characters; there a bar is whole columns of "#".
+QString bar(int eighths, Encoding encoding) {
+    if (encoding == Encoding::Windows1252) {
+        return QString((eighths + 4) / 8, u'#');
+    }
+    static const char16_t partial[] = u" ▏▎▍▌▋▊▉";
+    QString text(eighths / 8, u'█');
+    if (eighths % 8 != 0) {
+        text += QChar(partial[eighths % 8]);
+    }
+    return text;
+}
+
+QByteArray table(const Report& report, Encoding encoding) {
+    const bool codes = report.kind == "codes";
+    const Count largest =
+        std::max_element(report.counts.begin(), report.counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->second;
+    const FrequencyFigures& f = report.figures;
+    QString text =
+        QString("%1  %2  %3\n").arg(codes ? "code" : "symbol", -6).arg("count", 12).arg("share", 8);
+    for (const auto& [name, count] : report.counts) {
+        const int eighths =
+            largest == 0 ? 0 : static_cast<int>(shareOf(count * kBarWidth * 8, largest) + 0.5);
+        text += QString("%1  %2  %3 %")
+                    .arg(name, -6)
+                    .arg(count, 12)
+                    .arg(100 * shareOf(count, f.length), 6, 'f', 2);
+        if (eighths > 0) {
+            text += "  " + bar(eighths, encoding);
+        }
+        text += '\n';
+    }
+    const auto line = [&text](const char* label, const QString& value) {
+        text += QString("%1  %2\n").arg(label, -21).arg(value);
+    };
+    text += '\n';
+    line("length", QString::number(f.length));
+    if (report.otherGroups) {
+        line("other groups", QString::number(*report.otherGroups));
+    }
+    line("distinct", QString("%1 of %2").arg(f.distinct).arg(report.counts.size()));
+    line("index of coincidence",
+         QString("%1 (normalised %2)").arg(f.ic, 0, 'f', 5).arg(f.icNormalized, 0, 'f', 3));
+    line("entropy", QString("%1 bits (maximum %2)")
+                        .arg(f.entropyBits, 0, 'f', 3)
+                        .arg(f.entropyMaxBits, 0, 'f', 3));
+    return encoding == Encoding::Utf8 ? text.toUtf8() : text.toLatin1();
+}
+
+int stats(const QCommandLineParser& parser) {
+    const Encoding encoding = encodingFrom(parser);
+    const Report report = parser.isSet(CodesOption)
+                              ? codeReport(encoding)
+                              : symbolReport(encoding, cleanOptionsFrom(parser));
+    const QByteArray out = parser.isSet(JsonOption) ? json(report) : table(report, encoding);
+    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+    return 0;
+}
+
+}  // namespace
+
+Command statsCommand() {
+    return {"stats",
+            "Reports how often each symbol of the cleaned text on standard input occurs, or each "
+            "code of a ciphertext.",
+            {CodesOption, JsonOption, NoBlanksOption, NoPeriodsOption, EncodingOption},
+            stats};
+}
+
+}  // namespace homophon::cli
