@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev          # Qt 6 Widgets, Core and Test
+    qt6-base-dev libgl-dev          # Qt 6 Widgets, Core, Concurrent and Test
+    qt6-svg-dev                     # SVG export of the analysis charts
     libgtest-dev libgmock-dev       # GoogleTest
     libbenchmark-dev                # Google Benchmark
     fonts-liberation                # metric stand-ins for Courier New and Times New Roman

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png from the real program: starts it on a virtual X display, walks the
-# encryption road with the mouse (clean, draw a key set, confirm, encrypt) and grabs the screen.
+# encryption road with the mouse (clean, draw a key set, confirm, encrypt) and grabs the screen;
+# then opens the analysis window from the tool bar and grabs it into docs/analysis.png.
 # Usage: scripts/screenshot.sh [path/to/homophon]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/default/homophon}
 out=docs/screenshot.png
+analysis_out=docs/analysis.png
 
 source scripts/install-missing.sh
 install_missing xvfb xdotool imagemagick x11-apps
@@ -50,3 +52,17 @@ xdotool mousemove 0 0
 sleep 0.5
 import -window "$window" "$out"
 echo "screenshot: wrote $out ($(identify -format '%wx%h' "$out"))"
+
+# The analysis window's button stands right of the others in the tool bar.
+click $((552 + 11)) $((offset + 8 + 11))
+analysis=""
+for _ in $(seq 50); do
+    analysis=$(xdotool search --name '^Häufigkeitsanalyse' 2>/dev/null | head -n 1) &&
+        [[ -n $analysis ]] && break
+    sleep 0.2
+done
+[[ -n $analysis ]] || { echo "screenshot: the analysis window did not appear" >&2; exit 1; }
+xdotool windowmove "$analysis" 0 0
+sleep 1.5
+import -window "$analysis" "$analysis_out"
+echo "screenshot: wrote $analysis_out ($(identify -format '%wx%h' "$analysis_out"))"

@@ -10,7 +10,9 @@
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
+#include "window/analysiswindow.h"
 #include "window/app_icon.h"
+#include "window/codehighlight.h"
 #include "window/sampletext.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/hints.h"
@@ -118,6 +120,7 @@ TForm1::TForm1(homophon::CipherState& state, QWidget* parent)
     buildOutputSide();
     buildNotes();
     buildMenu();
+    buildAnalysisMenu();
     setTabOrder();
     wireHandlers();
     toolkit::applyHints(this);
@@ -165,6 +168,10 @@ void TForm1::buildToolBar() {
         *b.button = place<toolkit::TSpeedButton>(Panel2, b.name, QRect(b.left, 8, 23, 22), b.glyph);
         toolkit::setHint(*b.button, b.hint);
     }
+    // In the free space right of the others, so that no control of the form moves.
+    SpeedButton9 = place<toolkit::TSpeedButton>(Panel2, "SpeedButton9", QRect(552, 8, 23, 22),
+                                                QStyle::SP_FileDialogContentsView);
+    toolkit::setHint(SpeedButton9, QStringLiteral("Häufigkeitsanalyse"));
 }
 
 void TForm1::buildInputSide() {
@@ -313,6 +320,13 @@ void TForm1::buildMenu() {
     SaveDialog1.Filter = QStringLiteral("Alle Dateien|*.*|TXT-Dateien|*.txt");
 }
 
+void TForm1::buildAnalysisMenu() {
+    Analyse1 = menuBar()->addMenu(QStringLiteral("&Analyse"));
+    Analyse1->menuAction()->setObjectName(QStringLiteral("Analyse1"));
+    Haeufigkeitsanalyse1 = Analyse1->addAction(QStringLiteral("&Häufigkeitsanalyse"));
+    Haeufigkeitsanalyse1->setObjectName(QStringLiteral("Haeufigkeitsanalyse1"));
+}
+
 void TForm1::setTabOrder() {
     QWidget* const order[] = {Memo1,
                               BitBtn1,
@@ -349,6 +363,9 @@ void TForm1::wireHandlers() {
     CheckBox2->OnClick([this] { CheckBox2Click(); });
     SpeedButton1->OnClick([this] { SpeedButton1Click(); });
     SpeedButton2->OnClick([this] { SpeedButton2Click(); });
+    SpeedButton9->OnClick([this] { Haeufigkeitsanalyse1Click(); });
+    connect(Haeufigkeitsanalyse1, &QAction::triggered, this,
+            [this] { toolkit::runHandler([this] { Haeufigkeitsanalyse1Click(); }); });
     connect(Speichern1, &QAction::triggered, this,
             [this] { toolkit::runHandler([this] { Speichern1Click(); }); });
 }
@@ -361,6 +378,7 @@ void TForm1::FormCreate() {
     state_.Random.seedFromClock();
     grid_ = std::make_unique<homophon::KeyGrid>(GroupBox5);
     grid_->showCells(state_.KeyCells);
+    highlighter_ = new homophon::CodeHighlighter(*this, *grid_);
 }
 
 void TForm1::BitBtn1Click() {
@@ -464,6 +482,19 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::Speichern1Click() {}
+
+void TForm1::Haeufigkeitsanalyse1Click() {
+    if (analysis_ == nullptr) {
+        analysis_ = new homophon::AnalysisWindow(*this);
+    }
+    analysis_->show();
+    analysis_->raise();
+    analysis_->activateWindow();
+}
+
+bool TForm1::ShowsBlocks() const {
+    return BitBtn5->text() == kBlockViewOn;
+}
 
 void TForm1::showDirection() {
     const Direction& direction = kDirections[encrypting() ? 0 : 1];

@@ -16,6 +16,11 @@
 #include "window/toolkit/form.h"
 #include "window/toolkit/memo.h"
 
+namespace homophon {
+class AnalysisWindow;
+class CodeHighlighter;
+}  // namespace homophon
+
 // The unit's state record, alive for the whole run.
 homophon::CipherState& Unit1State();
 
@@ -43,6 +48,12 @@ class TForm1 : public toolkit::TForm {
     void SpeedButton1Click();
     void SpeedButton2Click();
     void Speichern1Click();
+    void Haeufigkeitsanalyse1Click();
+
+    // Whether the input area shows the cleaned text in blocks of five.
+    bool ShowsBlocks() const;
+    // The analysis window, once it was opened.
+    homophon::AnalysisWindow* AnalysisWindow1() const { return analysis_; }
 
     // The control tree.
     toolkit::TPanel* Panel1 = nullptr;
@@ -92,6 +103,7 @@ class TForm1 : public toolkit::TForm {
     toolkit::TSpeedButton* SpeedButton6 = nullptr;
     toolkit::TSpeedButton* SpeedButton7 = nullptr;
     toolkit::TSpeedButton* SpeedButton8 = nullptr;
+    toolkit::TSpeedButton* SpeedButton9 = nullptr;
     QMenu* Datei1 = nullptr;
     QMenu* Datei2 = nullptr;
     QAction* Neu1 = nullptr;
@@ -103,6 +115,8 @@ class TForm1 : public toolkit::TForm {
     QAction* Druckereinrichtung1 = nullptr;
     QAction* N1 = nullptr;
     QAction* Beenden1 = nullptr;
+    QMenu* Analyse1 = nullptr;
+    QAction* Haeufigkeitsanalyse1 = nullptr;
     toolkit::TOpenDialog OpenDialog1{this};
     toolkit::TUnusedDialog SaveDialog1;
     toolkit::TUnusedDialog PrintDialog1;
@@ -114,6 +128,7 @@ class TForm1 : public toolkit::TForm {
     void buildOutputSide();
     void buildNotes();
     void buildMenu();
+    void buildAnalysisMenu();
     void setTabOrder();
     void wireHandlers();
 
@@ -127,6 +142,8 @@ class TForm1 : public toolkit::TForm {
 
     homophon::CipherState& state_;
     std::unique_ptr<homophon::KeyGrid> grid_;
+    homophon::CodeHighlighter* highlighter_ = nullptr;
+    homophon::AnalysisWindow* analysis_ = nullptr;
 };
 
 // The program's window; set by the program entry.

@@ -89,4 +89,27 @@ void KeyGrid::setRowShown(char symbol, bool shown) {
     }
 }
 
+void KeyGrid::highlight(std::optional<std::size_t> slot) {
+    if (highlighted_) {
+        showMarked(*highlighted_, false);
+    }
+    highlighted_ = slot;
+    if (highlighted_) {
+        showMarked(*highlighted_, true);
+    }
+}
+
+void KeyGrid::showMarked(std::size_t slot, bool marked) {
+    toolkit::TLabel* cell = KeyCells.at(slot);
+    toolkit::TPanel* header = RowPanels.at(*symbolIndex(symbolOfSlot(slot)));
+    if (marked) {
+        toolkit::setColours(cell, toolkit::clBlack, toolkit::clYellow);
+        toolkit::setColours(header, toolkit::clWhite, toolkit::clRed);
+    } else {
+        cell->setAutoFillBackground(false);
+        toolkit::setColours(cell, toolkit::clGreen);
+        toolkit::setColours(header, toolkit::clWhite, toolkit::clNavy);
+    }
+}
+
 }  // namespace homophon

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "cipher/alphabet.h"
 #include "cipher/state.h"
@@ -27,7 +28,14 @@ class KeyGrid {
     // Shows or hides a symbol's header and cells; they keep their texts and places.
     void setRowShown(char symbol, bool shown);
 
+    // Marks one cell and the header of its row (nothing for std::nullopt); the mark before goes.
+    void highlight(std::optional<std::size_t> slot);
+    std::optional<std::size_t> highlighted() const { return highlighted_; }
+
   private:
+    void showMarked(std::size_t slot, bool marked);
+
+    std::optional<std::size_t> highlighted_;
     std::array<toolkit::TPanel*, kSymbolCount> RowPanels{};
     std::array<toolkit::TLabel*, kSlotCount> KeyCells{};
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +42,37 @@ class TOpenDialog {
     // Queues the answer of the next Execute() (std::nullopt: the user cancelled), which then
     // opens no dialog.
     static void setNextAnswer(std::optional<QString> fileName);
+
+  private:
+    QWidget* owner_;
+    QString fileName_;
+};
+
+// The system's file-save dialog. Its filter lists pairs of description and pattern, all
+// separated by "|" ("Alle Dateien|*.*|TXT-Dateien|*.txt"). A name typed without an extension
+// while a filter of one extension is chosen gets that extension.
+class TSaveDialog {
+  public:
+    // What the user chose: the name as typed or picked, and the filter (0-based) in force.
+    struct Answer {
+        QString fileName;
+        int filterIndex = 0;
+    };
+
+    explicit TSaveDialog(QWidget* owner) : owner_(owner) {}
+
+    QString Filter;
+
+    // Runs the dialog; true when the user confirmed a name, which FileName() then gives.
+    bool Execute();
+    QString FileName() const { return fileName_; }
+
+    // Queues the answer of the next Execute() (std::nullopt: the user cancelled), which then
+    // opens no dialog.
+    static void setNextAnswer(std::optional<Answer> answer);
+
+    // The filter as Qt's name filters ("Alle Dateien (*)", "TXT-Dateien (*.txt)").
+    QStringList nameFilters() const;
 
   private:
     QWidget* owner_;

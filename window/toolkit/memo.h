@@ -32,6 +32,11 @@ class TMemo : public QPlainTextEdit {
     // file cannot be opened or is beyond the capacity; the text stays as it was then.
     void LoadFromFile(const QString& fileName);
 
+    // Positions in the written text (as Text() and toPlainText() give it, one character per line
+    // break) and in the document, which has a paragraph break more at each row paragraph's end.
+    int writtenPosition(int shown) const;
+    int shownPosition(int written) const;
+
     void SetVerticalScrollBar(bool shown);
     // Breaks lines so that `columns` characters of the font fit, but not `columns` + 2; a line of
     // blank-separated groups then wraps at the same place whatever the font measures.
@@ -66,10 +71,6 @@ class TMemo : public QPlainTextEdit {
     // Whether a line of `lineLength` characters is long enough to go in as paragraphs of rows,
     // and the area knows its rows.
     bool takesInRows(qsizetype lineLength) const;
-    // Positions in the written text and in the document, which has a paragraph break more at
-    // each row paragraph's end.
-    int writtenPosition(int shown) const;
-    int shownPosition(int written) const;
     QString writtenText() const;
 
     double wrapColumns_ = 0;  // 0: wrap at the area's width

@@ -1,0 +1,220 @@
+// The analysis window: its numbers for a known text and key set, following the main window
+// after every step on both roads, and the export of its charts and numbers.
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+
+#include "cipher/cleaning.h"
+#include "cipher/statistics.h"
+#include "form_driver.h"
+#include "window/analysiswindow.h"
+#include "window/toolkit/charts.h"
+#include "window/toolkit/dialogs.h"
+
+namespace homophon::test {
+namespace {
+
+class Analysis : public FormTest {
+  protected:
+    // Opens the window from the menu, as a user does.
+    AnalysisWindow& open() {
+        ui.trigger("Haeufigkeitsanalyse1");
+        AnalysisWindow* window = this->window->form->AnalysisWindow1();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        settle(*window);
+        return *window;
+    }
+
+    static void settle(const AnalysisWindow& window) {
+        if (!QTest::qWaitFor([&] { return !window.Busy(); }, 10000)) {
+            ADD_FAILURE() << "the analysis never caught up";
+        }
+    }
+
+    template <class W>
+    static W& part(const AnalysisWindow& window, const char* name) {
+        auto* found = window.findChild<W*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            throw std::logic_error(std::string("no part ") + name);
+        }
+        return *found;
+    }
+
+    static double barValue(const AnalysisWindow& window, const char* chart, std::size_t i) {
+        return part<toolkit::TBarChart>(window, chart).Bars().at(i).value;
+    }
+
+    static QString figures(const AnalysisWindow& window, const char* name) {
+        return part<QLabel>(window, name).text();
+    }
+
+    // Takes the road's steps one by one with the mouse, letting the analysis catch up after each.
+    void step(const AnalysisWindow& window, const char* button) {
+        ui.click(button);
+        settle(window);
+    }
+};
+
+TEST_F(Analysis, ChartsShowTheNumbersOfAKnownTextAndKeySet) {
+    ui.memo("Memo1").SetText("Abba a.");  // cleans to ABBA/A.
+    const AnalysisWindow& window = open();
+    state.Random.seed(12);
+    for (const char* button : {"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"}) {
+        step(window, button);
+    }
+    ASSERT_EQ(ui.memoText("Memo1"), "ABBA/A.");
+
+    const auto at = [](char symbol) { return *symbolIndex(symbol); };
+    EXPECT_DOUBLE_EQ(barValue(window, "SymbolChart", at('A')), 3.0 / 7);
+    EXPECT_DOUBLE_EQ(barValue(window, "SymbolChart", at('B')), 2.0 / 7);
+    EXPECT_DOUBLE_EQ(barValue(window, "SymbolChart", at('C')), 0.0);
+    EXPECT_TRUE(figures(window, "SymbolFigures").startsWith("Länge: 7   verschieden: 4 von 28"));
+    EXPECT_DOUBLE_EQ(part<toolkit::TScale>(window, "SymbolIc").Value(), 28 * 8.0 / 42);
+
+    // Every code of A's slots carries A's colour and, as its mark, a sixth of A's share; the
+    // code bars of A add up to A's share.
+    const auto& codeBars = part<toolkit::TBarChart>(window, "CodeChart").Bars();
+    ASSERT_EQ(codeBars.size(), kCodeCount);
+    const QColor colourOfA = part<toolkit::TBarChart>(window, "SymbolChart").Bars()[at('A')].colour;
+    double sharesOfA = 0;
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+        const toolkit::TBar& bar = codeBars[state.KeyCodes[slot]];
+        EXPECT_EQ(bar.colour, colourOfA) << "slot " << slot;
+        ASSERT_TRUE(bar.mark.has_value());
+        EXPECT_DOUBLE_EQ(*bar.mark, 3.0 / 7 / 6);
+        sharesOfA += bar.value;
+    }
+    EXPECT_DOUBLE_EQ(sharesOfA, 3.0 / 7);
+    EXPECT_TRUE(figures(window, "CodeFigures").startsWith("Länge: 7   verschieden: "));
+    EXPECT_EQ(codeBars[state.KeyCodes[18]].tip.left(3),
+              QString::fromStdString(TwoDigitCode(state.KeyCodes[18]) + ":"));
+
+    // Sorted by frequency, A leads, then B.
+    part<QComboBox>(window, "SortBox").setCurrentIndex(1);
+    const auto& sorted = part<toolkit::TBarChart>(window, "SymbolChart").Bars();
+    EXPECT_EQ(sorted[0].label, "A");
+    EXPECT_EQ(sorted[1].label, "B");
+    EXPECT_DOUBLE_EQ(sorted[0].value, 3.0 / 7);
+
+    const auto& pairs = part<toolkit::THeatMap>(window, "SymbolPairs");
+    EXPECT_DOUBLE_EQ(pairs.Value(static_cast<int>(at('A')), static_cast<int>(at('B'))), 1.0 / 6);
+    EXPECT_DOUBLE_EQ(pairs.Value(static_cast<int>(at('A')), static_cast<int>(at('A'))), 0.0);
+}
+
+TEST_F(Analysis, FollowsEveryStepOfTheEncryptionRoad) {
+    const std::string sample = ui.memoText("Memo1");
+    const std::size_t kept = cleanedText(sample, {}).size();
+    const std::size_t noBlanks = cleanedText(sample, {.keepBlanks = false}).size();
+    const AnalysisWindow& window = open();
+    const auto symbols = [&] { return figures(window, "SymbolFigures"); };
+    const auto codes = [&] { return figures(window, "CodeFigures"); };
+    const auto length = [](std::size_t n) { return QStringLiteral("Länge: %1 ").arg(n); };
+
+    EXPECT_TRUE(symbols().startsWith(length(kept))) << "the raw input, cleaned for the count";
+    EXPECT_TRUE(codes().startsWith(length(0)));
+    step(window, "CheckBox1");
+    EXPECT_TRUE(symbols().startsWith(length(noBlanks))) << "the option counts at once";
+    step(window, "CheckBox1");
+    step(window, "BitBtn2");
+    EXPECT_TRUE(symbols().startsWith(length(kept)));
+    step(window, "BitBtn5");
+    EXPECT_TRUE(symbols().startsWith(length(kept))) << "the blanks between blocks are no gaps";
+    step(window, "BitBtn5");
+    step(window, "BitBtn6");
+    step(window, "BitBtn7");
+    step(window, "BitBtn8");
+    EXPECT_TRUE(codes().startsWith(length(kept))) << "one code per symbol";
+    EXPECT_GT(part<toolkit::TScale>(window, "CodeIc").Value(), 1.0);
+    step(window, "BitBtn3");
+    EXPECT_TRUE(symbols().startsWith(length(0)));
+    EXPECT_TRUE(codes().startsWith(length(0)));
+    EXPECT_EQ(part<toolkit::TScale>(window, "CodeIc").Value(), 0.0);
+}
+
+TEST_F(Analysis, ShowsTheSameSymbolsOnTheDecryptionRoad) {
+    const std::string sample = ui.memoText("Memo1");
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    const QString ciphertext = ui.copyAll("Memo3");
+    const QString keySet = QString::fromStdString(ui.memoText("Memo2"));
+    const AnalysisWindow& window = open();
+    const QString encrypted = figures(window, "SymbolFigures");
+    const QString codes = figures(window, "CodeFigures");
+    const double symbolIc = part<toolkit::TScale>(window, "SymbolIc").Value();
+
+    this->window->form->activateWindow();
+    step(window, "BitBtn3");
+    step(window, "RadioGroup1Item1");
+    ui.paste("Memo1", ciphertext);
+    ui.paste("Memo2", keySet);
+    settle(window);
+    EXPECT_EQ(figures(window, "CodeFigures"), codes) << "the codes now come from the input";
+    step(window, "BitBtn9");
+    step(window, "BitBtn8");
+    EXPECT_EQ(figures(window, "SymbolFigures"), encrypted) << "the symbols from the output";
+    EXPECT_DOUBLE_EQ(part<toolkit::TScale>(window, "SymbolIc").Value(), symbolIc);
+}
+
+TEST_F(Analysis, ExportsEachChartAsPngOrSvgAndTheNumbersAsCsv) {
+    ui.memo("Memo1").SetText("Abba a.");
+    const AnalysisWindow& window = open();
+    step(window, "BitBtn2");
+    const QTemporaryDir dir;
+    using Answer = toolkit::TSaveDialog::Answer;
+
+    toolkit::TSaveDialog::setNextAnswer(Answer{dir.filePath("symbols.png"), 0});
+    QTest::mouseClick(&part<QPushButton>(window, "SymbolChartExport"), Qt::LeftButton);
+    const QImage png(dir.filePath("symbols.png"));
+    EXPECT_EQ(png.size(), QSize(1200, 700));
+
+    // A name without an extension takes the chosen filter's.
+    toolkit::TSaveDialog::setNextAnswer(Answer{dir.filePath("pairs"), 1});
+    QTest::mouseClick(&part<QPushButton>(window, "CodePairsExport"), Qt::LeftButton);
+    QFile svg(dir.filePath("pairs.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray picture = svg.readAll();
+    EXPECT_TRUE(picture.contains("<svg")) << picture.left(200).toStdString();
+
+    toolkit::TSaveDialog::setNextAnswer(Answer{dir.filePath("symbols.csv"), 0});
+    QTest::mouseClick(&part<QPushButton>(window, "SymbolCsvExport"), Qt::LeftButton);
+    QFile csv(dir.filePath("symbols.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n');
+    ASSERT_EQ(lines.size(), 1 + 28 + 1);
+    EXPECT_EQ(lines[0], "symbol,count,share");
+    EXPECT_EQ(lines[1], "A,3,0.4285714286");
+    EXPECT_EQ(lines[3], "C,0,0");
+
+    toolkit::TSaveDialog::setNextAnswer(Answer{dir.filePath("codes.csv"), 0});
+    QTest::mouseClick(&part<QPushButton>(window, "CodeCsvExport"), Qt::LeftButton);
+    QFile codes(dir.filePath("codes.csv"));
+    ASSERT_TRUE(codes.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(codes.readAll().startsWith("code,symbol,count,share,expected_share\n00,"));
+
+    toolkit::TSaveDialog::setNextAnswer(Answer{dir.filePath("no/such/dir/x.png"), 0});
+    QTest::mouseClick(&part<QPushButton>(window, "SymbolChartExport"), Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(errors[0].contains("kann nicht geschrieben werden")) << errors[0].toStdString();
+}
+
+TEST_F(Analysis, OpensFromTheToolBarWithoutChangingTheForm) {
+    const std::string before = ui.snapshot();
+    ui.click("SpeedButton9");
+    ASSERT_NE(window->form->AnalysisWindow1(), nullptr);
+    EXPECT_TRUE(window->form->AnalysisWindow1()->isVisible());
+    EXPECT_EQ(window->form->AnalysisWindow1()->windowTitle(), "Häufigkeitsanalyse");
+    EXPECT_EQ(ui.text("Analyse1"), "&Analyse");
+    EXPECT_EQ(ui.snapshot(), before);
+}
+
+}  // namespace
+}  // namespace homophon::test

@@ -1,0 +1,138 @@
+// The key grid and the ciphertext point at each other: a code group under the text cursor marks
+// its cell and its symbol's row, a click on a cell marks the code's occurrences; neither changes
+// what the form holds.
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cipher/alphabet.h"
+#include "form_driver.h"
+#include "window/codehighlight.h"
+
+namespace homophon::test {
+namespace {
+
+class Highlight : public FormTest {
+  protected:
+    void encrypt(const std::string& text) {
+        ui.memo("Memo1").SetText(text);
+        state.Random.seed(3);
+        ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    }
+
+    // Clicks into a text area just after its `position`-th character.
+    void clickAt(std::string_view area, int position) {
+        toolkit::TMemo& memo = ui.memo(area);
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(memo.shownPosition(position));
+        const QPoint point = memo.cursorRect(cursor).center();
+        QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+    bool cellMarked(std::size_t slot) const {
+        const QWidget& cell = ui.get("KeyCell" + std::to_string(slot));
+        return cell.autoFillBackground() &&
+               cell.palette().color(QPalette::Window) == QColor(Qt::yellow);
+    }
+
+    bool rowMarked(char symbol) const {
+        const QWidget& header = ui.get("RowPanel" + std::to_string(*symbolIndex(symbol) + 1));
+        return header.palette().color(QPalette::Window) == QColor(Qt::red);
+    }
+
+    // The written positions of the marked occurrences in an area.
+    std::vector<int> marks(std::string_view area) const {
+        const toolkit::TMemo& memo = ui.memo(area);
+        std::vector<int> at;
+        for (const QTextEdit::ExtraSelection& mark : memo.extraSelections()) {
+            at.push_back(memo.writtenPosition(mark.cursor.selectionStart()));
+            EXPECT_EQ(mark.cursor.selectedText().size(), 2);
+        }
+        return at;
+    }
+
+    // Where a code stands in a ciphertext written by the encryption: every third position.
+    static std::vector<int> occurrences(const std::string& ciphertext, unsigned code) {
+        std::vector<int> at;
+        for (std::size_t i = 0; i + 1 < ciphertext.size(); i += 3) {
+            if (ciphertext.substr(i, 2) == TwoDigitCode(code)) {
+                at.push_back(static_cast<int>(i));
+            }
+        }
+        return at;
+    }
+};
+
+TEST_F(Highlight, AGroupUnderTheCursorMarksItsCellAndRowAndNothingElseChanges) {
+    encrypt("Abba a.");  // ABBA/A.
+    const std::string before = ui.snapshot();
+    // The fourth group is the second A's, its code in one of A's slots 0..5.
+    clickAt("Memo3", 3 * 3 + 1);
+    std::size_t markedSlot = kSlotCount;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        if (cellMarked(slot)) {
+            EXPECT_EQ(markedSlot, kSlotCount) << "one cell only";
+            markedSlot = slot;
+        }
+    }
+    ASSERT_LT(markedSlot, 6U);
+    EXPECT_EQ(ui.memoText("Memo3").substr(9, 2), TwoDigitCode(state.KeyCodes[markedSlot]));
+    EXPECT_TRUE(rowMarked('A'));
+    EXPECT_FALSE(rowMarked('B'));
+    EXPECT_EQ(ui.snapshot(), before);
+
+    clickAt("Memo3", 1 * 3 + 2);  // just after B's code: B's row now
+    EXPECT_TRUE(rowMarked('B'));
+    EXPECT_FALSE(rowMarked('A'));
+    EXPECT_FALSE(cellMarked(markedSlot));
+    EXPECT_EQ(ui.snapshot(), before);
+}
+
+TEST_F(Highlight, ACellMarksEveryOccurrenceOfItsCodeInTheCiphertext) {
+    encrypt("Abba abba abba. Aaa bab.");
+    const std::string ciphertext = ui.memoText("Memo3");
+    const std::string before = ui.snapshot();
+    for (const std::size_t slot : {std::size_t{0}, std::size_t{7}, std::size_t{50}}) {
+        ui.click("KeyCell" + std::to_string(slot));
+        EXPECT_TRUE(cellMarked(slot));
+        EXPECT_EQ(marks("Memo3"), occurrences(ciphertext, state.KeyCodes[slot])) << "slot " << slot;
+        EXPECT_TRUE(marks("Memo1").empty());
+    }
+    EXPECT_EQ(ui.snapshot(), before);
+}
+
+TEST_F(Highlight, OnTheDecryptionRoadTheInputAreaHoldsTheCodes) {
+    encrypt("Abba a.");
+    const QString ciphertext = ui.copyAll("Memo3");
+    const QString keySet = QString::fromStdString(ui.memoText("Memo2"));
+    ui.clickAll({"BitBtn3", "RadioGroup1Item1"});
+    // A line break in front: two bytes for decryption, one character in the area.
+    ui.paste("Memo1", "x\n" + ciphertext);
+    ui.paste("Memo2", keySet);
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    const std::string before = ui.snapshot();
+
+    ui.click("KeyCell0");
+    const std::string input = ui.memoText("Memo1");  // with CR LF
+    std::vector<int> expected;
+    for (const int byte : occurrences(input, state.KeyCodes[0])) {
+        expected.push_back(byte - 1);  // the CR LF is one character in the area
+    }
+    EXPECT_EQ(marks("Memo1"), expected);
+    EXPECT_TRUE(marks("Memo3").empty());
+
+    clickAt("Memo1", 2 + 3 + 1);  // the second group after "x" and the line break: a B
+    std::size_t markedSlot = kSlotCount;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        markedSlot = cellMarked(slot) ? slot : markedSlot;
+    }
+    EXPECT_TRUE(rowMarked('B'));
+    EXPECT_EQ(TwoDigitCode(state.KeyCodes.at(markedSlot)), input.substr(3 + 3, 2));
+    EXPECT_EQ(ui.snapshot(), before);
+}
+
+}  // namespace
+}  // namespace homophon::test

@@ -1,0 +1,449 @@
+#include "window/analysiswindow.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <numeric>
+
+#include "window/Unit1.h"
+#include "window/toolkit/charts.h"
+#include "window/toolkit/dialogs.h"
+
+namespace homophon {
+namespace {
+
+// The normalised index of coincidence of German prose cleaned by our rules, with or without
+// word gaps (the letters alone: about 0.076 for a pair, times 28), and that of a flat text.
+constexpr double kGermanIc = 2.1;
+constexpr double kFlatIc = 1.0;
+
+// Changes closer together than this are shown as one, so typing does not start a count per key.
+constexpr int kPauseMs = 120;
+
+const QSize kPictureSize(1200, 700);
+
+QString decimal(double value, int digits) {
+    return QLocale(QLocale::German).toString(value, 'f', digits);
+}
+
+QString percent(double share) {
+    return decimal(100 * share, 2) + QStringLiteral(" %");
+}
+
+// One colour per symbol, neighbours in the alphabet far apart in hue.
+QColor symbolColour(std::size_t k) {
+    const int hue = static_cast<int>(k * 11 % kSymbolCount * 360 / kSymbolCount);
+    return QColor::fromHsv(hue, k % 2 == 0 ? 200 : 140, k % 3 == 0 ? 170 : 215);
+}
+
+const QColor kNoSymbolColour(0xB0, 0xB0, 0xB0);
+
+QString symbolName(std::size_t k) {
+    return QString(QLatin1Char(kAlphabet[k]));
+}
+
+QString codeName(std::size_t code) {
+    return QString::fromStdString(TwoDigitCode(static_cast<unsigned>(code)));
+}
+
+QString figuresText(const FrequencyFigures& f, std::size_t alphabet, const QString& members) {
+    return QStringLiteral("Länge: %1   verschieden: %2 von %3 %4")
+        .arg(f.length)
+        .arg(f.distinct)
+        .arg(alphabet)
+        .arg(members);
+}
+
+void showIc(toolkit::TScale* scale, const FrequencyFigures& f) {
+    scale->SetScale(std::max(3.0, f.icNormalized * 1.1),
+                    {{kFlatIc, QStringLiteral("flach")}, {kGermanIc, QStringLiteral("Deutsch")}});
+    scale->SetValue(f.icNormalized, QStringLiteral("Koinzidenzindex normiert: %1 (roh %2)")
+                                        .arg(decimal(f.icNormalized, 3), decimal(f.ic, 5)));
+}
+
+void showEntropy(toolkit::TScale* scale, const FrequencyFigures& f) {
+    scale->SetScale(f.entropyMaxBits, {{f.entropyMaxBits, QStringLiteral("Maximum")}});
+    scale->SetValue(f.entropyBits,
+                    QStringLiteral("Entropie: %1 bit von höchstens %2 bit")
+                        .arg(decimal(f.entropyBits, 3), decimal(f.entropyMaxBits, 3)));
+}
+
+// The pair counts as shares of all pairs, row by row.
+std::vector<double> pairShares(std::size_t n, const auto& pairAt) {
+    std::vector<double> values(n * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) {
+            values[i * n + j] = static_cast<double>(pairAt(i, j));
+        }
+    }
+    const double all = std::accumulate(values.begin(), values.end(), 0.0);
+    if (all > 0) {
+        for (double& v : values) {
+            v /= all;
+        }
+    }
+    return values;
+}
+
+void writeCsv(const QString& fileName, const QString& text) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0) {
+        throw toolkit::Error(
+            QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+    }
+}
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(TForm1& form)
+    : QWidget(&form, Qt::Window), form_(form), analysis_(std::make_unique<Analysis>()) {
+    setObjectName(QStringLiteral("AnalysisWindow"));
+    setWindowTitle(QStringLiteral("Häufigkeitsanalyse"));
+    resize(1280, 760);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Symbole sortiert nach:"), this));
+    SortBox = new QComboBox(this);
+    SortBox->setObjectName(QStringLiteral("SortBox"));
+    SortBox->addItems({QStringLiteral("Tabellenreihenfolge"), QStringLiteral("Häufigkeit")});
+    top->addWidget(SortBox);
+    top->addSpacing(24);
+    BusyLabel = new QLabel(QStringLiteral("Wird berechnet …"), this);
+    BusyLabel->setObjectName(QStringLiteral("BusyLabel"));
+    top->addWidget(BusyLabel);
+    top->addStretch();
+    layout->addLayout(top);
+
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("AnalysisTabs"));
+    auto* frequencies = new QWidget(tabs);
+    buildFrequencyPage(frequencies);
+    tabs->addTab(frequencies, QStringLiteral("Häufigkeiten"));
+    auto* pairs = new QWidget(tabs);
+    buildPairPage(pairs);
+    tabs->addTab(pairs, QStringLiteral("Paare"));
+    layout->addWidget(tabs);
+
+    pause_.setSingleShot(true);
+    pause_.setInterval(kPauseMs);
+    connect(&pause_, &QTimer::timeout, this, &AnalysisWindow::startUpdate);
+    connect(&watcher_, &QFutureWatcher<Analysis>::finished, this, &AnalysisWindow::updateFinished);
+    connect(SortBox, &QComboBox::currentIndexChanged, this, [this] { showSymbols(); });
+    followForm();
+    setBusy(false);
+    showAnalysis();
+}
+
+AnalysisWindow::~AnalysisWindow() {
+    // The worker owns copies of the texts; it may finish on its own.
+    watcher_.disconnect(this);
+}
+
+void AnalysisWindow::buildFrequencyPage(QWidget* page) {
+    auto* grid = new QGridLayout(page);
+    const auto column = [&](int at, toolkit::TBarChart*& chart, const char* chartName,
+                            QLabel*& figures, const char* figuresName, toolkit::TScale*& ic,
+                            const char* icName, toolkit::TScale*& entropy,
+                            const char* entropyName) {
+        chart = new toolkit::TBarChart(page);
+        chart->setObjectName(QString::fromLatin1(chartName));
+        grid->addWidget(chart, 0, at);
+        figures = new QLabel(page);
+        figures->setObjectName(QString::fromLatin1(figuresName));
+        grid->addWidget(figures, 1, at);
+        ic = new toolkit::TScale(page);
+        ic->setObjectName(QString::fromLatin1(icName));
+        grid->addWidget(ic, 2, at);
+        entropy = new toolkit::TScale(page);
+        entropy->setObjectName(QString::fromLatin1(entropyName));
+        grid->addWidget(entropy, 3, at);
+    };
+    column(0, SymbolChart, "SymbolChart", SymbolFigures, "SymbolFigures", SymbolIc, "SymbolIc",
+           SymbolEntropy, "SymbolEntropy");
+    column(1, CodeChart, "CodeChart", CodeFigures, "CodeFigures", CodeIc, "CodeIc", CodeEntropy,
+           "CodeEntropy");
+    SymbolChart->SetTitle(QStringLiteral("Symbole des bereinigten Klartexts"));
+    CodeChart->SetTitle(
+        QStringLiteral("Codes des Geheimtexts (Farbe: ihr Symbol; Strich: erwarteter Anteil)"));
+    CodeChart->SetLabelEvery(5);
+    grid->setRowStretch(0, 1);
+
+    const auto buttons = [&](int at, const char* pictureName, const char* csvName,
+                             toolkit::TPicture* chart, auto saveNumbers) {
+        auto* row = new QHBoxLayout;
+        QPushButton* picture = exportButton(pictureName, QStringLiteral("Diagramm speichern …"));
+        connect(picture, &QPushButton::clicked, this, [this, chart] { savePicture(*chart); });
+        QPushButton* csv = exportButton(csvName, QStringLiteral("Zahlen als CSV …"));
+        connect(csv, &QPushButton::clicked, this, [this, saveNumbers] {
+            toolkit::runHandler([this, saveNumbers] { (this->*saveNumbers)(); });
+        });
+        row->addWidget(picture);
+        row->addWidget(csv);
+        row->addStretch();
+        grid->addLayout(row, 4, at);
+    };
+    buttons(0, "SymbolChartExport", "SymbolCsvExport", SymbolChart,
+            &AnalysisWindow::saveSymbolNumbers);
+    buttons(1, "CodeChartExport", "CodeCsvExport", CodeChart, &AnalysisWindow::saveCodeNumbers);
+}
+
+void AnalysisWindow::buildPairPage(QWidget* page) {
+    auto* grid = new QGridLayout(page);
+    const auto map = [&](int at, toolkit::THeatMap*& heatMap, const char* name,
+                         const char* buttonName, const QString& title) {
+        heatMap = new toolkit::THeatMap(page);
+        heatMap->setObjectName(QString::fromLatin1(name));
+        heatMap->SetTitle(title);
+        grid->addWidget(heatMap, 0, at);
+        QPushButton* button = exportButton(buttonName, QStringLiteral("Bild speichern …"));
+        connect(button, &QPushButton::clicked, this, [this, heatMap] { savePicture(*heatMap); });
+        grid->addWidget(button, 1, at, Qt::AlignLeft);
+    };
+    map(0, SymbolPairs, "SymbolPairs", "SymbolPairsExport",
+        QStringLiteral("Symbolpaare (Zeile: erstes, Spalte: folgendes Symbol)"));
+    map(1, CodePairs, "CodePairs", "CodePairsExport",
+        QStringLiteral("Codepaare, nach Symbolen des Keysatzes geordnet"));
+    CodePairs->SetLabelEvery(5);
+    grid->setRowStretch(0, 1);
+}
+
+QPushButton* AnalysisWindow::exportButton(const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+void AnalysisWindow::followForm() {
+    for (toolkit::TMemo* memo : {form_.Memo1, form_.Memo2, form_.Memo3}) {
+        connect(memo, &QPlainTextEdit::textChanged, this, &AnalysisWindow::scheduleUpdate);
+    }
+    for (QAbstractButton* option : {static_cast<QAbstractButton*>(form_.CheckBox1),
+                                    static_cast<QAbstractButton*>(form_.CheckBox2)}) {
+        connect(option, &QAbstractButton::toggled, this, &AnalysisWindow::scheduleUpdate);
+    }
+}
+
+bool AnalysisWindow::Busy() const {
+    return pause_.isActive() || watcher_.isRunning() || (stale_ && isVisible());
+}
+
+void AnalysisWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) {
+        scheduleUpdate();
+    }
+}
+
+void AnalysisWindow::scheduleUpdate() {
+    stale_ = true;
+    if (isVisible()) {
+        setBusy(true);
+        pause_.start();
+    }
+}
+
+AnalysisTexts AnalysisWindow::currentTexts() const {
+    AnalysisTexts texts;
+    const bool encrypting = form_.RadioGroup1->ItemIndex() == 0;
+    toolkit::TMemo* plain = encrypting ? form_.Memo1 : form_.Memo3;
+    toolkit::TMemo* cipher = encrypting ? form_.Memo3 : form_.Memo1;
+    texts.plain = plain->Text();
+    texts.plainIsCleaned = !encrypting || form_.ShowsBlocks();
+    texts.cleaning = {.keepBlanks = form_.CheckBox1->Checked(),
+                      .keepPeriods = form_.CheckBox2->Checked()};
+    texts.cipher = cipher->Text();
+    texts.keySet = form_.Memo2->Text();
+    return texts;
+}
+
+void AnalysisWindow::startUpdate() {
+    if (watcher_.isRunning()) {
+        changedMeanwhile_ = true;
+        return;
+    }
+    stale_ = false;
+    setBusy(true);
+    watcher_.setFuture(QtConcurrent::run([texts = currentTexts()] { return analyse(texts); }));
+}
+
+void AnalysisWindow::updateFinished() {
+    if (changedMeanwhile_) {
+        changedMeanwhile_ = false;
+        startUpdate();
+        return;
+    }
+    analysis_ = std::make_unique<Analysis>(watcher_.result());
+    showAnalysis();
+    setBusy(Busy());
+}
+
+void AnalysisWindow::setBusy(bool busy) {
+    BusyLabel->setVisible(busy);
+}
+
+void AnalysisWindow::showAnalysis() {
+    showSymbols();
+    showCodes();
+    showPairs();
+}
+
+void AnalysisWindow::showSymbols() {
+    const SymbolTally& tally = analysis_->symbols;
+    const FrequencyFigures f = tally.figures();
+    std::vector<std::size_t> order(kSymbolCount);
+    std::iota(order.begin(), order.end(), 0);
+    if (SortBox->currentIndex() == 1) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return tally.counts()[a] > tally.counts()[b];
+        });
+    }
+    std::vector<toolkit::TBar> bars;
+    for (const std::size_t k : order) {
+        const Count n = tally.counts()[k];
+        const double share = shareOf(n, f.length);
+        bars.push_back(
+            {symbolName(k), share, symbolColour(k), std::nullopt,
+             QStringLiteral("%1: %2 (%3)").arg(symbolName(k)).arg(n).arg(percent(share))});
+    }
+    SymbolChart->SetBars(std::move(bars));
+    SymbolFigures->setText(figuresText(f, kSymbolCount, QStringLiteral("Symbolen")));
+    showIc(SymbolIc, f);
+    showEntropy(SymbolEntropy, f);
+}
+
+void AnalysisWindow::showCodes() {
+    const CodeTally& tally = analysis_->codes;
+    const FrequencyFigures f = tally.figures();
+    std::vector<toolkit::TBar> bars;
+    for (std::size_t code = 0; code < kCodeCount; ++code) {
+        const Count n = tally.counts()[code];
+        const double share = shareOf(n, f.length);
+        const char symbol = symbolOfCode(*analysis_, code);
+        const double expected = analysis_->expectedShare[code];
+        QString tip = QStringLiteral("%1: %2 (%3)").arg(codeName(code)).arg(n).arg(percent(share));
+        if (symbol != '\0') {
+            tip += QStringLiteral(", steht für %1, erwartet %2")
+                       .arg(QLatin1Char(symbol))
+                       .arg(percent(expected));
+        }
+        bars.push_back({codeName(code), share,
+                        symbol != '\0' ? symbolColour(*symbolIndex(symbol)) : kNoSymbolColour,
+                        symbol != '\0' ? std::optional<double>(expected) : std::nullopt, tip});
+    }
+    CodeChart->SetBars(std::move(bars));
+    QString members = QStringLiteral("Codes");
+    if (tally.otherGroups() > 0) {
+        members += QStringLiteral("   andere Gruppen: %1").arg(tally.otherGroups());
+    }
+    CodeFigures->setText(figuresText(f, kCodeCount, members));
+    showIc(CodeIc, f);
+    showEntropy(CodeEntropy, f);
+}
+
+void AnalysisWindow::showPairs() {
+    const SymbolTally& symbols = analysis_->symbols;
+    QStringList symbolLabels;
+    QStringList symbolTips;
+    for (std::size_t i = 0; i < kSymbolCount; ++i) {
+        symbolLabels << symbolName(i);
+    }
+    for (std::size_t i = 0; i < kSymbolCount; ++i) {
+        for (std::size_t j = 0; j < kSymbolCount; ++j) {
+            symbolTips << QStringLiteral("%1%2: %3")
+                              .arg(symbolName(i), symbolName(j))
+                              .arg(symbols.pair(i, j));
+        }
+    }
+    SymbolPairs->SetCells(
+        pairShares(kSymbolCount, [&](std::size_t i, std::size_t j) { return symbols.pair(i, j); }),
+        symbolLabels, symbolTips);
+
+    // The codes in the order of the slots they stand for, so that a symbol's codes lie side by
+    // side and the pairs of symbols show through; codes of no slot come last.
+    std::vector<std::size_t> order(kCodeCount);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return analysis_->slotOfCode[a] < analysis_->slotOfCode[b];
+    });
+    const CodeTally& codes = analysis_->codes;
+    const auto label = [&](std::size_t code) {
+        const char symbol = symbolOfCode(*analysis_, code);
+        return symbol == '\0'
+                   ? codeName(code)
+                   : QStringLiteral("%1 (%2)").arg(codeName(code)).arg(QLatin1Char(symbol));
+    };
+    QStringList codeLabels;
+    QStringList codeTips;
+    for (const std::size_t a : order) {
+        codeLabels << codeName(a);
+        for (const std::size_t b : order) {
+            codeTips << QStringLiteral("%1 → %2: %3").arg(label(a), label(b)).arg(codes.pair(a, b));
+        }
+    }
+    CodePairs->SetCells(
+        pairShares(kCodeCount,
+                   [&](std::size_t i, std::size_t j) { return codes.pair(order[i], order[j]); }),
+        codeLabels, codeTips);
+}
+
+void AnalysisWindow::savePicture(const toolkit::TPicture& picture) {
+    toolkit::runHandler([&] {
+        toolkit::TSaveDialog dialog(this);
+        dialog.Filter = QStringLiteral("PNG-Bilder|*.png|SVG-Grafiken|*.svg");
+        if (dialog.Execute()) {
+            toolkit::SavePicture(picture, dialog.FileName(), kPictureSize);
+        }
+    });
+}
+
+void AnalysisWindow::saveSymbolNumbers() {
+    toolkit::TSaveDialog dialog(this);
+    dialog.Filter = QStringLiteral("CSV-Dateien|*.csv");
+    if (!dialog.Execute()) {
+        return;
+    }
+    const SymbolTally& tally = analysis_->symbols;
+    const Count length = tally.figures().length;
+    QString text = QStringLiteral("symbol,count,share\n");
+    for (std::size_t k = 0; k < kSymbolCount; ++k) {
+        const Count n = tally.counts()[k];
+        text += QStringLiteral("%1,%2,%3\n")
+                    .arg(symbolName(k))
+                    .arg(n)
+                    .arg(shareOf(n, length), 0, 'g', 10);
+    }
+    writeCsv(dialog.FileName(), text);
+}
+
+void AnalysisWindow::saveCodeNumbers() {
+    toolkit::TSaveDialog dialog(this);
+    dialog.Filter = QStringLiteral("CSV-Dateien|*.csv");
+    if (!dialog.Execute()) {
+        return;
+    }
+    const CodeTally& tally = analysis_->codes;
+    const Count length = tally.figures().length;
+    QString text = QStringLiteral("code,symbol,count,share,expected_share\n");
+    for (std::size_t code = 0; code < kCodeCount; ++code) {
+        const Count n = tally.counts()[code];
+        const char symbol = symbolOfCode(*analysis_, code);
+        text += QStringLiteral("%1,%2,%3,%4,%5\n")
+                    .arg(codeName(code), symbol == '\0' ? QString() : QString(QLatin1Char(symbol)))
+                    .arg(n)
+                    .arg(shareOf(n, length), 0, 'g', 10)
+                    .arg(analysis_->expectedShare[code], 0, 'g', 10);
+    }
+    writeCsv(dialog.FileName(), text);
+}
+
+}  // namespace homophon

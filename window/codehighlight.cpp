@@ -1,0 +1,161 @@
+#include "window/codehighlight.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <algorithm>
+
+#include "cipher/statistics.h"
+#include "window/Unit1.h"
+#include "window/keygrid.h"
+#include "window/toolkit/encoding.h"
+
+namespace homophon {
+namespace {
+
+// The written text's characters that stand for CR LF, two bytes of the ciphertext.
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Characters beyond the part in view that are marked as well, so that a small scroll shows marks
+// at once.
+constexpr int kMarginCharacters = 4096;
+
+const QColor kOccurrenceBackground(0x00, 0xE0, 0xFF);
+
+}  // namespace
+
+CodeHighlighter::CodeHighlighter(TForm1& form, KeyGrid& grid)
+    : QObject(&form), form_(form), grid_(grid) {
+    for (toolkit::TMemo* area : {form_.Memo1, form_.Memo3}) {
+        connect(area, &QPlainTextEdit::cursorPositionChanged, this,
+                [this, area] { cursorMoved(area); });
+        connect(area, &QPlainTextEdit::textChanged, this, [this, area] {
+            indexOf(area).stale = true;
+            if (markedCode_ && area == cipherArea()) {
+                markOccurrences();
+            }
+        });
+        connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, area] {
+            if (markedCode_ && area == cipherArea()) {
+                markOccurrences();
+            }
+        });
+    }
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        grid_.KeyCell(slot)->installEventFilter(this);
+    }
+}
+
+toolkit::TMemo* CodeHighlighter::cipherArea() const {
+    return form_.RadioGroup1->ItemIndex() == 0 ? form_.Memo3 : form_.Memo1;
+}
+
+CodeHighlighter::GroupIndex& CodeHighlighter::indexOf(toolkit::TMemo* area) {
+    GroupIndex& index = area == form_.Memo1 ? inputIndex_ : outputIndex_;
+    if (!index.stale) {
+        return index;
+    }
+    index = {};
+    index.stale = false;
+    const QString text = area->toPlainText();
+    // Groups start at every third byte of the Windows-1252 text; a line break is two bytes
+    // there, and a character outside the code page one.
+    std::size_t byte = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (byte % 3 == 0 && i + 1 < text.size() && isDigit(c) && isDigit(text[i + 1])) {
+            index.starts.push_back(static_cast<int>(i));
+            index.codes.push_back(static_cast<std::uint8_t>((c.unicode() - u'0') * 10 +
+                                                            (text[i + 1].unicode() - u'0')));
+        }
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        }
+        byte += isLineBreak(c) ? 2 : 1;
+    }
+    return index;
+}
+
+void CodeHighlighter::cursorMoved(toolkit::TMemo* area) {
+    // Only the user's moves: the program setting a text moves the cursor as well.
+    if (!area->hasFocus() || area != cipherArea()) {
+        return;
+    }
+    const GroupIndex& index = indexOf(area);
+    const int at = area->writtenPosition(area->textCursor().position());
+    const auto next = std::upper_bound(index.starts.begin(), index.starts.end(), at);
+    if (next == index.starts.begin() || at - *(next - 1) > 2) {
+        grid_.highlight(std::nullopt);
+        return;
+    }
+    const std::uint8_t code =
+        index.codes[static_cast<std::size_t>(next - index.starts.begin()) - 1];
+    KeyCellArray cells;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        cells[slot] = toolkit::toWindows1252(grid_.KeyCell(slot)->text());
+    }
+    const std::uint8_t slot = slotsOfCodes(cells)[code];
+    grid_.highlight(slot == kNoSlot ? std::nullopt : std::optional<std::size_t>(slot));
+}
+
+bool CodeHighlighter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+            if (watched == grid_.KeyCell(slot)) {
+                cellClicked(slot);
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CodeHighlighter::cellClicked(std::size_t slot) {
+    const QString cell = grid_.KeyCell(slot)->text();
+    grid_.highlight(slot);
+    clearOccurrences(form_.Memo1);
+    clearOccurrences(form_.Memo3);
+    markedCode_.reset();
+    if (cell.size() == 2 && isDigit(cell[0]) && isDigit(cell[1])) {
+        markedCode_ = static_cast<unsigned>(cell.toUInt());
+        markOccurrences();
+    }
+}
+
+void CodeHighlighter::clearOccurrences(toolkit::TMemo* area) {
+    area->setExtraSelections({});
+}
+
+void CodeHighlighter::markOccurrences() {
+    toolkit::TMemo* area = cipherArea();
+    const GroupIndex& index = indexOf(area);
+    const QRect view = area->viewport()->rect();
+    const int from = area->writtenPosition(area->cursorForPosition(view.topLeft()).position());
+    const int to = area->writtenPosition(area->cursorForPosition(view.bottomRight()).position());
+    QTextCharFormat format;
+    format.setBackground(kOccurrenceBackground);
+    format.setForeground(Qt::black);
+    QList<QTextEdit::ExtraSelection> marks;
+    auto group =
+        std::lower_bound(index.starts.begin(), index.starts.end(), from - kMarginCharacters);
+    for (; group != index.starts.end() && *group <= to + kMarginCharacters; ++group) {
+        const auto k = static_cast<std::size_t>(group - index.starts.begin());
+        if (index.codes[k] != *markedCode_) {
+            continue;
+        }
+        QTextCursor cursor(area->document());
+        cursor.setPosition(area->shownPosition(*group));
+        cursor.setPosition(area->shownPosition(*group + 2), QTextCursor::KeepAnchor);
+        marks.append({cursor, format});
+    }
+    area->setExtraSelections(marks);
+}
+
+}  // namespace homophon

@@ -1,0 +1,60 @@
+// Shows which code stands for what: a code group under the text cursor of the ciphertext's area
+// marks its cell and its symbol's row in the key grid, and a click on a grid cell marks every
+// occurrence of its code in the ciphertext. The marks change no text, no enabled state and no
+// status panel.
+#pragma once
+
+#include <QObject>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class TForm1;
+
+namespace toolkit {
+class TMemo;
+}
+
+namespace homophon {
+
+class KeyGrid;
+
+class CodeHighlighter : public QObject {
+    Q_OBJECT
+  public:
+    CodeHighlighter(TForm1& form, KeyGrid& grid);
+
+    // The code whose occurrences are marked, if any.
+    std::optional<unsigned> markedCode() const { return markedCode_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The two-digit groups of an area's text, as decryption reads its bytes: where each starts
+    // (a position in the written text) and its code. Built once per text, on first use.
+    struct GroupIndex {
+        std::vector<int> starts;
+        std::vector<std::uint8_t> codes;
+        bool stale = true;
+    };
+
+    toolkit::TMemo* cipherArea() const;
+    GroupIndex& indexOf(toolkit::TMemo* area);
+    void cursorMoved(toolkit::TMemo* area);
+    void cellClicked(std::size_t slot);
+    // Marks the occurrences in the part of the area in view (and a little around it), so that
+    // the cost does not grow with the text.
+    void markOccurrences();
+    void clearOccurrences(toolkit::TMemo* area);
+
+    TForm1& form_;
+    KeyGrid& grid_;
+    GroupIndex inputIndex_;
+    GroupIndex outputIndex_;
+    std::optional<unsigned> markedCode_;
+};
+
+}  // namespace homophon
