@@ -57,9 +57,42 @@ FrequencyFigures frequencyFigures(std::span<const Count> counts) {
     return figures;
 }
 
-SymbolTally::SymbolTally() : pairs_(kSymbolCount * kSymbolCount), previous_(kSymbolCount) {}
+SymbolTally::SymbolTally(Pairs pairs)
+    : pairs_(pairs == Pairs::Counted ? kSymbolCount * kSymbolCount : 0), previous_(kSymbolCount) {}
 
 void SymbolTally::append(std::string_view text) {
+    if (pairs_.empty()) {
+        countSymbols(text);
+    } else {
+        countSymbolsAndPairs(text);
+    }
+}
+
+// Four byte histograms, filled in turn, so that a run of one symbol does not make every count
+// wait for the one before it.
+void SymbolTally::countSymbols(std::string_view text) {
+    std::array<std::array<Count, 256>, 4> histograms{};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        ++histograms[0][bytes[i]];
+        ++histograms[1][bytes[i + 1]];
+        ++histograms[2][bytes[i + 2]];
+        ++histograms[3][bytes[i + 3]];
+    }
+    for (; i < n; ++i) {
+        ++histograms[0][bytes[i]];
+    }
+    for (std::size_t k = 0; k < kSymbolCount; ++k) {
+        const auto byte = static_cast<unsigned char>(kAlphabet[k]);
+        for (const auto& histogram : histograms) {
+            counts_[k] += histogram[byte];
+        }
+    }
+}
+
+void SymbolTally::countSymbolsAndPairs(std::string_view text) {
     std::size_t previous = previous_;
     for (const char c : text) {
         const std::size_t k = kSymbolIndexOfByte[static_cast<unsigned char>(c)];
@@ -75,7 +108,8 @@ void SymbolTally::append(std::string_view text) {
     previous_ = previous;
 }
 
-CodeTally::CodeTally() : pairs_(kCodeCount * kCodeCount), previous_(kCodeCount) {}
+CodeTally::CodeTally(Pairs pairs)
+    : pairs_(pairs == Pairs::Counted ? kCodeCount * kCodeCount : 0), previous_(kCodeCount) {}
 
 void CodeTally::append(std::string_view ciphertext) {
     reader_.append(ciphertext, [this](char first, char second) { countGroup(first, second); });
@@ -89,7 +123,7 @@ void CodeTally::countGroup(char first, char second) {
     }
     const std::size_t code = codeOf(first, second);
     ++counts_[code];
-    if (previous_ != kCodeCount) {
+    if (previous_ != kCodeCount && !pairs_.empty()) {
         ++pairs_[previous_ * kCodeCount + code];
     }
     previous_ = code;

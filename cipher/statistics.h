@@ -39,22 +39,30 @@ FrequencyFigures frequencyFigures(std::span<const Count> counts);
 // count / length, and 0 for an empty text.
 double shareOf(Count count, Count length);
 
+// Whether a tally counts adjacent pairs too; counting them costs several times the counting of
+// single members, which a report of the frequencies alone need not pay.
+enum class Pairs { Counted, Skipped };
+
 // The 28 symbols of a cleaned text and the pairs of symbols that follow each other. Bytes that
 // are not symbols are passed over, and the symbols on either side of them count as a pair.
 class SymbolTally {
   public:
-    SymbolTally();
+    explicit SymbolTally(Pairs pairs = Pairs::Counted);
 
     void append(std::string_view text);
 
     const std::array<Count, kSymbolCount>& counts() const { return counts_; }
-    // How often symbol `second` follows symbol `first` (indices in alphabet order).
+    // How often symbol `second` follows symbol `first` (indices in alphabet order); 0 when
+    // pairs are skipped.
     Count pair(std::size_t first, std::size_t second) const {
-        return pairs_[first * kSymbolCount + second];
+        return pairs_.empty() ? 0 : pairs_[first * kSymbolCount + second];
     }
     FrequencyFigures figures() const { return frequencyFigures(counts_); }
 
   private:
+    void countSymbols(std::string_view text);
+    void countSymbolsAndPairs(std::string_view text);
+
     std::array<Count, kSymbolCount> counts_{};
     std::vector<Count> pairs_;
     std::size_t previous_;  // index of the last symbol, kSymbolCount before the first
@@ -64,15 +72,15 @@ class SymbolTally {
 // digits is counted apart and ends the run of pairs: the codes on either side of it are no pair.
 class CodeTally {
   public:
-    CodeTally();
+    explicit CodeTally(Pairs pairs = Pairs::Counted);
 
     void append(std::string_view ciphertext);
 
     const std::array<Count, kCodeCount>& counts() const { return counts_; }
     Count otherGroups() const { return otherGroups_; }
-    // How often code `second` follows code `first`.
+    // How often code `second` follows code `first`; 0 when pairs are skipped.
     Count pair(std::size_t first, std::size_t second) const {
-        return pairs_[first * kCodeCount + second];
+        return pairs_.empty() ? 0 : pairs_[first * kCodeCount + second];
     }
     FrequencyFigures figures() const { return frequencyFigures(counts_); }
 

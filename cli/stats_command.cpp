@@ -66,7 +66,7 @@ void tallyStandardInput(Encoding encoding, std::optional<CleanOptions> cleaning,
 }
 
 Report symbolReport(Encoding encoding, CleanOptions cleaning) {
-    SymbolTally tally;
+    SymbolTally tally(Pairs::Skipped);
     tallyStandardInput(encoding, cleaning, [&](std::string_view text) { tally.append(text); });
     return {"symbols",
             namedCounts(tally.counts(), [](std::size_t k) { return QString(QChar(kAlphabet[k])); }),
@@ -74,7 +74,7 @@ Report symbolReport(Encoding encoding, CleanOptions cleaning) {
 }
 
 Report codeReport(Encoding encoding) {
-    CodeTally tally;
+    CodeTally tally(Pairs::Skipped);
     tallyStandardInput(encoding, std::nullopt, [&](std::string_view text) { tally.append(text); });
     return {"codes",
             namedCounts(tally.counts(),

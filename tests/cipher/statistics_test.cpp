@@ -132,6 +132,23 @@ TEST(Tallies, GiveTheSameResultForATextFedInPiecesCutAnywhere) {
     }
 }
 
+TEST(Tallies, WithoutPairsCountTheSameAndReportNoPairs) {
+    const std::string plain = test::randomPlaintext(5, 1003) + "ABBA/A.";
+    SymbolTally withPairs;
+    SymbolTally without(Pairs::Skipped);
+    for (const auto piece : test::cutAt(plain, {1, 2, 500})) {
+        withPairs.append(piece);
+        without.append(piece);
+    }
+    EXPECT_EQ(without.counts(), withPairs.counts());
+    EXPECT_EQ(without.pair(0, 1), 0U);
+
+    CodeTally codes(Pairs::Skipped);
+    codes.append("12 12 07");
+    EXPECT_EQ(codes.counts()[12], 2U);
+    EXPECT_EQ(codes.pair(12, 12), 0U);
+}
+
 TEST(FrequencyFigures, EmptyAndSingleTextsGiveZerosAndNoDivisionByZero) {
     for (const std::string_view text : {"", "A"}) {
         SymbolTally tally;
