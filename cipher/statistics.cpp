@@ -112,7 +112,33 @@ CodeTally::CodeTally(Pairs pairs)
     : pairs_(pairs == Pairs::Counted ? kCodeCount * kCodeCount : 0), previous_(kCodeCount) {}
 
 void CodeTally::append(std::string_view ciphertext) {
+    if (pairs_.empty()) {
+        countGroupsByBytes(ciphertext);
+        return;
+    }
     reader_.append(ciphertext, [this](char first, char second) { countGroup(first, second); });
+}
+
+void CodeTally::countGroupsByBytes(std::string_view ciphertext) {
+    byBytes_.resize(65536);
+    reader_.append(ciphertext, [this](char first, char second) {
+        ++byBytes_[static_cast<std::size_t>(static_cast<unsigned char>(first)) << 8 |
+                   static_cast<unsigned char>(second)];
+    });
+    for (std::size_t bytes = 0; bytes < byBytes_.size(); ++bytes) {
+        const Count n = byBytes_[bytes];
+        if (n == 0) {
+            continue;
+        }
+        const auto first = static_cast<char>(bytes >> 8);
+        const auto second = static_cast<char>(bytes & 0xFF);
+        if (isDigit(first) && isDigit(second)) {
+            counts_[codeOf(first, second)] += n;
+        } else {
+            otherGroups_ += n;
+        }
+        byBytes_[bytes] = 0;
+    }
 }
 
 void CodeTally::countGroup(char first, char second) {

@@ -86,8 +86,12 @@ class CodeTally {
 
   private:
     void countGroup(char first, char second);
+    // Without pairs, groups are counted by their two bytes first, with no branch per group, and
+    // sorted into codes and others at the end of each piece.
+    void countGroupsByBytes(std::string_view ciphertext);
 
     GroupReader reader_;
+    std::vector<Count> byBytes_;  // by first byte * 256 + second byte; kept empty between pieces
     std::array<Count, kCodeCount> counts_{};
     std::vector<Count> pairs_;
     Count otherGroups_ = 0;

@@ -10,6 +10,7 @@ build=$(realpath -m "${1:-build/package}")
 
 packages=(
     cmake ninja-build g++ qt6-base-dev libgl-dev # the build, as in dev.sh
+    qt6-svg-dev                                  # the analysis window's SVG export
     dpkg-dev                                     # dpkg-shlibdeps, dpkg-buildflags
     file                                         # CPack asks it which files are binaries
     desktop-file-utils appstream lintian         # the validators

@@ -234,7 +234,7 @@ void AnalysisWindow::followForm() {
 }
 
 bool AnalysisWindow::Busy() const {
-    return pause_.isActive() || watcher_.isRunning() || (stale_ && isVisible());
+    return pause_.isActive() || computing_ || (stale_ && isVisible());
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event) {
@@ -267,16 +267,18 @@ AnalysisTexts AnalysisWindow::currentTexts() const {
 }
 
 void AnalysisWindow::startUpdate() {
-    if (watcher_.isRunning()) {
+    if (computing_) {
         changedMeanwhile_ = true;
         return;
     }
     stale_ = false;
+    computing_ = true;
     setBusy(true);
     watcher_.setFuture(QtConcurrent::run([texts = currentTexts()] { return analyse(texts); }));
 }
 
 void AnalysisWindow::updateFinished() {
+    computing_ = false;
     if (changedMeanwhile_) {
         changedMeanwhile_ = false;
         startUpdate();

@@ -66,6 +66,9 @@ class AnalysisWindow : public QWidget {
     std::unique_ptr<Analysis> analysis_;
     QFutureWatcher<Analysis> watcher_;
     QTimer pause_;
+    // From the start of a computation until its result is shown; the future itself ends a little
+    // before its watcher reports it.
+    bool computing_ = false;
     bool changedMeanwhile_ = false;
     bool stale_ = true;  // the texts changed while the window was hidden
 

@@ -51,6 +51,9 @@ CodeHighlighter::CodeHighlighter(TForm1& form, KeyGrid& grid)
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         grid_.KeyCell(slot)->installEventFilter(this);
     }
+    // A click into an area whose cursor stands where it lands moves nothing, yet selects.
+    form_.Memo1->installEventFilter(this);
+    form_.Memo3->installEventFilter(this);
 }
 
 toolkit::TMemo* CodeHighlighter::cipherArea() const {
@@ -72,6 +75,7 @@ CodeHighlighter::GroupIndex& CodeHighlighter::indexOf(toolkit::TMemo* area) {
         const QChar c = text[i];
         if (byte % 3 == 0 && i + 1 < text.size() && isDigit(c) && isDigit(text[i + 1])) {
             index.starts.push_back(static_cast<int>(i));
+            index.numbers.push_back(static_cast<std::uint32_t>(byte / 3));
             index.codes.push_back(static_cast<std::uint8_t>((c.unicode() - u'0') * 10 +
                                                             (text[i + 1].unicode() - u'0')));
         }
@@ -85,27 +89,57 @@ CodeHighlighter::GroupIndex& CodeHighlighter::indexOf(toolkit::TMemo* area) {
 
 void CodeHighlighter::cursorMoved(toolkit::TMemo* area) {
     // Only the user's moves: the program setting a text moves the cursor as well.
-    if (!area->hasFocus() || area != cipherArea()) {
-        return;
+    if (area->hasFocus()) {
+        markCellOf(codeAtCursor(area));
     }
-    const GroupIndex& index = indexOf(area);
+}
+
+std::optional<std::uint8_t> CodeHighlighter::codeAtCursor(toolkit::TMemo* area) {
+    toolkit::TMemo* cipher = cipherArea();
     const int at = area->writtenPosition(area->textCursor().position());
-    const auto next = std::upper_bound(index.starts.begin(), index.starts.end(), at);
-    if (next == index.starts.begin() || at - *(next - 1) > 2) {
+    const GroupIndex& index = indexOf(cipher);
+    if (area == cipher) {
+        const auto next = std::upper_bound(index.starts.begin(), index.starts.end(), at);
+        if (next == index.starts.begin() || at - *(next - 1) > 2) {
+            return std::nullopt;
+        }
+        return index.codes[static_cast<std::size_t>(next - index.starts.begin()) - 1];
+    }
+    if (cipher != form_.Memo1) {
+        return std::nullopt;  // the input area of the encryption holds the plaintext
+    }
+    // The output of a decryption is one symbol per group, in the groups' order: the symbol
+    // after the cursor, or the last one at the end.
+    const int length = area->writtenPosition(area->document()->characterCount() - 1);
+    const auto number = static_cast<std::uint32_t>(std::max(0, at < length ? at : at - 1));
+    const auto found = std::lower_bound(index.numbers.begin(), index.numbers.end(), number);
+    if (found == index.numbers.end() || *found != number) {
+        return std::nullopt;
+    }
+    return index.codes[static_cast<std::size_t>(found - index.numbers.begin())];
+}
+
+void CodeHighlighter::markCellOf(std::optional<std::uint8_t> code) {
+    if (!code) {
         grid_.highlight(std::nullopt);
         return;
     }
-    const std::uint8_t code =
-        index.codes[static_cast<std::size_t>(next - index.starts.begin()) - 1];
     KeyCellArray cells;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         cells[slot] = toolkit::toWindows1252(grid_.KeyCell(slot)->text());
     }
-    const std::uint8_t slot = slotsOfCodes(cells)[code];
+    const std::uint8_t slot = slotsOfCodes(cells)[*code];
     grid_.highlight(slot == kNoSlot ? std::nullopt : std::optional<std::size_t>(slot));
 }
 
 bool CodeHighlighter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (toolkit::TMemo* area : {form_.Memo1, form_.Memo3}) {
+            if (watched == area) {
+                cursorMoved(area);
+            }
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
             if (watched == grid_.KeyCell(slot)) {

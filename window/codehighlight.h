@@ -1,7 +1,7 @@
 // Shows which code stands for what: a code group under the text cursor of the ciphertext's area
-// marks its cell and its symbol's row in the key grid, and a click on a grid cell marks every
-// occurrence of its code in the ciphertext. The marks change no text, no enabled state and no
-// status panel.
+// (or, after a decryption, the symbol that a group became in the output area) marks its cell and
+// its symbol's row in the key grid, and a click on a grid cell marks every occurrence of its code
+// in the ciphertext. The marks change no text, no enabled state and no status panel.
 #pragma once
 
 #include <QObject>
@@ -34,9 +34,11 @@ class CodeHighlighter : public QObject {
 
   private:
     // The two-digit groups of an area's text, as decryption reads its bytes: where each starts
-    // (a position in the written text) and its code. Built once per text, on first use.
+    // (a position in the written text), its number among all groups, and its code. Built once
+    // per text, on first use.
     struct GroupIndex {
         std::vector<int> starts;
+        std::vector<std::uint32_t> numbers;
         std::vector<std::uint8_t> codes;
         bool stale = true;
     };
@@ -44,6 +46,10 @@ class CodeHighlighter : public QObject {
     toolkit::TMemo* cipherArea() const;
     GroupIndex& indexOf(toolkit::TMemo* area);
     void cursorMoved(toolkit::TMemo* area);
+    // The code of the group under the cursor of the ciphertext's area, or of the group whose
+    // symbol is under the cursor of a decryption's output.
+    std::optional<std::uint8_t> codeAtCursor(toolkit::TMemo* area);
+    void markCellOf(std::optional<std::uint8_t> code);
     void cellClicked(std::size_t slot);
     // Marks the occurrences in the part of the area in view (and a little around it), so that
     // the cost does not grow with the text.

@@ -1,6 +1,8 @@
 // Times the main window's workflow on German texts of 100 KiB, 1 MiB and 4 MiB: every step as a
 // user would take it, including the event processing and painting that follow it, so that work
-// a widget puts off until it is shown is counted where it falls.
+// a widget puts off until it is shown is counted where it falls. With --analysis the analysis
+// window is open throughout, and each step also shows how long the analysis took to catch up and
+// the longest time the main window's event loop stood still meanwhile.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 #include "cipher/state.h"
 #include "german_text.h"
 #include "window/Unit1.h"
+#include "window/analysiswindow.h"
 
 namespace {
 
@@ -31,24 +34,49 @@ constexpr std::size_t kKiB = 1024;
 const std::vector<Size> kSizes = {
     {"100 KiB", kKiB * 100}, {"1 MiB", kKiB * 1024}, {"4 MiB", kKiB * 4096}};
 
+bool withAnalysis = false;
+
 // Sizes in KiB on the command line (for a profiler run on one size) replace the usual three.
 std::vector<Size> chosenSizes(int argc, char** argv) {
-    if (argc < 2) {
-        return kSizes;
-    }
     std::vector<Size> sizes;
     for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--analysis") {
+            withAnalysis = true;
+            continue;
+        }
         const std::size_t kib = std::stoul(argv[i]);
         sizes.push_back({std::to_string(kib) + " KiB", kib * kKiB});
     }
-    return sizes;
+    return sizes.empty() ? kSizes : sizes;
 }
+
+// What the analysis window did after one step.
+struct Following {
+    double catchUp = 0;       // seconds until it showed the step's texts
+    double longestStall = 0;  // seconds the main window's event loop stood still meanwhile
+};
 
 // What one size measured: seconds per step, in the order the steps ran.
 struct Run {
     std::vector<std::pair<std::string, double>> steps;
+    std::vector<Following> following;  // per step, with the analysis window open
     bool roundTrip = false;
 };
+
+// Lets the main window run its event loop until the analysis has caught up, measuring the gaps.
+Following follow(const homophon::AnalysisWindow& analysis) {
+    QElapsedTimer timer;
+    timer.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    while (analysis.Busy()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qint64 now = timer.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    }
+    return {static_cast<double>(timer.nsecsElapsed()) * 1e-9, static_cast<double>(longest) * 1e-9};
+}
 
 // Lets the window catch up as it would between two user actions: queued events, then a paint of
 // every text area, which lays out what the area shows.
@@ -80,6 +108,10 @@ Run runWorkflow(const std::string& input) {
     TForm1 form(state);
     form.show();
     settle(form);
+    if (withAnalysis) {
+        form.Haeufigkeitsanalyse1->trigger();
+        follow(*form.AnalysisWindow1());
+    }
 
     Run run;
     const auto step = [&](const char* name, const std::function<void()>& action) {
@@ -88,6 +120,9 @@ Run runWorkflow(const std::string& input) {
         action();
         settle(form);
         run.steps.emplace_back(name, static_cast<double>(timer.nsecsElapsed()) * 1e-9);
+        if (withAnalysis) {
+            run.following.push_back(follow(*form.AnalysisWindow1()));
+        }
     };
 
     std::string cleaned;
@@ -126,6 +161,12 @@ Run runWorkflow(const std::string& input) {
 // moment of load from elsewhere on the machine does not show as the window's cost.
 constexpr int kRepeats = 3;
 
+double medianOf(std::vector<double> values) {
+    std::nth_element(values.begin(),
+                     values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
 Run medianOf(const std::string& input) {
     std::vector<Run> runs;
     runs.reserve(kRepeats);
@@ -139,8 +180,16 @@ Run medianOf(const std::string& input) {
         for (const Run& run : runs) {
             seconds.push_back(run.steps[s].second);
         }
-        std::nth_element(seconds.begin(), seconds.begin() + kRepeats / 2, seconds.end());
-        median.steps[s].second = seconds[kRepeats / 2];
+        median.steps[s].second = medianOf(seconds);
+        if (withAnalysis) {
+            std::vector<double> catchUp;
+            std::vector<double> stall;
+            for (const Run& run : runs) {
+                catchUp.push_back(run.following[s].catchUp);
+                stall.push_back(run.following[s].longestStall);
+            }
+            median.following[s] = {medianOf(catchUp), medianOf(stall)};
+        }
     }
     median.roundTrip =
         std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.roundTrip; });
@@ -148,12 +197,26 @@ Run medianOf(const std::string& input) {
 }
 
 void printTable(const Size& size, const Run& run) {
-    std::printf("\n%s input (median of %d runs)\n", size.label.c_str(), kRepeats);
-    std::printf("| %-22s | %9s |\n", "step", "seconds");
-    std::printf("|%s|%s|\n", std::string(24, '-').c_str(), std::string(11, '-').c_str());
+    std::printf("\n%s input (median of %d runs)%s\n", size.label.c_str(), kRepeats,
+                withAnalysis ? ", analysis window open" : "");
+    if (withAnalysis) {
+        std::printf("| %-22s | %9s | %16s | %17s |\n", "step", "seconds", "analysis catch-up",
+                    "longest stall ms");
+        std::printf("|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(11, '-').c_str(),
+                    std::string(18, '-').c_str(), std::string(19, '-').c_str());
+    } else {
+        std::printf("| %-22s | %9s |\n", "step", "seconds");
+        std::printf("|%s|%s|\n", std::string(24, '-').c_str(), std::string(11, '-').c_str());
+    }
     double total = 0;
-    for (const auto& [name, seconds] : run.steps) {
-        std::printf("| %-22s | %9.3f |\n", name.c_str(), seconds);
+    for (std::size_t s = 0; s < run.steps.size(); ++s) {
+        const auto& [name, seconds] = run.steps[s];
+        if (withAnalysis) {
+            std::printf("| %-22s | %9.3f | %16.3f | %17.1f |\n", name.c_str(), seconds,
+                        run.following[s].catchUp, run.following[s].longestStall * 1000);
+        } else {
+            std::printf("| %-22s | %9.3f |\n", name.c_str(), seconds);
+        }
         total += seconds;
     }
     std::printf("| %-22s | %9.3f |\n", "all steps", total);

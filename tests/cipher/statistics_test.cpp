@@ -143,9 +143,15 @@ TEST(Tallies, WithoutPairsCountTheSameAndReportNoPairs) {
     EXPECT_EQ(without.counts(), withPairs.counts());
     EXPECT_EQ(without.pair(0, 1), 0U);
 
+    const std::string cipher = "12 12 07-AB\n99 5";
     CodeTally codes(Pairs::Skipped);
-    codes.append("12 12 07");
-    EXPECT_EQ(codes.counts()[12], 2U);
+    CodeTally codesWithPairs;
+    for (const auto piece : test::cutAt(cipher, {1, 4, 8})) {
+        codes.append(piece);
+        codesWithPairs.append(piece);
+    }
+    EXPECT_EQ(codes.counts(), codesWithPairs.counts());
+    EXPECT_EQ(codes.otherGroups(), 1U);
     EXPECT_EQ(codes.pair(12, 12), 0U);
 }
 

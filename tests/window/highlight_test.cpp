@@ -131,6 +131,14 @@ TEST_F(Highlight, OnTheDecryptionRoadTheInputAreaHoldsTheCodes) {
     }
     EXPECT_TRUE(rowMarked('B'));
     EXPECT_EQ(TwoDigitCode(state.KeyCodes.at(markedSlot)), input.substr(3 + 3, 2));
+
+    // The output holds one symbol per group, "?" for the first: its third is that B.
+    ASSERT_EQ(ui.memoText("Memo3"), "?ABBA/A.");
+    clickAt("Memo3", 0);
+    EXPECT_FALSE(cellMarked(markedSlot)) << "\"x\" and the CR are no code";
+    clickAt("Memo3", 2);
+    EXPECT_TRUE(cellMarked(markedSlot));
+    EXPECT_TRUE(rowMarked('B'));
     EXPECT_EQ(ui.snapshot(), before);
 }
 
