@@ -2,6 +2,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -111,7 +112,7 @@ constexpr int kBarWidth = 40;
 // block characters; there a bar is whole columns of "#".
 QString bar(int eighths, Encoding encoding) {
     if (encoding == Encoding::Windows1252) {
-        return QString((eighths + 4) / 8, u'#');
+        return {(eighths + 4) / 8, QChar(u'#')};
     }
     static const char16_t partial[] = u" ▏▎▍▌▋▊▉";
     QString text(eighths / 8, u'█');
@@ -132,7 +133,8 @@ QByteArray table(const Report& report, Encoding encoding) {
         QString("%1  %2  %3\n").arg(codes ? "code" : "symbol", -6).arg("count", 12).arg("share", 8);
     for (const auto& [name, count] : report.counts) {
         const int eighths =
-            largest == 0 ? 0 : static_cast<int>(shareOf(count * kBarWidth * 8, largest) + 0.5);
+            largest == 0 ? 0
+                         : static_cast<int>(std::lround(shareOf(count * kBarWidth * 8, largest)));
         text += QString("%1  %2  %3 %")
                     .arg(name, -6)
                     .arg(count, 12)

@@ -1,6 +1,7 @@
 #include "window/analysis.h"
 
 #include "cipher/decryption.h"
+#include "window/toolkit/encoding.h"
 
 namespace homophon {
 
@@ -9,9 +10,9 @@ namespace {
 void tallyPlaintext(const AnalysisTexts& texts, SymbolTally& tally) {
     if (texts.plainIsCleaned) {
         // The tally passes over the blanks between blocks and the marks of unmatched groups.
-        tally.append(texts.plain);
+        tally.append(toolkit::toWindows1252(texts.plain));
     } else {
-        tally.append(cleanedText(texts.plain, texts.cleaning));
+        tally.append(cleanedText(toolkit::toWindows1252(texts.plain), texts.cleaning));
     }
 }
 
@@ -20,8 +21,8 @@ void tallyPlaintext(const AnalysisTexts& texts, SymbolTally& tally) {
 Analysis analyse(const AnalysisTexts& texts) {
     Analysis analysis;
     tallyPlaintext(texts, analysis.symbols);
-    analysis.codes.append(texts.cipher);
-    const KeyCellArray cells = keyCellsFromText(texts.keySet);
+    analysis.codes.append(toolkit::toWindows1252(texts.cipher));
+    const KeyCellArray cells = keyCellsFromText(toolkit::toWindows1252(texts.keySet));
     analysis.slotOfCode = slotsOfCodes(cells);
     analysis.spreads = spreadOverCodes(analysis.codes, cells);
     for (const SymbolSpread& spread : analysis.spreads) {

@@ -3,6 +3,8 @@
 // code stands for in the key set.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,15 +16,16 @@
 
 namespace homophon {
 
-// The areas' texts (Windows-1252 bytes, as the handlers read them) at one moment.
+// The areas' texts at one moment, as written (TMemo::writtenText); they are converted to the
+// core's Windows-1252 bytes, as the handlers' Text() does, on the analysing thread.
 struct AnalysisTexts {
     // The plaintext: a raw text, cleaned with `cleaning` before it is counted, or symbols
     // already (a cleaned text, its five-letter blocks, the output of a decryption).
-    std::string plain;
+    QString plain;
     bool plainIsCleaned = false;
     CleanOptions cleaning;
-    std::string cipher;
-    std::string keySet;
+    QString cipher;
+    QString keySet;
 };
 
 struct Analysis {

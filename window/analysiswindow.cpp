@@ -49,7 +49,7 @@ QColor symbolColour(std::size_t k) {
 const QColor kNoSymbolColour(0xB0, 0xB0, 0xB0);
 
 QString symbolName(std::size_t k) {
-    return QString(QLatin1Char(kAlphabet[k]));
+    return {QLatin1Char(kAlphabet[k])};
 }
 
 QString codeName(std::size_t code) {
@@ -224,8 +224,12 @@ QPushButton* AnalysisWindow::exportButton(const char* name, const QString& capti
 }
 
 void AnalysisWindow::followForm() {
-    for (toolkit::TMemo* memo : {form_.Memo1, form_.Memo2, form_.Memo3}) {
-        connect(memo, &QPlainTextEdit::textChanged, this, &AnalysisWindow::scheduleUpdate);
+    const std::array<toolkit::TMemo*, 3> memos = {form_.Memo1, form_.Memo2, form_.Memo3};
+    for (std::size_t i = 0; i < memos.size(); ++i) {
+        connect(memos[i], &QPlainTextEdit::textChanged, this, [this, i] {
+            areas_[i].changed = true;
+            scheduleUpdate();
+        });
     }
     for (QAbstractButton* option : {static_cast<QAbstractButton*>(form_.CheckBox1),
                                     static_cast<QAbstractButton*>(form_.CheckBox2)}) {
@@ -252,17 +256,25 @@ void AnalysisWindow::scheduleUpdate() {
     }
 }
 
+const QString& AnalysisWindow::textOf(toolkit::TMemo* area) const {
+    const std::size_t i = area == form_.Memo1 ? 0 : area == form_.Memo2 ? 1 : 2;
+    if (areas_[i].changed) {
+        areas_[i] = {area->writtenText(), false};
+    }
+    return areas_[i].text;
+}
+
 AnalysisTexts AnalysisWindow::currentTexts() const {
     AnalysisTexts texts;
     const bool encrypting = form_.RadioGroup1->ItemIndex() == 0;
     toolkit::TMemo* plain = encrypting ? form_.Memo1 : form_.Memo3;
     toolkit::TMemo* cipher = encrypting ? form_.Memo3 : form_.Memo1;
-    texts.plain = plain->Text();
+    texts.plain = textOf(plain);
     texts.plainIsCleaned = !encrypting || form_.ShowsBlocks();
     texts.cleaning = {.keepBlanks = form_.CheckBox1->Checked(),
                       .keepPeriods = form_.CheckBox2->Checked()};
-    texts.cipher = cipher->Text();
-    texts.keySet = form_.Memo2->Text();
+    texts.cipher = textOf(cipher);
+    texts.keySet = textOf(form_.Memo2);
     return texts;
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 #include "window/analysis.h"
@@ -18,6 +19,7 @@ class QPushButton;
 class TForm1;
 
 namespace toolkit {
+class TMemo;
 class TBarChart;
 class THeatMap;
 class TPicture;
@@ -51,6 +53,7 @@ class AnalysisWindow : public QWidget {
     void startUpdate();
     void updateFinished();
     AnalysisTexts currentTexts() const;
+    const QString& textOf(toolkit::TMemo* area) const;
     void setBusy(bool busy);
 
     void showAnalysis();
@@ -71,6 +74,13 @@ class AnalysisWindow : public QWidget {
     bool computing_ = false;
     bool changedMeanwhile_ = false;
     bool stale_ = true;  // the texts changed while the window was hidden
+    // Each area's written text as last read; an area is read again only after it changed, so
+    // that a step that changes one area does not copy the others.
+    struct AreaText {
+        QString text;
+        bool changed = true;
+    };
+    mutable std::array<AreaText, 3> areas_;
 
     QComboBox* SortBox = nullptr;
     QLabel* BusyLabel = nullptr;

@@ -176,7 +176,8 @@ void THeatMap::SetCells(std::vector<double> values, QStringList labels, QStringL
 }
 
 double THeatMap::Value(int row, int column) const {
-    return values_.at(static_cast<std::size_t>(row * Size() + column));
+    return values_.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(Size()) +
+                      static_cast<std::size_t>(column));
 }
 
 void THeatMap::SetLabelEvery(int n) {

@@ -32,6 +32,9 @@ class TMemo : public QPlainTextEdit {
     // file cannot be opened or is beyond the capacity; the text stays as it was then.
     void LoadFromFile(const QString& fileName);
 
+    // The text as written, with "\n" or a paragraph separator for each line break: Text() before
+    // its conversion to Windows-1252, cheap enough to take on the way to another thread.
+    QString writtenText() const;
     // Positions in the written text (as Text() and toPlainText() give it, one character per line
     // break) and in the document, which has a paragraph break more at each row paragraph's end.
     int writtenPosition(int shown) const;
@@ -71,7 +74,6 @@ class TMemo : public QPlainTextEdit {
     // Whether a line of `lineLength` characters is long enough to go in as paragraphs of rows,
     // and the area knows its rows.
     bool takesInRows(qsizetype lineLength) const;
-    QString writtenText() const;
 
     double wrapColumns_ = 0;  // 0: wrap at the area's width
     // Whether the paragraphs are pieces of one line of text (with a wrap column, a line too long
