@@ -15,6 +15,8 @@ packages=(
     libbenchmark-dev                # Google Benchmark
     fonts-liberation                # metric stand-ins for Courier New and Times New Roman
     xvfb xauth                      # a display for machines without one
+    qt6-translations-l10n           # Qt's own texts (dialogs, context menus) in German
+    poppler-utils                   # pdfinfo, pdftotext: the print tests read the PDF back
     hyperfine time                  # bench/compare
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
 )

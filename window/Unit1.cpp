@@ -1,7 +1,9 @@
 #include "window/Unit1.h"
 
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QRect>
+#include <QShortcut>
 
 #include <utility>
 
@@ -13,9 +15,10 @@
 #include "window/analysiswindow.h"
 #include "window/app_icon.h"
 #include "window/codehighlight.h"
+#include "window/printout.h"
 #include "window/sampletext.h"
-#include "window/toolkit/encoding.h"
 #include "window/toolkit/hints.h"
+#include "window/toolkit/savefile.h"
 #include "window/toolkit/style.h"
 
 using toolkit::TBitBtnKind;
@@ -103,6 +106,7 @@ toolkit::TEdit* placeCount(QWidget* parent, const char* name, QRect geometry,
     auto* edit = place<toolkit::TEdit>(parent, name, geometry);
     edit->setFont(toolkit::makeFont(QStringLiteral("Courier New"), 16));
     edit->setEnabled(false);
+    toolkit::keepLegibleWhenDisabled(edit);
     edit->setAccessibleName(accessibleName);
     return edit;
 }
@@ -124,8 +128,13 @@ TForm1::TForm1(homophon::CipherState& state, QWidget* parent)
     setTabOrder();
     wireHandlers();
     toolkit::applyHints(this);
+    // A picture button is known to a screen reader by the hint it shows.
+    for (auto* button : Panel2->findChildren<toolkit::TSpeedButton*>()) {
+        button->setAccessibleName(button->toolTip());
+    }
     FormCreate();
-    setGeometry(130, 153, 1506, 806 + menuBar()->sizeHint().height());
+    PlaceOnScreen(QRect(130, 153, 1506, 806 + menuBar()->sizeHint().height()));
+    PinToView(Panel2, StatusBar1);
     Memo1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -158,8 +167,8 @@ void TForm1::buildToolBar() {
         {&SpeedButton4, "SpeedButton4", 232, QStyle::SP_FileDialogDetailedView, QString()},
         {&SpeedButton5, "SpeedButton5", 432, QStyle::SP_DialogOpenButton,
          QStringLiteral("Ciphertext laden")},
-        {&SpeedButton6, "SpeedButton6", 456, QStyle::SP_DirOpenIcon,
-         QStringLiteral("Ciphertext laden ...")},
+        {&SpeedButton6, "SpeedButton6", 456, QStyle::SP_DialogSaveButton,
+         QStringLiteral("Finaltext speichern ...")},
         {&SpeedButton7, "SpeedButton7", 480, QStyle::SP_FileIcon,
          QStringLiteral("Ciphertext drucken")},
         {&SpeedButton8, "SpeedButton8", 504, QStyle::SP_FileDialogDetailedView, QString()},
@@ -294,13 +303,14 @@ void TForm1::buildNotes() {
 }
 
 void TForm1::buildMenu() {
-    Datei1 = menuBar()->addMenu(QStringLiteral("Datei"));
+    Datei1 = menuBar()->addMenu(QStringLiteral("&Datei"));
     Datei1->menuAction()->setObjectName(QStringLiteral("Datei1"));
     Datei2 = Datei1->addMenu(QStringLiteral("&Datei"));
     Datei2->menuAction()->setObjectName(QStringLiteral("Datei2"));
-    const auto item = [this](const char* name, const QString& caption) {
+    const auto item = [this](const char* name, const QString& caption, QKeySequence::StandardKey key) {
         QAction* action = Datei2->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(key);
         return action;
     };
     const auto separator = [this](const char* name) {
@@ -308,16 +318,22 @@ void TForm1::buildMenu() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    Neu1 = item("Neu1", QStringLiteral("&Neu"));
-    ffnen1 = item("ffnen1", QStringLiteral("Ö&ffnen..."));
-    Speichern1 = item("Speichern1", QStringLiteral("&Speichern"));
-    Speichernunter2 = item("Speichernunter2", QStringLiteral("Speichern &unter..."));
+    using Key = QKeySequence::StandardKey;
+    Neu1 = item("Neu1", QStringLiteral("&Neu"), Key::New);
+    ffnen1 = item("ffnen1", QStringLiteral("Ö&ffnen..."), Key::Open);
+    Speichern1 = item("Speichern1", QStringLiteral("&Speichern"), Key::Save);
+    Speichernunter2 = item("Speichernunter2", QStringLiteral("Speichern &unter..."), Key::SaveAs);
     N2 = separator("N2");
-    Drucken1 = item("Drucken1", QStringLiteral("&Drucken..."));
-    Druckereinrichtung1 = item("Druckereinrichtung1", QStringLiteral("Drucker&einrichtung..."));
+    Drucken1 = item("Drucken1", QStringLiteral("&Drucken..."), Key::Print);
+    Druckereinrichtung1 =
+        item("Druckereinrichtung1", QStringLiteral("Drucker&einrichtung..."), Key::UnknownKey);
     N1 = separator("N1");
-    Beenden1 = item("Beenden1", QStringLiteral("&Beenden"));
+    Beenden1 = item("Beenden1", QStringLiteral("&Beenden"), Key::Quit);
     SaveDialog1.Filter = QStringLiteral("Alle Dateien|*.*|TXT-Dateien|*.txt");
+    // F10 opens the menu, as on the platforms whose menus take it themselves.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(Datei1->menuAction()); });
 }
 
 void TForm1::buildAnalysisMenu() {
@@ -366,8 +382,27 @@ void TForm1::wireHandlers() {
     SpeedButton9->OnClick([this] { Haeufigkeitsanalyse1Click(); });
     connect(Haeufigkeitsanalyse1, &QAction::triggered, this,
             [this] { toolkit::runHandler([this] { Haeufigkeitsanalyse1Click(); }); });
-    connect(Speichern1, &QAction::triggered, this,
-            [this] { toolkit::runHandler([this] { Speichern1Click(); }); });
+    SpeedButton3->OnClick([this] { SpeedButton3Click(); });
+    SpeedButton4->OnClick([this] { SpeedButton4Click(); });
+    SpeedButton5->OnClick([this] { SpeedButton5Click(); });
+    SpeedButton6->OnClick([this] { SpeedButton6Click(); });
+    SpeedButton7->OnClick([this] { SpeedButton7Click(); });
+    SpeedButton8->OnClick([this] { SpeedButton8Click(); });
+    const std::pair<QAction*, void (TForm1::*)()> items[] = {
+        {Neu1, &TForm1::Neu1Click},
+        {ffnen1, &TForm1::ffnen1Click},
+        {Speichern1, &TForm1::Speichern1Click},
+        {Speichernunter2, &TForm1::Speichernunter2Click},
+        {Drucken1, &TForm1::Drucken1Click},
+        {Druckereinrichtung1, &TForm1::Druckereinrichtung1Click},
+        {Beenden1, &TForm1::Beenden1Click},
+    };
+    for (const auto& [action, handler] : items) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { toolkit::runHandler([this, handler] { (this->*handler)(); }); });
+    }
+    Memo2->OnFileDrop([this](const QString& fileName) { Memo2->LoadFromFile(fileName); });
+    Memo1->OnFileDrop([this](const QString& fileName) { loadInput(fileName); });
 }
 
 // The handlers change the window through its controls, which the form's constness does not
@@ -434,7 +469,7 @@ void TForm1::BitBtn9Click() {
 
 void TForm1::BitBtn8Click() {
     BitBtn8->setEnabled(false);
-    Memo3->Clear();
+    Memo3->SetText({});
     const toolkit::WaitCursor wait;
     if (encrypting()) {
         Memo3->SetText(homophon::encryptWorkText(state_));
@@ -448,10 +483,16 @@ void TForm1::BitBtn8Click() {
 
 void TForm1::RadioGroup1Click() {
     clearTextAreas();
+    // The key-set area is empty now: no key set is there for the new direction.
+    StatusBar1->SetPanelText(kKeySetPanel, yesNo(false));
     showDirection();
 }
 
 void TForm1::BitBtn3Click() {
+    resetWorkflow();
+}
+
+void TForm1::resetWorkflow() {
     homophon::resetKeyCells(state_);
     grid_->showCells(state_.KeyCells);
     toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1}, true);
@@ -473,7 +514,9 @@ void TForm1::CheckBox2Click() {
     showOptionRow(CheckBox2, homophon::kFullStop, kPeriodsPanel);
 }
 
-void TForm1::SpeedButton1Click() {}
+void TForm1::SpeedButton1Click() {
+    saveKeySet(false);
+}
 
 void TForm1::SpeedButton2Click() {
     if (OpenDialog1.Execute()) {
@@ -481,7 +524,107 @@ void TForm1::SpeedButton2Click() {
     }
 }
 
-void TForm1::Speichern1Click() {}
+void TForm1::SpeedButton3Click() {
+    print(true, false);
+}
+
+void TForm1::SpeedButton4Click() {
+    pageSetup();
+}
+
+void TForm1::SpeedButton5Click() {
+    if (OpenDialog1.Execute()) {
+        loadInput(OpenDialog1.FileName());
+    }
+}
+
+void TForm1::SpeedButton6Click() {
+    if (SaveDialog1.Execute()) {
+        toolkit::saveToFile(SaveDialog1.FileName(), Memo3->Text());
+    }
+}
+
+void TForm1::SpeedButton7Click() {
+    print(false, true);
+}
+
+void TForm1::SpeedButton8Click() {
+    pageSetup();
+}
+
+void TForm1::Neu1Click() {
+    resetWorkflow();
+    BitBtn5->setText(kBlockViewOff);
+    keySetFile_.clear();
+}
+
+void TForm1::ffnen1Click() {
+    SpeedButton5Click();
+}
+
+void TForm1::Speichern1Click() {
+    saveKeySet(false);
+}
+
+void TForm1::Speichernunter2Click() {
+    saveKeySet(true);
+}
+
+void TForm1::Drucken1Click() {
+    print(true, true);
+}
+
+void TForm1::Druckereinrichtung1Click() {
+    pageSetup();
+}
+
+void TForm1::Beenden1Click() {
+    close();
+}
+
+void TForm1::saveKeySet(bool askForName) {
+    QString fileName = keySetFile_;
+    if (askForName || fileName.isEmpty()) {
+        if (!SaveDialog1.Execute()) {
+            return;
+        }
+        fileName = SaveDialog1.FileName();
+    }
+    toolkit::saveToFile(fileName, Memo2->Text());
+    keySetFile_ = fileName;
+}
+
+void TForm1::loadInput(const QString& fileName) {
+    Memo1->LoadFromFile(fileName, toolkit::TMemo::FileText::Utf8OrWindows1252);
+}
+
+void TForm1::print(bool keySet, bool output) {
+    QPrinter& chosen = printer();
+    if (!PrintDialog1.Execute(chosen)) {
+        return;
+    }
+    const toolkit::WaitCursor wait;
+    homophon::Printout printout;
+    if (keySet) {
+        printout.addKeySet(Memo2->Text());
+    }
+    if (output) {
+        printout.addOutput(Memo3->Text());
+    }
+    printout.print(chosen);
+}
+
+void TForm1::pageSetup() {
+    PageSetupDialog1.Execute(printer());
+}
+
+QPrinter& TForm1::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setDocName(windowTitle());
+    }
+    return *printer_;
+}
 
 void TForm1::Haeufigkeitsanalyse1Click() {
     if (analysis_ == nullptr) {

@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPrinter>
 
 #include <memory>
+#include <string>
 
 #include "cipher/state.h"
 #include "window/keygrid.h"
@@ -47,7 +49,19 @@ class TForm1 : public toolkit::TForm {
     void CheckBox2Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void Neu1Click();
+    void ffnen1Click();
     void Speichern1Click();
+    void Speichernunter2Click();
+    void Drucken1Click();
+    void Druckereinrichtung1Click();
+    void Beenden1Click();
     void Haeufigkeitsanalyse1Click();
 
     // Whether the input area shows the cleaned text in blocks of five.
@@ -118,8 +132,9 @@ class TForm1 : public toolkit::TForm {
     QMenu* Analyse1 = nullptr;
     QAction* Haeufigkeitsanalyse1 = nullptr;
     toolkit::TOpenDialog OpenDialog1{this};
-    toolkit::TUnusedDialog SaveDialog1;
-    toolkit::TUnusedDialog PrintDialog1;
+    toolkit::TSaveDialog SaveDialog1{this};
+    toolkit::TPrintDialog PrintDialog1{this};
+    toolkit::TPageSetupDialog PageSetupDialog1{this};
 
   private:
     void buildToolBar();
@@ -139,11 +154,23 @@ class TForm1 : public toolkit::TForm {
     void showOptionRow(const toolkit::TCheckBox* option, char symbol, int panel);
     void showCount(toolkit::TEdit* edit, int panel, std::size_t count);
     void clearTextAreas();
+    // Back to the start of the chosen direction, with the text areas emptied.
+    void resetWorkflow();
+
+    // Saves the key-set area: to the file it was last saved to, or where the user chooses.
+    void saveKeySet(bool askForName);
+    void loadInput(const QString& fileName);
+    // Prints the key-set sheet, the output area or both, on the printer the user chooses.
+    void print(bool keySet, bool output);
+    void pageSetup();
+    QPrinter& printer();
 
     homophon::CipherState& state_;
     std::unique_ptr<homophon::KeyGrid> grid_;
     homophon::CodeHighlighter* highlighter_ = nullptr;
     homophon::AnalysisWindow* analysis_ = nullptr;
+    QString keySetFile_;  // where "Speichern" saves the key set; empty until it was saved
+    std::unique_ptr<QPrinter> printer_;  // made on first use; keeps the page setup for the run
 };
 
 // The program's window; set by the program entry.

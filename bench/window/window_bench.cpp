@@ -255,6 +255,9 @@ int main(int argc, char** argv) {
     }
     const QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The window at its designed size, as on a screen that holds it, whatever the platform's
+    // own screen.
+    toolkit::TForm::setAvailableArea(QRect(0, 0, 1920, 1200));
 
     std::vector<Run> runs;
     bool allRoundTrip = true;

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatesCase{"DrawnKeyKeepsLoadedButtonDisabledInDecrypt",
                    {kClean, kDraw, kToDecrypt, kLoaded},
                    "BitBtn3 BitBtn4 BitBtn5 BitBtn7 RadioGroup1",
-                   "JA"},
+                   "NEIN"},  // the switch emptied the key-set area
         StatesCase{
             "Clear", {kClear}, "BitBtn2 BitBtn4 BitBtn9 CheckBox1 CheckBox2 RadioGroup1", "NEIN"},
         StatesCase{"ClearClean",
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatesCase{"SwitchKeepsRunEnabled",
                    {kClean, kDraw, kConfirm, kToDecrypt},
                    "BitBtn3 BitBtn4 BitBtn5 BitBtn8 RadioGroup1",
-                   "JA"},
+                   "NEIN"},
         StatesCase{"ResetInEncrypt",
                    {kClean, kDraw, kConfirm, kReset},
                    "BitBtn1 BitBtn2 BitBtn4 BitBtn6 BitBtn9 CheckBox1 CheckBox2 RadioGroup1",

@@ -24,7 +24,7 @@ struct Hint {
 constexpr Hint kToolBarHints[] = {
     {"SpeedButton1", "Schlüsselsatz Speichern"}, {"SpeedButton2", "Schlüsselsatz öffnen"},
     {"SpeedButton3", "Schlüsselsatz drucken"},   {"SpeedButton4", "Druckereinstellungen"},
-    {"SpeedButton5", "Ciphertext laden"},        {"SpeedButton6", "Ciphertext laden ..."},
+    {"SpeedButton5", "Ciphertext laden"},        {"SpeedButton6", "Finaltext speichern ..."},
     {"SpeedButton7", "Ciphertext drucken"},      {"SpeedButton8", "Druckereinstellungen"},
     {"StaticText10", "Druckereinstellungen"},    {"StaticText11", "Druckereinstellungen"},
     {"Panel2", "Druckereinstellungen"},
@@ -98,6 +98,22 @@ TEST_F(Hints, ControlsCarryAccessibleNames) {
         {"BitBtn8", "Encrypt"},
         {"CheckBox1", "Leerzeichen bleiben erhalten"},
         {"RadioGroup1Item1", "Decrypt"},
+        // Nested group boxes by their own captions, not their parents'.
+        {"GroupBox1", "Eingabeseite"},
+        {"GroupBox3", "Programmsteuerung"},
+        {"GroupBox4", "Aktuelle Chiffrierungseinstellungen"},
+        {"RadioGroup1", "Encrypt/Decrypt"},
+        {"GroupBox5", "Keyzuordnung"},
+        {"GroupBox2", "Ausgabeseite"},
+        // Picture buttons by the hints they show.
+        {"SpeedButton1", "Schlüsselsatz Speichern"},
+        {"SpeedButton2", "Schlüsselsatz öffnen"},
+        {"SpeedButton3", "Schlüsselsatz drucken"},
+        {"SpeedButton4", "Druckereinstellungen"},
+        {"SpeedButton5", "Ciphertext laden"},
+        {"SpeedButton6", "Finaltext speichern ..."},
+        {"SpeedButton7", "Ciphertext drucken"},
+        {"SpeedButton8", "Druckereinstellungen"},
     };
     for (const auto& [name, accessible] : names) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&ui.get(name));

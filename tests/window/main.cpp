@@ -1,7 +1,12 @@
 // One QApplication for every window test. Runs headless unless the caller picked a platform.
 #include <QApplication>
+#include <QLocale>
+#include <QRect>
 
 #include <gtest/gtest.h>
+
+#include "window/toolkit/form.h"
+#include "window/toolkit/translations.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -15,5 +20,10 @@ int main(int argc, char** argv) {
     const QApplication app(argc, argv);
     // Tests close windows but never run the event loop that closing would quit.
     QApplication::setQuitOnLastWindowClosed(false);
+    // As the program starts: Qt's own texts in German.
+    toolkit::useQtTexts(QLocale(QLocale::German, QLocale::Germany));
+    // A screen that holds the window at its designed size (Qt's offscreen screen is 800x600);
+    // the geometry tests choose screens of their own.
+    toolkit::TForm::setAvailableArea(QRect(0, 0, 1920, 1200));
     return RUN_ALL_TESTS();
 }

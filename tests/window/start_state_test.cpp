@@ -65,7 +65,7 @@ constexpr Caption kCaptions[] = {
     {"Edit2", ""},
     {"Memo2", ""},
     {"Memo3", ""},
-    {"Datei1", "Datei"},
+    {"Datei1", "&Datei"},
     {"Datei2", "&Datei"},
     {"Neu1", "&Neu"},
     {"ffnen1", "Ö&ffnen..."},

@@ -1,42 +1,105 @@
-// The picture buttons and menu items that do nothing, and never take the focus.
+// The tool bar and the menu: picture buttons that never take the focus, the menu's keys and
+// shortcuts, and "Beenden".
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "file_helpers.h"
 #include "form_driver.h"
+#include "window/toolkit/dialogs.h"
 
 namespace homophon::test {
 namespace {
 
-using InertControls = FormTest;
+using ToolBarAndMenu = FormTest;
 
-TEST_F(InertControls, PictureButtonsChangeNothingAndLeaveTheFocus) {
-    ui.click("BitBtn2");  // so that there is more state to keep
+TEST_F(ToolBarAndMenu, PictureButtonsLeaveTheFocusWhereItWas) {
     ui.focus("Memo1");
-    const std::string before = ui.snapshot();
-    for (const char* button : {"SpeedButton1", "SpeedButton3", "SpeedButton4", "SpeedButton5",
-                               "SpeedButton6", "SpeedButton7", "SpeedButton8"}) {
+    toolkit::TSaveDialog::setNextAnswer(std::nullopt);
+    toolkit::TOpenDialog::setNextAnswer(std::nullopt);
+    toolkit::TPageSetupDialog::setNextAnswer([](QPrinter&) { return false; });
+    for (const char* button : {"SpeedButton1", "SpeedButton2", "SpeedButton4"}) {
         EXPECT_EQ(ui.get(button).focusPolicy(), Qt::NoFocus) << button;
         ui.click(button);
-        EXPECT_EQ(ui.snapshot(), before) << button;
         EXPECT_EQ(ui.focused(), "Memo1") << button;
     }
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(InertControls, MenuItemsChangeNothingAndBeendenDoesNotClose) {
-    const std::string before = ui.snapshot();
-    for (const char* item : {"Neu1", "ffnen1", "Speichern1", "Speichernunter2", "Drucken1",
-                             "Druckereinrichtung1", "Beenden1"}) {
-        ui.trigger(item);
-        EXPECT_EQ(ui.snapshot(), before) << item;
+TEST_F(ToolBarAndMenu, BeendenAndCtrlQCloseTheWindowAsSchliessenDoes) {
+    ui.trigger("Beenden1");
+    EXPECT_FALSE(window->form && window->form->isVisible());
+
+    // Ctrl+Q where the platform has a key to quit (Windows has none; Alt+F4 closes there).
+    const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quit.isEmpty()) {
+        return;
     }
-    EXPECT_TRUE(errors.empty());
+    const OpenWindow other;
+    other.ui.focus("Memo1");
+    QTest::keySequence(QApplication::focusWidget(), quit.constFirst());
+    EXPECT_FALSE(other.form && other.form->isVisible());
 }
 
-TEST_F(InertControls, CloseButtonClosesTheWindow) {
+TEST_F(ToolBarAndMenu, CloseButtonClosesTheWindow) {
     ui.click("BitBtn4");
     EXPECT_FALSE(window->form && window->form->isVisible());
+}
+
+// The menu opens from the keyboard: F10, or Alt with its access letter.
+TEST_F(ToolBarAndMenu, MenuOpensWithF10AndAltD) {
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
+                                                  Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        ui.focus("Memo1");
+        if (modifiers == Qt::NoModifier) {
+            ui.press(Qt::Key_F10);
+        } else {
+            ui.press(Qt::Key_D, modifiers);
+        }
+        QMenu& file = *window->form->Datei1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return file.isVisible(); }))
+            << (modifiers == Qt::NoModifier ? "F10" : "Alt+D");
+        file.close();
+        window->form->menuBar()->setActiveAction(nullptr);
+    }
+}
+
+TEST_F(ToolBarAndMenu, MenuItemsCarryThePlatformsShortcuts) {
+    const struct {
+        const char* item;
+        QKeySequence::StandardKey key;
+    } items[] = {
+        {"Neu1", QKeySequence::New},           {"ffnen1", QKeySequence::Open},
+        {"Speichern1", QKeySequence::Save},    {"Speichernunter2", QKeySequence::SaveAs},
+        {"Drucken1", QKeySequence::Print},     {"Beenden1", QKeySequence::Quit},
+    };
+    for (const auto& [item, key] : items) {
+        EXPECT_EQ(ui.get<QAction>(item).shortcuts(), QKeySequence::keyBindings(key)) << item;
+    }
+    EXPECT_EQ(QKeySequence::keyBindings(QKeySequence::Open).value(0),
+              QKeySequence(Qt::CTRL | Qt::Key_O));
+}
+
+TEST_F(ToolBarAndMenu, CtrlSSavesAndCtrlOOpensFromATextArea) {
+    QTemporaryDir dir;
+    ui.type("Memo2", "01 02");
+    toolkit::TSaveDialog::setNextAnswer(toolkit::TSaveDialog::Answer{dir.filePath("k.txt"), 0});
+    ui.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readBytes(dir.filePath("k.txt")), "01 02");
+
+    writeBytes(dir.filePath("c.txt"), "12 34");
+    toolkit::TOpenDialog::setNextAnswer(dir.filePath("c.txt"));
+    ui.focus("Memo3");
+    ui.press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(ui.memoText("Memo1"), "12 34");
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

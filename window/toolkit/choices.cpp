@@ -18,6 +18,7 @@ void TCheckBox::OnClick(std::function<void()> handler) {
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
     useCaptionOnFrame(this);
+    setAccessibleName(caption);
     for (const QString& item : items) {
         auto* button = new QRadioButton(item, this);
         // Every click, by mouse, key or access letter, is pressed before it changes anything.

@@ -80,6 +80,8 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 TGroupBox::TGroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
     useCaptionOnFrame(this);
+    // Named by its own caption; a screen reader would otherwise take a name from around it.
+    setAccessibleName(caption);
 }
 
 TStatusBar::TStatusBar(const std::vector<Panel>& panels, QWidget* parent) : QFrame(parent) {

@@ -4,9 +4,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
+#include <algorithm>
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace toolkit {
 namespace {
@@ -16,12 +21,27 @@ std::function<void(const QString&)>& errorBoxHook() {
     return hook;
 }
 
-std::deque<std::optional<QString>>& queuedAnswers() {
-    static std::deque<std::optional<QString>> answers;
+// The answers a test queued for one kind of dialog, first in, first out; `Dialog` tells the kinds
+// apart.
+template <class Dialog, class Answer>
+std::deque<Answer>& queuedAnswers() {
+    static std::deque<Answer> answers;
     return answers;
 }
 
-std::optional<QString> askUser(QWidget* owner) {
+// Moves the next answer a test queued for `Dialog` into `answer`; false when there is none.
+template <class Dialog, class Answer>
+bool takeQueued(Answer& answer) {
+    auto& queued = queuedAnswers<Dialog, Answer>();
+    if (queued.empty()) {
+        return false;
+    }
+    answer = std::move(queued.front());
+    queued.pop_front();
+    return true;
+}
+
+std::optional<QString> askForFileToOpen(QWidget* owner) {
     QFileDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -31,72 +51,7 @@ std::optional<QString> askUser(QWidget* owner) {
     return dialog.selectedFiles().constFirst();
 }
 
-std::deque<std::optional<TSaveDialog::Answer>>& queuedSaveAnswers() {
-    static std::deque<std::optional<TSaveDialog::Answer>> answers;
-    return answers;
-}
-
-// The patterns of a filter's entries: every second field.
-QStringList filterPatterns(const QString& filter) {
-    const QStringList fields = filter.split(u'|');
-    QStringList patterns;
-    for (qsizetype i = 1; i < fields.size(); i += 2) {
-        patterns << fields[i];
-    }
-    return patterns;
-}
-
-// "*.png" gives ".png"; a pattern of several extensions or of any name gives none.
-QString singleExtension(const QString& pattern) {
-    if (!pattern.startsWith(QStringLiteral("*.")) || pattern.contains(u';') ||
-        pattern == QStringLiteral("*.*")) {
-        return {};
-    }
-    return pattern.mid(1);
-}
-
 }  // namespace
-
-QStringList TSaveDialog::nameFilters() const {
-    const QStringList fields = Filter.split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
-        const QString pattern =
-            fields[i + 1] == QStringLiteral("*.*") ? QStringLiteral("*") : fields[i + 1];
-        filters << QStringLiteral("%1 (%2)").arg(fields[i], pattern);
-    }
-    return filters;
-}
-
-bool TSaveDialog::Execute() {
-    std::optional<Answer> answer;
-    if (auto& queued = queuedSaveAnswers(); !queued.empty()) {
-        answer = std::move(queued.front());
-        queued.pop_front();
-    } else {
-        QFileDialog dialog(owner_);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(nameFilters());
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            answer = Answer{dialog.selectedFiles().constFirst(),
-                            static_cast<int>(nameFilters().indexOf(dialog.selectedNameFilter()))};
-        }
-    }
-    if (!answer) {
-        return false;
-    }
-    fileName_ = answer->fileName;
-    const QStringList patterns = filterPatterns(Filter);
-    if (answer->filterIndex >= 0 && answer->filterIndex < patterns.size() &&
-        QFileInfo(fileName_).suffix().isEmpty()) {
-        fileName_ += singleExtension(patterns[answer->filterIndex]);
-    }
-    return true;
-}
-
-void TSaveDialog::setNextAnswer(std::optional<Answer> answer) {
-    queuedSaveAnswers().push_back(std::move(answer));
-}
 
 void showErrorBox(const QString& message) {
     if (const auto& hook = errorBoxHook()) {
@@ -124,11 +79,8 @@ void runHandler(const std::function<void()>& handler) {
 
 bool TOpenDialog::Execute() {
     std::optional<QString> answer;
-    if (auto& queued = queuedAnswers(); !queued.empty()) {
-        answer = std::move(queued.front());
-        queued.pop_front();
-    } else {
-        answer = askUser(owner_);
+    if (!takeQueued<TOpenDialog>(answer)) {
+        answer = askForFileToOpen(owner_);
     }
     if (!answer) {
         return false;
@@ -138,7 +90,143 @@ bool TOpenDialog::Execute() {
 }
 
 void TOpenDialog::setNextAnswer(std::optional<QString> fileName) {
-    queuedAnswers().push_back(std::move(fileName));
+    queuedAnswers<TOpenDialog, std::optional<QString>>().push_back(std::move(fileName));
+}
+
+namespace {
+
+struct FilterEntry {
+    QString description;
+    QString patterns;  // separated by ";"
+};
+
+std::vector<FilterEntry> filterEntries(const QString& filter) {
+    const QStringList parts = filter.split(QChar(u'|'));
+    std::vector<FilterEntry> entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        entries.push_back({parts.at(i), parts.at(i + 1)});
+    }
+    return entries;
+}
+
+// "*.*" means every file where the filter comes from; for Qt it would leave out names without
+// a dot.
+QString qtNameFilter(const FilterEntry& entry) {
+    QStringList patterns = entry.patterns.split(QChar(u';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) {
+        if (pattern == QLatin1String("*.*")) {
+            pattern = QStringLiteral("*");
+        }
+    }
+    return QStringLiteral("%1 (%2)").arg(entry.description, patterns.join(QChar(u' ')));
+}
+
+// The extension a filter of the single pattern "*.ext" stands for; empty for any other.
+QString extensionOf(const FilterEntry& entry) {
+    const QString& pattern = entry.patterns;
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.size() < 3) {
+        return {};
+    }
+    const QString extension = pattern.mid(2);
+    const bool plain = std::none_of(extension.begin(), extension.end(), [](QChar c) {
+        return c == u'*' || c == u'?' || c == u'.' || c == u';' || c == u'[';
+    });
+    return plain ? extension : QString();
+}
+
+QString extensionOf(const QString& filter, int index) {
+    const auto entries = filterEntries(filter);
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) {
+        return {};
+    }
+    return extensionOf(entries[static_cast<std::size_t>(index)]);
+}
+
+// As the file dialog completes a name: the extension goes onto a name that has none.
+QString withExtension(const QString& fileName, const QString& extension) {
+    if (extension.isEmpty() || !QFileInfo(fileName).suffix().isEmpty()) {
+        return fileName;
+    }
+    return fileName + QChar(u'.') + extension;
+}
+
+std::optional<TSaveDialog::Answer> askForFileToSave(QWidget* owner, const QString& filter,
+                                                    const QStringList& nameFilters) {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(nameFilters);
+    // The dialog itself adds the chosen filter's extension, so that it also asks before it
+    // replaces the file of the completed name.
+    const auto followFilter = [&dialog, &filter, &nameFilters](const QString& chosen) {
+        dialog.setDefaultSuffix(extensionOf(filter, static_cast<int>(nameFilters.indexOf(chosen))));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    if (!nameFilters.isEmpty()) {
+        dialog.selectNameFilter(nameFilters.constFirst());
+        followFilter(nameFilters.constFirst());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return TSaveDialog::Answer{dialog.selectedFiles().constFirst(),
+                               static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter()))};
+}
+
+}  // namespace
+
+QStringList TSaveDialog::nameFilters() const {
+    QStringList filters;
+    for (const FilterEntry& entry : filterEntries(Filter)) {
+        filters << qtNameFilter(entry);
+    }
+    return filters;
+}
+
+bool TSaveDialog::Execute() {
+    std::optional<Answer> answer;
+    if (!takeQueued<TSaveDialog>(answer)) {
+        answer = askForFileToSave(owner_, Filter, nameFilters());
+    }
+    if (!answer) {
+        return false;
+    }
+    fileName_ = withExtension(answer->fileName, extensionOf(Filter, answer->filterIndex));
+    return true;
+}
+
+void TSaveDialog::setNextAnswer(std::optional<Answer> answer) {
+    queuedAnswers<TSaveDialog, std::optional<Answer>>().push_back(std::move(answer));
+}
+
+namespace {
+
+// Runs the printer dialog `QtDialog` on `printer`, or the answer a test queued for `Dialog`.
+template <class Dialog, class QtDialog>
+bool runPrinterDialog(QWidget* owner, QPrinter& printer) {
+    PrinterAnswer answer;
+    if (takeQueued<Dialog>(answer)) {
+        return answer && answer(printer);
+    }
+    QtDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+bool TPrintDialog::Execute(QPrinter& printer) {
+    return runPrinterDialog<TPrintDialog, QPrintDialog>(owner_, printer);
+}
+
+void TPrintDialog::setNextAnswer(PrinterAnswer answer) {
+    queuedAnswers<TPrintDialog, PrinterAnswer>().push_back(std::move(answer));
+}
+
+bool TPageSetupDialog::Execute(QPrinter& printer) {
+    return runPrinterDialog<TPageSetupDialog, QPageSetupDialog>(owner_, printer);
+}
+
+void TPageSetupDialog::setNextAnswer(PrinterAnswer answer) {
+    queuedAnswers<TPageSetupDialog, PrinterAnswer>().push_back(std::move(answer));
 }
 
 }  // namespace toolkit

@@ -1,4 +1,6 @@
-// The application's error box, the handler dispatcher that feeds it, and the file-open dialog.
+// The application's error box, the handler dispatcher that feeds it, and the file and printer
+// dialogs. Each dialog takes answers queued by a test in place of the user's, so that no modal
+// dialog blocks a test.
 #pragma once
 
 #include <QString>
@@ -8,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+
+class QPrinter;
 
 namespace toolkit {
 
@@ -79,9 +83,33 @@ class TSaveDialog {
     QString fileName_;
 };
 
-// A dialog component the window carries but never opens.
-struct TUnusedDialog {
-    QString Filter;
+// A test's answer to a printer dialog: it may set the printer up (say, to print into a PDF file)
+// and returns whether the user confirmed.
+using PrinterAnswer = std::function<bool(QPrinter& printer)>;
+
+// The system's print dialog, which chooses the printer and the pages of `printer`.
+class TPrintDialog {
+  public:
+    explicit TPrintDialog(QWidget* owner) : owner_(owner) {}
+
+    // True when the user confirmed; `printer` is then set up as chosen.
+    bool Execute(QPrinter& printer);
+    static void setNextAnswer(PrinterAnswer answer);
+
+  private:
+    QWidget* owner_;
+};
+
+// The system's page-setup dialog: paper, orientation and margins of `printer`.
+class TPageSetupDialog {
+  public:
+    explicit TPageSetupDialog(QWidget* owner) : owner_(owner) {}
+
+    bool Execute(QPrinter& printer);
+    static void setNextAnswer(PrinterAnswer answer);
+
+  private:
+    QWidget* owner_;
 };
 
 }  // namespace toolkit

@@ -4,10 +4,113 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "window/toolkit/buttons.h"
 
 namespace toolkit {
+namespace {
+
+std::optional<QRect>& areaStandIn() {
+    static std::optional<QRect> area;
+    return area;
+}
+
+}  // namespace
+
+QRect fitInto(const QRect& designed, const QMargins& frame, const QRect& area) {
+    const QRect room = area.marginsRemoved(frame);
+    const QSize size = designed.size().boundedTo(room.size());
+    const int left = std::clamp(designed.left(), room.left(), room.left() + room.width() - size.width());
+    const int top = std::clamp(designed.top(), room.top(), room.top() + room.height() - size.height());
+    return {QPoint(left, top), size};
+}
+
+void TForm::setAvailableArea(std::optional<QRect> area) {
+    areaStandIn() = area;
+}
+
+QRect TForm::availableArea() const {
+    if (const auto& standIn = areaStandIn()) {
+        return *standIn;
+    }
+    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? screen->availableGeometry() : geometry();
+}
+
+// The window system tells the frame only once the window is shown; until then a title bar of the
+// style's height stands in for it.
+QMargins TForm::frameMargins() const {
+    if (shownOnce_ && windowHandle() != nullptr) {
+        return windowHandle()->frameMargins();
+    }
+    return {0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
+}
+
+void TForm::PlaceOnScreen(const QRect& designed) {
+    designed_ = designed;
+    setGeometry(designed);
+    const QRect fitted = fitInto(designed, frameMargins(), availableArea());
+    if (fitted != designed) {
+        setGeometry(fitted);
+    }
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_) {
+        return;
+    }
+    shownOnce_ = true;
+    // Once shown, the real frame is known: the window takes the place it fits with that frame.
+    QTimer::singleShot(0, this, [this] {
+        if (designed_.isNull()) {
+            return;
+        }
+        const QRect fitted = fitInto(designed_, frameMargins(), availableArea());
+        if (fitted != geometry()) {
+            setGeometry(fitted);
+        }
+    });
+}
+
+void TForm::PinToView(QWidget* top, QWidget* bottom) {
+    top_ = {top, top != nullptr ? top->pos() : QPoint()};
+    bottom_ = {bottom, bottom != nullptr ? bottom->pos() : QPoint()};
+    connect(scroller_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TForm::placePins);
+    connect(scroller_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TForm::placePins);
+    scroller_->viewport()->installEventFilter(this);
+    placePins();
+}
+
+void TForm::placePins() {
+    const QPoint scrolled(scroller_->horizontalScrollBar()->value(),
+                          scroller_->verticalScrollBar()->value());
+    const int viewBottom = scrolled.y() + scroller_->viewport()->height();
+    // The top one stays whole in view: its controls stand at its left.
+    if (top_.widget) {
+        top_.widget->move(top_.home + scrolled);
+        top_.widget->raise();
+    }
+    if (QWidget* bar = bottom_.widget) {
+        // In the content's coordinates: at its place, or higher up to end where the view ends.
+        const QPoint parentAt = bar->parentWidget()->mapTo(content_, QPoint(0, 0));
+        const int homeTop = parentAt.y() + bottom_.home.y();
+        const int top = std::min(homeTop, viewBottom - bar->height());
+        // Sideways it scrolls with the form, so that all of it comes within reach.
+        bar->move(bottom_.home.x(), top - parentAt.y());
+        bar->raise();
+    }
+}
 
 TForm::TForm(QSize contentSize, QWidget* parent)
     : QMainWindow(parent), scroller_(new QScrollArea(this)), content_(new QWidget) {
@@ -51,6 +154,9 @@ void TForm::keepFocusOf(QWidget* disabled) {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroller_->viewport() && event->type() == QEvent::Resize) {
+        placePins();
+    }
     // Enabled again while it still holds the focus: it takes its keys again.
     if (watched == keptFocus_ && event->type() == QEvent::EnabledChange &&
         keptFocus_->isEnabled() && focusWidget() == this) {

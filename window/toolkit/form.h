@@ -1,14 +1,17 @@
 // A sizeable main window with a menu bar whose content keeps its size and place and scrolls when
-// the window is smaller. It gives plain Enter to its default button and plain Esc to its cancel
+// the window is smaller; it opens inside the screen's available area. It gives plain Enter to its default button and plain Esc to its cancel
 // button, unless the control with the focus keeps the key to itself.
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QScrollArea>
 #include <QSize>
 
 #include <initializer_list>
+#include <optional>
 
 namespace toolkit {
 
@@ -25,7 +28,23 @@ class TForm : public QMainWindow {
     // The parent of the window's controls.
     QWidget* Content() const { return content_; }
 
+    // Gives the window's inner area (menu bar and content) the place and size `designed` where
+    // they fit the screen's available area with the window's frame; otherwise moves it, and
+    // shrinks it where it is larger, to fit.
+    void PlaceOnScreen(const QRect& designed);
+
+    // Keeps `top` at the top (and left) and `bottom` at the bottom of the part of the content in
+    // view while the content scrolls, each in front of what it then covers; `bottom` scrolls
+    // sideways with the content. At the content's own size they stand at their places. Either
+    // may be nullptr.
+    void PinToView(QWidget* top, QWidget* bottom);
+
+    // Stands in for the screen's available area (std::nullopt: the screen's own), so that a
+    // test can open the window on a screen of any size.
+    static void setAvailableArea(std::optional<QRect> area);
+
   protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,10 +61,27 @@ class TForm : public QMainWindow {
     // The next control for Tab (or Shift+Tab) after `from`.
     QWidget* nextFocus(QWidget* from, bool next) const;
 
+    void placePins();
+    QRect availableArea() const;
+    QMargins frameMargins() const;
+
     QScrollArea* scroller_;
     QWidget* content_;
     QPointer<QWidget> keptFocus_;  // disabled, with the window holding the focus for it
+
+    struct Pin {
+        QPointer<QWidget> widget;
+        QPoint home;  // its place in its parent at the content's own size
+    };
+    Pin top_;
+    Pin bottom_;
+    bool shownOnce_ = false;
+    QRect designed_;  // the inner area's own place and size
 };
+
+// Where the inner area `designed` goes so that, with `frame` around it, it lies within `area`:
+// where it is if it fits; otherwise moved in, and shrunk to the area where it is larger.
+QRect fitInto(const QRect& designed, const QMargins& frame, const QRect& area);
 
 // Sets the enabled flag of every control in `controls`.
 void setEnabled(std::initializer_list<QWidget*> controls, bool enabled);

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStringDecoder>
+#include <QUrl>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -18,8 +21,11 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "text/codepage.h"
+#include "text/line_breaks.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/form.h"
@@ -80,6 +86,26 @@ std::string readUpToCapacity(QFile& file) {
         bytes.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
     }
     return bytes;
+}
+
+// The text of UTF-8 bytes, without a byte-order mark; nothing when they are not UTF-8.
+std::optional<QString> validUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The first local file among the dropped items; empty when there is none.
+QString droppedFile(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
 }
 
 // From this length on, a line is handed to Qt in paragraphs of whole rows: Qt lays a paragraph out
@@ -210,7 +236,10 @@ QString TMemo::writtenText() const {
 }
 
 void TMemo::SetText(std::string_view bytes) {
-    const QString text = fromWindows1252(bytes);
+    setWrittenText(fromWindows1252(bytes));
+}
+
+void TMemo::setWrittenText(const QString& text) {
     if (lengthInBytes(text) > kMemoCapacity) {
         throw Error(capacityExceeded());
     }
@@ -345,7 +374,18 @@ void TMemo::keepLongLayouts() {
     }
 }
 
-void TMemo::LoadFromFile(const QString& fileName) {
+void TMemo::Clear() {
+    if (document()->isEmpty()) {
+        return;
+    }
+    // Rows of one line go back together first, so that the edit takes back the line as written.
+    joinRowParagraphs();
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+}
+
+void TMemo::LoadFromFile(const QString& fileName, FileText encoding) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(fileName));
@@ -354,7 +394,48 @@ void TMemo::LoadFromFile(const QString& fileName) {
     if (bytes.size() > kMemoCapacity) {
         throw Error(capacityExceeded());
     }
+    if (encoding == FileText::Utf8OrWindows1252) {
+        if (const std::optional<QString> text = validUtf8(bytes)) {
+            std::u16string lines;
+            homophon::text::appendWithLineBreaks(
+                std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()),
+                                    static_cast<std::size_t>(text->size())),
+                u"\n", lines);
+            setWrittenText(QString::fromStdU16String(lines));
+            return;
+        }
+    }
     SetText(bytes);  // every kind of line break reads as one
+}
+
+void TMemo::OnFileDrop(std::function<void(const QString& fileName)> handler) {
+    fileDrop_ = std::move(handler);
+}
+
+void TMemo::dragEnterEvent(QDragEnterEvent* event) {
+    if (fileDrop_ && !droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TMemo::dragMoveEvent(QDragMoveEvent* event) {
+    if (fileDrop_ && !droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dragMoveEvent(event);
+}
+
+void TMemo::dropEvent(QDropEvent* event) {
+    const QString file = fileDrop_ ? droppedFile(event->mimeData()) : QString();
+    if (file.isEmpty()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    runHandler([this, &file] { fileDrop_(file); });
 }
 
 void TMemo::SetVerticalScrollBar(bool shown) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,21 @@ class TMemo : public QPlainTextEdit {
     QString toPlainText() const;
     // Throws Error beyond kMemoCapacity and then leaves the text as it was.
     void SetText(std::string_view bytes);
-    void Clear() { SetText({}); }
+    // Empties the area as one edit that Ctrl+Z (or "Rückgängig") takes back.
+    void Clear();
 
-    // The whole file as Windows-1252 bytes, every line break made CR LF. Throws Error when the
-    // file cannot be opened or is beyond the capacity; the text stays as it was then.
-    void LoadFromFile(const QString& fileName);
+    // How a file's bytes become the area's text.
+    enum class FileText {
+        Windows1252,         // byte for byte
+        Utf8OrWindows1252,   // UTF-8 where the file is valid UTF-8 (a byte-order mark or not)
+    };
+    // The whole file, every line break made CR LF. Throws Error when the file cannot be opened or
+    // is beyond the capacity; the text stays as it was then.
+    void LoadFromFile(const QString& fileName, FileText encoding = FileText::Windows1252);
+
+    // Files dropped onto the area go to `handler`, run as an event handler, instead of their
+    // names going into the text.
+    void OnFileDrop(std::function<void(const QString& fileName)> handler);
 
     // The text as written, with "\n" or a paragraph separator for each line break: Text() before
     // its conversion to Windows-1252, cheap enough to take on the way to another thread.
@@ -53,8 +64,13 @@ class TMemo : public QPlainTextEdit {
     QMimeData* createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
+    // Shows `text` (Unicode, "\n" between lines) as SetText() does.
+    void setWrittenText(const QString& text);
     void fitWrapColumns();
     void skipShaping();
     void keepLongLayouts();
@@ -80,6 +96,7 @@ class TMemo : public QPlainTextEdit {
     // for Qt to lay out quickly as one paragraph).
     bool rowParagraphs_ = false;
     qsizetype rowColumns_ = 0;  // that the row paragraphs were cut for
+    std::function<void(const QString&)> fileDrop_;
 };
 
 }  // namespace toolkit

@@ -25,4 +25,14 @@ QFont makeFont(const QString& family, int height, FontStyle style = FontStyle::P
 // Text in `text` colour, and, where `background` is valid, on that background.
 void setColours(QWidget* widget, const QColor& text, const QColor& background = QColor());
 
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 (alike) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The least contrast that keeps normal text legible (WCAG 2, level AA).
+inline constexpr double kLegibleContrast = 4.5;
+
+// Disabled, `widget` still shows its text greyed, but no paler than keeps kLegibleContrast on its
+// disabled background: for fields that only display a value.
+void keepLegibleWhenDisabled(QWidget* widget);
+
 }  // namespace toolkit

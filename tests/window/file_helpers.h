@@ -1,0 +1,21 @@
+// Files for the window tests: written and read back byte for byte, and a file dropped onto a
+// control as a file manager drops it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+namespace homophon::test {
+
+void writeBytes(const QString& path, const std::string& bytes);
+// The file's bytes; fails the test when it cannot be read.
+std::string readBytes(const QString& path);
+// The names in `folder`, sorted.
+QStringList namesIn(const QString& folder);
+
+// Drags `file` onto the text area `area` and drops it; returns whether the area took the drag.
+bool dropFile(QWidget& area, const QString& file);
+
+}  // namespace homophon::test

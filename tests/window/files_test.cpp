@@ -1,0 +1,443 @@
+// Saving and loading through the tool bar and the menu (the dialogs answered by their test
+// seams): byte-for-byte round trips, the command-line tool reading a saved key set, the input
+// area's UTF-8 and Windows-1252 files, failed writes that keep the old file, and dropped files.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cipher/cleaning.h"
+#include "file_helpers.h"
+#include "form_driver.h"
+#include "window/toolkit/dialogs.h"
+#include "window/toolkit/memo.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace homophon::test {
+namespace {
+
+using namespace std::string_literals;
+using toolkit::TSaveDialog;
+
+constexpr int kAllFiles = 0;
+constexpr int kTxtFiles = 1;
+
+class Files : public FormTest {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Clean, draw, confirm, encrypt: key set and ciphertext to save.
+    void encrypt() const { ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"}); }
+
+    static void answerSave(const QString& fileName, int filter = kAllFiles) {
+        TSaveDialog::setNextAnswer(TSaveDialog::Answer{fileName, filter});
+    }
+    static void answerOpen(const QString& fileName) {
+        toolkit::TOpenDialog::setNextAnswer(fileName);
+    }
+
+    QTemporaryDir dir;
+};
+
+// The teacher's round trip with files only: key set and ciphertext saved here, loaded into a
+// fresh window, decrypted there; and the command-line tool reads the same key file.
+TEST_F(Files, KeySetAndCiphertextSavedHereDecryptInAFreshWindowAndWithTheTool) {
+    encrypt();
+    const std::string keySet = ui.memoText("Memo2");
+    const std::string ciphertext = ui.memoText("Memo3");
+    const std::string cleaned = state.WorkText;
+    answerSave(path("schluessel"), kTxtFiles);
+    ui.click("SpeedButton1");
+    answerSave(path("geheim.txt"));
+    ui.click("SpeedButton6");
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_EQ(readBytes(path("schluessel.txt")), keySet) << "exactly the area's bytes";
+    EXPECT_EQ(readBytes(path("geheim.txt")), ciphertext);
+
+    const OpenWindow recipient;
+    const FormDriver& there = recipient.ui;
+    there.click("RadioGroup1Item1");
+    answerOpen(path("geheim.txt"));
+    there.click("SpeedButton5");
+    answerOpen(path("schluessel.txt"));
+    there.click("SpeedButton2");
+    EXPECT_EQ(there.memoText("Memo1"), ciphertext);
+    EXPECT_EQ(there.memoText("Memo2"), keySet);
+    there.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(there.memoText("Memo3"), cleaned);
+    EXPECT_TRUE(errors.empty());
+
+    QProcess tool;
+    tool.setStandardInputFile(path("geheim.txt"));
+    tool.start(QStringLiteral(HOMOPHON_CLI_PATH),
+               {QStringLiteral("decrypt"), QStringLiteral("--key"), path("schluessel.txt")});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(tool.readAllStandardOutput().toStdString(), cleaned + "\n");
+}
+
+TEST_F(Files, OutputOfADecryptionSavesAsItsBytes) {
+    ui.click("RadioGroup1Item1");
+    ui.paste("Memo1", "00 01 96 98");
+    ui.paste("Memo2", "00 01 02");
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    answerSave(path("klartext.txt"));
+    ui.click("SpeedButton6");
+    EXPECT_EQ(readBytes(path("klartext.txt")), ui.memoText("Memo3"));
+    EXPECT_EQ(readBytes(path("klartext.txt")), "AA??");
+}
+
+TEST_F(Files, KeySetAreaWithLinesAndHighBytesRoundTripsByteForByte) {
+    const std::string text = "12 34\r\n\x80\x84\xE4\xDF\xFF\r\nEnde";
+    ui.memo("Memo2").SetText(text);
+    answerSave(path("k.txt"));
+    ui.trigger("Speichern1");
+    EXPECT_EQ(readBytes(path("k.txt")), text);
+    ui.memo("Memo2").SetText("");
+    answerOpen(path("k.txt"));
+    ui.click("SpeedButton2");
+    EXPECT_EQ(ui.memoText("Memo2"), text);
+}
+
+struct NameCase {
+    const char* name;
+    const char* typed;
+    int filter;
+    const char* saved;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveNames : public Files, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(SaveNames, TxtFilterCompletesANameWithoutExtension) {
+    const NameCase& c = GetParam();
+    ui.type("Memo2", "01 02 ");
+    answerSave(path(c.typed), c.filter);
+    ui.click("SpeedButton1");
+    EXPECT_EQ(namesIn(dir.path()), QStringList{c.saved});
+    EXPECT_EQ(readBytes(path(c.saved)), "01 02 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveNames,
+    testing::Values(NameCase{"TxtFilterAddsTxt", "schluessel", kTxtFiles, "schluessel.txt"},
+                    NameCase{"AllFilesAddsNothing", "schluessel", kAllFiles, "schluessel"},
+                    NameCase{"OwnExtensionStays", "schluessel.key", kTxtFiles, "schluessel.key"},
+                    NameCase{"TxtStaysOnce", "schluessel.txt", kTxtFiles, "schluessel.txt"}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+// "Speichern" asks once and then saves to that file; "Speichern unter..." always asks, and its
+// file is the one "Speichern" uses from then on.
+TEST_F(Files, SpeichernAsksOnceAndSpeichernUnterAlways) {
+    ui.type("Memo2", "erster");
+    answerSave(path("a.txt"));
+    ui.trigger("Speichern1");
+    ui.type("Memo2", " zweiter");
+    answerSave(path("b.txt"));  // for the next dialog that opens
+    ui.click("SpeedButton1");
+    EXPECT_EQ(readBytes(path("a.txt")), "erster zweiter") << "saved without asking";
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"a.txt"});
+    ui.trigger("Speichernunter2");
+    EXPECT_EQ(readBytes(path("b.txt")), "erster zweiter") << "asked and took b.txt";
+    ui.type("Memo2", " dritter");
+    ui.trigger("Speichern1");
+    EXPECT_EQ(readBytes(path("b.txt")), "erster zweiter dritter");
+    EXPECT_EQ(readBytes(path("a.txt")), "erster zweiter");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Files, NeuForgetsTheKeySetFile) {
+    ui.type("Memo2", "alt");
+    answerSave(path("a.txt"));
+    ui.trigger("Speichern1");
+    ui.trigger("Neu1");
+    ui.type("Memo2", "neu");
+    answerSave(path("b.txt"));
+    ui.trigger("Speichern1");
+    EXPECT_EQ(readBytes(path("a.txt")), "alt");
+    EXPECT_EQ(readBytes(path("b.txt")), "neu");
+}
+
+TEST_F(Files, CancellingASaveWritesNothingAndChangesNothing) {
+    encrypt();
+    const std::string before = ui.snapshot();
+    for (const char* control : {"SpeedButton1", "SpeedButton6"}) {
+        TSaveDialog::setNextAnswer(std::nullopt);
+        ui.click(control);
+    }
+    TSaveDialog::setNextAnswer(std::nullopt);
+    ui.trigger("Speichernunter2");
+    EXPECT_EQ(ui.snapshot(), before);
+    EXPECT_TRUE(namesIn(dir.path()).isEmpty());
+    EXPECT_TRUE(errors.empty());
+}
+
+#if defined(__unix__) || defined(__APPLE__)
+// Writes past `bytes` fail as on a full disk (EFBIG instead of ENOSPC), for this process only.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+#endif
+
+struct FailCase {
+    const char* name;
+    // Prepares the place to save to and returns its name; empty to skip on this system.
+    QString (*prepare)(const QTemporaryDir& dir);
+    bool limitSize;  // writes fail after a few bytes
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+QString aFolder(const QTemporaryDir& dir) {
+    QDir(dir.path()).mkdir("Ordner");
+    return dir.filePath("Ordner");
+}
+
+QString inAVanishedFolder(const QTemporaryDir& dir) {
+    QDir(dir.path()).mkdir("weg");
+    const QString name = dir.filePath("weg/k.txt");
+    QDir(dir.filePath("weg")).removeRecursively();
+    return name;
+}
+
+QString inAReadOnlyFolder(const QTemporaryDir& dir) {
+    QDir(dir.path()).mkdir("nurlesen");
+    const QString folder = dir.filePath("nurlesen");
+    writeBytes(folder + "/k.txt", "alter Keysatz");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    // Whoever may write anyway (root) cannot try this here.
+    QFile probe(folder + "/probe");
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        return {};
+    }
+    return folder + "/k.txt";
+}
+
+QString overAGoodFile(const QTemporaryDir& dir) {
+    const QString name = dir.filePath("k.txt");
+    writeBytes(name, "alter Keysatz");
+    return name;
+}
+
+class SaveFails : public Files, public testing::WithParamInterface<FailCase> {
+  protected:
+    void TearDown() override {
+        QFile::setPermissions(dir.filePath("nurlesen"), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ExeOwner);
+    }
+};
+
+TEST_P(SaveFails, ShowTheFileAndTheReasonAndKeepTheOldFile) {
+    const FailCase& c = GetParam();
+    const QString target = c.prepare(dir);
+    if (target.isEmpty()) {
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    encrypt();
+    const std::string before = ui.snapshot();
+    const std::string oldContent = QFile::exists(target) && !QFileInfo(target).isDir()
+                                       ? readBytes(target)
+                                       : std::string();
+    const QStringList oldNames = namesIn(QFileInfo(target).path());
+    {
+#if defined(__unix__) || defined(__APPLE__)
+        std::optional<FileSizeLimit> limit;
+        if (c.limitSize) {
+            limit.emplace(100);
+        }
+#else
+        if (c.limitSize) {
+            GTEST_SKIP() << "no file size limit here";
+        }
+#endif
+        answerSave(target);
+        ui.click("SpeedButton1");
+    }
+    ASSERT_EQ(errors.size(), 1U);
+    const QString prefix = QString::fromUtf8("Datei %1 kann nicht gespeichert werden: ").arg(target);
+    EXPECT_TRUE(errors[0].startsWith(prefix)) << errors[0].toStdString();
+    EXPECT_GT(errors[0].size(), prefix.size() + 2) << "the system's reason follows";
+    EXPECT_EQ(ui.snapshot(), before);
+    EXPECT_EQ(namesIn(QFileInfo(target).path()), oldNames) << "no file left half-written";
+    if (!oldContent.empty()) {
+        EXPECT_EQ(readBytes(target), oldContent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveFails,
+    testing::Values(FailCase{"Folder", aFolder, false},
+                    FailCase{"VanishedFolder", inAVanishedFolder, false},
+                    FailCase{"ReadOnlyFolder", inAReadOnlyFolder, false},
+                    FailCase{"DiskFullOverAGoodFile", overAGoodFile, true}),
+    [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Files, AfterAFailedFirstSaveSpeichernAsksAgain) {
+    ui.type("Memo2", "Keysatz");
+    answerSave(aFolder(dir));
+    ui.trigger("Speichern1");
+    answerSave(path("k.txt"));
+    ui.trigger("Speichern1");
+    EXPECT_EQ(readBytes(path("k.txt")), "Keysatz");
+    EXPECT_EQ(errors.size(), 1U);
+}
+
+struct InputCase {
+    const char* name;
+    std::string file;
+    std::string shown;  // Memo1's text afterwards, as Windows-1252 bytes with CR LF
+};
+
+void PrintTo(const InputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InputLoads : public Files, public testing::WithParamInterface<InputCase> {};
+
+TEST_P(InputLoads, TakeUtf8WhereValidElseWindows1252) {
+    const InputCase& c = GetParam();
+    writeBytes(path("text.txt"), c.file);
+    const std::vector<std::string> theInputArea = {"text Memo1"};
+    const std::string before = ui.snapshot(theInputArea);
+    answerOpen(path("text.txt"));
+    ui.click("SpeedButton5");
+    EXPECT_EQ(ui.memoText("Memo1"), c.shown);
+    EXPECT_EQ(ui.snapshot(theInputArea), before) << "no button or other text changes";
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputLoads,
+    testing::Values(
+        InputCase{"Utf8", "\xC3\x96l und Ma\xC3\x9F \xE2\x82\xAC\n", "\xD6l und Ma\xDF \x80\r\n"},
+        InputCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF\xC3\xA4", "\xE4"},
+        InputCase{"Windows1252", "\xD6l und Ma\xDF \x80\n", "\xD6l und Ma\xDF \x80\r\n"},
+        InputCase{"Windows1252ThatLooksAlmostUtf8", "\xC3\x96l \xE4", "\xC3\x96l \xE4"},
+        InputCase{"Ascii", "12 34 56", "12 34 56"},
+        InputCase{"CrLfAndCrLineEnds", "a\r\nb\rc\n", "a\r\nb\r\nc\r\n"},
+        InputCase{"Utf8OutsideTheCodePage", "\xE4\xB8\xAD", "\x1A"},
+        InputCase{"Empty", "", ""}),
+    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Files, OeffnenLoadsIntoTheInputAreaAsTheButtonDoes) {
+    writeBytes(path("text.txt"), "Gr\xC3\xBC\xC3\x9F" "e");
+    answerOpen(path("text.txt"));
+    ui.trigger("ffnen1");
+    EXPECT_EQ(ui.memoText("Memo1"), "Gr\xFC\xDF" "e");
+}
+
+struct InputFailCase {
+    const char* name;
+    QString (*prepare)(const QTemporaryDir& dir);
+    bool capacity;  // the capacity box rather than the open box
+};
+
+void PrintTo(const InputFailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+QString aMissingFile(const QTemporaryDir& dir) {
+    return dir.filePath("fehlt.txt");
+}
+
+QString zerosOverCapacity(const QTemporaryDir& dir) {
+    const QString name = dir.filePath("gross.txt");
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) &&
+                file.resize(static_cast<qint64>(toolkit::kMemoCapacity) + 1));
+    return name;
+}
+
+QString utf8OverCapacityOnceLinesBreakAsCrLf(const QTemporaryDir& dir) {
+    const QString name = dir.filePath("zeilen.txt");
+    std::string text = "\xC3\xA4";  // valid UTF-8
+    text += std::string(toolkit::kMemoCapacity / 2, '\n');
+    writeBytes(name, text);
+    return name;
+}
+
+class InputLoadFails : public Files, public testing::WithParamInterface<InputFailCase> {};
+
+TEST_P(InputLoadFails, ShowTheBoxAndKeepTheText) {
+    const InputFailCase& c = GetParam();
+    const QString name = c.prepare(dir);
+    const std::string before = ui.snapshot();
+    answerOpen(name);
+    ui.click("SpeedButton5");
+    const QString expected =
+        c.capacity ? QString::fromUtf8("Text überschreitet Memo-Kapazität.")
+                   : QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(name);
+    EXPECT_EQ(errors, std::vector<QString>{expected});
+    EXPECT_EQ(ui.snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputLoadFails,
+    testing::Values(InputFailCase{"MissingFile", aMissingFile, false},
+                    InputFailCase{"Folder", aFolder, false},
+                    InputFailCase{"ZerosOverCapacity", zerosOverCapacity, true},
+                    InputFailCase{"Utf8OverCapacityOnceLinesBreakAsCrLf",
+                                  utf8OverCapacityOnceLinesBreakAsCrLf, true}),
+    [](const testing::TestParamInfo<InputFailCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Files, DroppedFilesLoadAsTheirButtonsLoadThem) {
+    writeBytes(path("geheim.txt"), "Gr\xC3\xBC\xC3\x9F" "e\n");
+    writeBytes(path("schluessel.txt"), "\xE4 01\n02");
+    const std::vector<std::string> theAreas = {"text Memo1", "text Memo2"};
+    const std::string before = ui.snapshot(theAreas);
+    EXPECT_TRUE(dropFile(ui.get("Memo1"), path("geheim.txt")));
+    EXPECT_TRUE(dropFile(ui.get("Memo2"), path("schluessel.txt")));
+    EXPECT_EQ(ui.memoText("Memo1"), "Gr\xFC\xDF" "e\r\n") << "UTF-8, as Ciphertext laden reads it";
+    EXPECT_EQ(ui.memoText("Memo2"), "\xE4 01\r\n02") << "bytes, as the key-set load reads them";
+    EXPECT_EQ(ui.snapshot(theAreas), before);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Files, DroppedFilesThatCannotBeLoadedShowTheBoxAndKeepTheText) {
+    ui.type("Memo2", "bleibt");
+    const std::string before = ui.snapshot();
+    for (const char* area : {"Memo1", "Memo2"}) {
+        dropFile(ui.get(area), path("fehlt.txt"));
+    }
+    const QString cannotOpen =
+        QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(path("fehlt.txt"));
+    EXPECT_EQ(errors, (std::vector<QString>{cannotOpen, cannotOpen}));
+    EXPECT_EQ(ui.snapshot(), before);
+}
+
+}  // namespace
+}  // namespace homophon::test

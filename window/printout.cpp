@@ -1,0 +1,146 @@
+#include "window/printout.h"
+
+#include <QPrinter>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextTable>
+#include <QTextTableFormat>
+
+#include <algorithm>
+
+#include "cipher/alphabet.h"
+#include "cipher/decryption.h"
+#include "window/toolkit/dialogs.h"
+#include "window/toolkit/encoding.h"
+#include "window/toolkit/style.h"
+
+namespace homophon {
+namespace {
+
+constexpr int kTextPoints = 11;
+constexpr int kHeadingPoints = 14;
+
+QFont printFont(const QString& family, int points, bool bold) {
+    QFont font = toolkit::makeFont(family, 1, bold ? toolkit::FontStyle::Bold : toolkit::FontStyle::Plain);
+    font.setPointSize(points);
+    return font;
+}
+
+QTextCharFormat textFormat() {
+    QTextCharFormat format;
+    format.setFont(printFont(QStringLiteral("Courier New"), kTextPoints, false));
+    return format;
+}
+
+QTextCharFormat headingFormat() {
+    QTextCharFormat format;
+    format.setFont(printFont(QStringLiteral("Times New Roman"), kHeadingPoints, true));
+    return format;
+}
+
+QString shown(std::string_view bytes) {
+    return toolkit::fromWindows1252(bytes);
+}
+
+}  // namespace
+
+std::vector<std::string> rowsAt(std::string_view text, std::size_t columns) {
+    std::vector<std::string> rows;
+    while (true) {
+        const std::size_t lineEnd = text.find("\r\n");
+        std::string_view line = text.substr(0, lineEnd);
+        while (line.size() > columns) {
+            const std::size_t blank = line.rfind(' ', columns);
+            const bool atBlank = blank != std::string_view::npos && blank > 0;
+            const std::size_t cut = atBlank ? blank : columns;
+            rows.emplace_back(line.substr(0, cut));
+            line.remove_prefix(cut);
+            while (atBlank && !line.empty() && line.front() == ' ') {
+                line.remove_prefix(1);
+            }
+        }
+        rows.emplace_back(line);
+        if (lineEnd == std::string_view::npos) {
+            return rows;
+        }
+        text.remove_prefix(lineEnd + 2);
+    }
+}
+
+Printout::Printout() : cursor_(&document_) {
+    document_.setDefaultFont(textFormat().font());  // also for the page numbers
+}
+
+void Printout::addHeading(const QString& heading, bool newPage) {
+    QTextBlockFormat block;
+    block.setTopMargin(empty_ ? 0 : 12);
+    block.setBottomMargin(6);
+    if (newPage) {
+        block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
+    if (empty_) {
+        cursor_.setBlockFormat(block);
+        cursor_.setBlockCharFormat(headingFormat());
+    } else {
+        cursor_.insertBlock(block, headingFormat());
+    }
+    cursor_.insertText(heading, headingFormat());
+    empty_ = false;
+}
+
+void Printout::addRows(const std::vector<std::string>& rows) {
+    for (const std::string& row : rows) {
+        cursor_.insertBlock(QTextBlockFormat(), textFormat());
+        cursor_.insertText(shown(row), textFormat());
+    }
+}
+
+void Printout::addKeySet(std::string_view keySetText) {
+    addHeading(QStringLiteral("Keysatz vollständig von 00 bis 99"), !empty_);
+    addRows(rowsAt(keySetText, kKeySetColumns));
+    addHeading(QStringLiteral("Keyzuordnung"), false);
+    // One row per symbol: the symbol, then the codes of its slots.
+    const KeyCellArray cells = keyCellsFromText(keySetText);
+    int widest = 0;
+    for (const Block& block : HomophoneTable) {
+        widest = std::max<int>(widest, block.count);
+    }
+    QTextTableFormat table;
+    table.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    table.setBorder(1);
+    table.setCellPadding(3);
+    table.setCellSpacing(0);
+    table.setTopMargin(4);
+    QTextTable* grid = cursor_.insertTable(static_cast<int>(kSymbolCount), 1 + widest, table);
+    QTextCharFormat symbolFormat = textFormat();
+    symbolFormat.setFontWeight(QFont::Bold);
+    for (std::size_t k = 0; k < kSymbolCount; ++k) {
+        const int row = static_cast<int>(k);
+        grid->cellAt(row, 0).firstCursorPosition().insertText(QString(QChar::fromLatin1(kAlphabet[k])),
+                                                              symbolFormat);
+        const Block block = HomophoneTable[k];
+        for (int j = 0; j < block.count; ++j) {
+            grid->cellAt(row, 1 + j).firstCursorPosition().insertText(
+                shown(cells[std::size_t{block.first} + static_cast<std::size_t>(j)]), textFormat());
+        }
+    }
+    cursor_.movePosition(QTextCursor::End);
+}
+
+void Printout::addOutput(std::string_view output) {
+    addHeading(QStringLiteral("Ausgabeseite"), !empty_);
+    addRows(rowsAt(output, kOutputColumns));
+}
+
+void Printout::print(QPrinter& printer) {
+    // A document without a page size of its own is printed in pages of the printer's, with the
+    // page's number at its foot.
+    document_.print(&printer);
+    if (printer.printerState() == QPrinter::Error) {
+        const QString target =
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        throw toolkit::Error(QStringLiteral("Drucken auf %1 ist fehlgeschlagen.").arg(target));
+    }
+}
+
+}  // namespace homophon

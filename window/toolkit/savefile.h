@@ -1,0 +1,16 @@
+// Saving a text area's bytes so that a failed write never costs the file that was there.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace toolkit {
+
+// Makes `bytes` the whole content of `fileName`. They go into a new file beside it first, which
+// takes the name only once all of it is written; so a write that fails (no space, no
+// permission, a folder of that name, a folder that is gone) leaves the old file as it was.
+// Throws Error naming the file and the system's reason.
+void saveToFile(const QString& fileName, std::string_view bytes);
+
+}  // namespace toolkit
