@@ -307,7 +307,8 @@ void TForm1::buildMenu() {
     Datei1->menuAction()->setObjectName(QStringLiteral("Datei1"));
     Datei2 = Datei1->addMenu(QStringLiteral("&Datei"));
     Datei2->menuAction()->setObjectName(QStringLiteral("Datei2"));
-    const auto item = [this](const char* name, const QString& caption, QKeySequence::StandardKey key) {
+    const auto item = [this](const char* name, const QString& caption,
+                             QKeySequence::StandardKey key) {
         QAction* action = Datei2->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(key);

@@ -21,7 +21,8 @@ constexpr int kTextPoints = 11;
 constexpr int kHeadingPoints = 14;
 
 QFont printFont(const QString& family, int points, bool bold) {
-    QFont font = toolkit::makeFont(family, 1, bold ? toolkit::FontStyle::Bold : toolkit::FontStyle::Plain);
+    QFont font =
+        toolkit::makeFont(family, 1, bold ? toolkit::FontStyle::Bold : toolkit::FontStyle::Plain);
     font.setPointSize(points);
     return font;
 }
@@ -116,12 +117,14 @@ void Printout::addKeySet(std::string_view keySetText) {
     symbolFormat.setFontWeight(QFont::Bold);
     for (std::size_t k = 0; k < kSymbolCount; ++k) {
         const int row = static_cast<int>(k);
-        grid->cellAt(row, 0).firstCursorPosition().insertText(QString(QChar::fromLatin1(kAlphabet[k])),
-                                                              symbolFormat);
+        grid->cellAt(row, 0).firstCursorPosition().insertText(
+            QString(QChar::fromLatin1(kAlphabet[k])), symbolFormat);
         const Block block = HomophoneTable[k];
         for (int j = 0; j < block.count; ++j) {
-            grid->cellAt(row, 1 + j).firstCursorPosition().insertText(
-                shown(cells[std::size_t{block.first} + static_cast<std::size_t>(j)]), textFormat());
+            grid->cellAt(row, 1 + j)
+                .firstCursorPosition()
+                .insertText(shown(cells[std::size_t{block.first} + static_cast<std::size_t>(j)]),
+                            textFormat());
         }
     }
     cursor_.movePosition(QTextCursor::End);

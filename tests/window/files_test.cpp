@@ -19,8 +19,8 @@
 #include "window/toolkit/memo.h"
 
 #if defined(__unix__) || defined(__APPLE__)
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 #endif
 
 namespace homophon::test {
@@ -256,8 +256,8 @@ QString overAGoodFile(const QTemporaryDir& dir) {
 class SaveFails : public Files, public testing::WithParamInterface<FailCase> {
   protected:
     void TearDown() override {
-        QFile::setPermissions(dir.filePath("nurlesen"), QFile::ReadOwner | QFile::WriteOwner |
-                                                              QFile::ExeOwner);
+        QFile::setPermissions(dir.filePath("nurlesen"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 };
 
@@ -269,9 +269,8 @@ TEST_P(SaveFails, ShowTheFileAndTheReasonAndKeepTheOldFile) {
     }
     encrypt();
     const std::string before = ui.snapshot();
-    const std::string oldContent = QFile::exists(target) && !QFileInfo(target).isDir()
-                                       ? readBytes(target)
-                                       : std::string();
+    const std::string oldContent =
+        QFile::exists(target) && !QFileInfo(target).isDir() ? readBytes(target) : std::string();
     const QStringList oldNames = namesIn(QFileInfo(target).path());
     {
 #if defined(__unix__) || defined(__APPLE__)
@@ -288,7 +287,8 @@ TEST_P(SaveFails, ShowTheFileAndTheReasonAndKeepTheOldFile) {
         ui.click("SpeedButton1");
     }
     ASSERT_EQ(errors.size(), 1U);
-    const QString prefix = QString::fromUtf8("Datei %1 kann nicht gespeichert werden: ").arg(target);
+    const QString prefix =
+        QString::fromUtf8("Datei %1 kann nicht gespeichert werden: ").arg(target);
     EXPECT_TRUE(errors[0].startsWith(prefix)) << errors[0].toStdString();
     EXPECT_GT(errors[0].size(), prefix.size() + 2) << "the system's reason follows";
     EXPECT_EQ(ui.snapshot(), before);
@@ -298,13 +298,14 @@ TEST_P(SaveFails, ShowTheFileAndTheReasonAndKeepTheOldFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SaveFails,
-    testing::Values(FailCase{"Folder", aFolder, false},
-                    FailCase{"VanishedFolder", inAVanishedFolder, false},
-                    FailCase{"ReadOnlyFolder", inAReadOnlyFolder, false},
-                    FailCase{"DiskFullOverAGoodFile", overAGoodFile, true}),
-    [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SaveFails,
+                         testing::Values(FailCase{"Folder", aFolder, false},
+                                         FailCase{"VanishedFolder", inAVanishedFolder, false},
+                                         FailCase{"ReadOnlyFolder", inAReadOnlyFolder, false},
+                                         FailCase{"DiskFullOverAGoodFile", overAGoodFile, true}),
+                         [](const testing::TestParamInfo<FailCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Files, AfterAFailedFirstSaveSpeichernAsksAgain) {
     ui.type("Memo2", "Keysatz");
@@ -349,15 +350,18 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"Windows1252ThatLooksAlmostUtf8", "\xC3\x96l \xE4", "\xC3\x96l \xE4"},
         InputCase{"Ascii", "12 34 56", "12 34 56"},
         InputCase{"CrLfAndCrLineEnds", "a\r\nb\rc\n", "a\r\nb\r\nc\r\n"},
-        InputCase{"Utf8OutsideTheCodePage", "\xE4\xB8\xAD", "\x1A"},
-        InputCase{"Empty", "", ""}),
+        InputCase{"Utf8OutsideTheCodePage", "\xE4\xB8\xAD", "\x1A"}, InputCase{"Empty", "", ""}),
     [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Files, OeffnenLoadsIntoTheInputAreaAsTheButtonDoes) {
-    writeBytes(path("text.txt"), "Gr\xC3\xBC\xC3\x9F" "e");
+    writeBytes(path("text.txt"),
+               "Gr\xC3\xBC\xC3\x9F"
+               "e");
     answerOpen(path("text.txt"));
     ui.trigger("ffnen1");
-    EXPECT_EQ(ui.memoText("Memo1"), "Gr\xFC\xDF" "e");
+    EXPECT_EQ(ui.memoText("Memo1"),
+              "Gr\xFC\xDF"
+              "e");
 }
 
 struct InputFailCase {
@@ -415,13 +419,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<InputFailCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Files, DroppedFilesLoadAsTheirButtonsLoadThem) {
-    writeBytes(path("geheim.txt"), "Gr\xC3\xBC\xC3\x9F" "e\n");
+    writeBytes(path("geheim.txt"),
+               "Gr\xC3\xBC\xC3\x9F"
+               "e\n");
     writeBytes(path("schluessel.txt"), "\xE4 01\n02");
     const std::vector<std::string> theAreas = {"text Memo1", "text Memo2"};
     const std::string before = ui.snapshot(theAreas);
     EXPECT_TRUE(dropFile(ui.get("Memo1"), path("geheim.txt")));
     EXPECT_TRUE(dropFile(ui.get("Memo2"), path("schluessel.txt")));
-    EXPECT_EQ(ui.memoText("Memo1"), "Gr\xFC\xDF" "e\r\n") << "UTF-8, as Ciphertext laden reads it";
+    EXPECT_EQ(ui.memoText("Memo1"),
+              "Gr\xFC\xDF"
+              "e\r\n")
+        << "UTF-8, as Ciphertext laden reads it";
     EXPECT_EQ(ui.memoText("Memo2"), "\xE4 01\r\n02") << "bytes, as the key-set load reads them";
     EXPECT_EQ(ui.snapshot(theAreas), before);
     EXPECT_TRUE(errors.empty());

@@ -51,15 +51,14 @@ std::vector<QStringList> pagesOf(const QString& pdf) {
 }
 
 int pageCount(const QString& pdf) {
-    const auto match =
-        QRegularExpression("Pages:\\s+(\\d+)").match(runTool("pdfinfo", {pdf}));
+    const auto match = QRegularExpression("Pages:\\s+(\\d+)").match(runTool("pdfinfo", {pdf}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // Pages as pdfinfo measures them, in points.
 QSizeF pageSize(const QString& pdf) {
-    const auto match = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)")
-                           .match(runTool("pdfinfo", {pdf}));
+    const auto match =
+        QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(runTool("pdfinfo", {pdf}));
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
                             : QSizeF();
 }
@@ -170,8 +169,9 @@ TEST_F(Printing, APrinterThatCannotBeWrittenShowsTheBox) {
     const QString unreachable = dir.filePath("fehlt/druck.pdf");
     printInto(unreachable);
     ui.click("SpeedButton7");
-    EXPECT_EQ(errors, std::vector<QString>{
-                          QString::fromUtf8("Drucken auf %1 ist fehlgeschlagen.").arg(unreachable)});
+    EXPECT_EQ(errors,
+              std::vector<QString>{
+                  QString::fromUtf8("Drucken auf %1 ist fehlgeschlagen.").arg(unreachable)});
 }
 
 // Each of the three page-setup controls sets up the printer that the next print uses.

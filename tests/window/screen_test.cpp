@@ -92,8 +92,7 @@ TEST_P(OnScreen, WindowOpensInsideTheAvailableAreaWithBarsInView) {
         // The status bar scrolls sideways with the form, so that every panel comes within reach.
         const QWidget& bar = ui.get("StatusBar1");
         const int barTop = bar.mapTo(scroller.viewport(), QPoint(0, 0)).y();
-        EXPECT_TRUE(barTop >= 0 && barTop + bar.height() <= scroller.viewport()->height())
-            << share;
+        EXPECT_TRUE(barTop >= 0 && barTop + bar.height() <= scroller.viewport()->height()) << share;
         EXPECT_TRUE(form.menuBar()->isVisible());
     }
     // Scrolled to the end, the last controls show, and the bars stand at their own places.

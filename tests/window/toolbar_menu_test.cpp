@@ -55,8 +55,8 @@ TEST_F(ToolBarAndMenu, CloseButtonClosesTheWindow) {
 
 // The menu opens from the keyboard: F10, or Alt with its access letter.
 TEST_F(ToolBarAndMenu, MenuOpensWithF10AndAltD) {
-    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
-                                                  Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
         ui.focus("Memo1");
         if (modifiers == Qt::NoModifier) {
             ui.press(Qt::Key_F10);
@@ -76,9 +76,9 @@ TEST_F(ToolBarAndMenu, MenuItemsCarryThePlatformsShortcuts) {
         const char* item;
         QKeySequence::StandardKey key;
     } items[] = {
-        {"Neu1", QKeySequence::New},           {"ffnen1", QKeySequence::Open},
-        {"Speichern1", QKeySequence::Save},    {"Speichernunter2", QKeySequence::SaveAs},
-        {"Drucken1", QKeySequence::Print},     {"Beenden1", QKeySequence::Quit},
+        {"Neu1", QKeySequence::New},        {"ffnen1", QKeySequence::Open},
+        {"Speichern1", QKeySequence::Save}, {"Speichernunter2", QKeySequence::SaveAs},
+        {"Drucken1", QKeySequence::Print},  {"Beenden1", QKeySequence::Quit},
     };
     for (const auto& [item, key] : items) {
         EXPECT_EQ(ui.get<QAction>(item).shortcuts(), QKeySequence::keyBindings(key)) << item;

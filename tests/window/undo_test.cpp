@@ -62,22 +62,29 @@ TEST_P(Emptying, IsTakenBackByCtrlZInEachArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Emptying,
-    testing::Values(
-        EmptyingCase{"EingabetextLoeschen", nothing,
-                     [](const FormDriver& ui) { ui.click("BitBtn1"); }, {"Memo1"}},
-        EmptyingCase{"Esc", nothing,
-                     [](const FormDriver& ui) {
-                         ui.focus("BitBtn2");
-                         ui.press(Qt::Key_Escape);
-                     },
-                     {"Memo1"}},
-        EmptyingCase{"Wiederholen", encrypt, [](const FormDriver& ui) { ui.click("BitBtn3"); },
-                     {"Memo1", "Memo2", "Memo3"}},
-        EmptyingCase{"Neu", encrypt, [](const FormDriver& ui) { ui.trigger("Neu1"); },
-                     {"Memo1", "Memo2", "Memo3"}},
-        EmptyingCase{"DirectionSwitch", encrypt,
-                     [](const FormDriver& ui) { ui.click("RadioGroup1Item1"); },
-                     {"Memo1", "Memo2", "Memo3"}}),
+    testing::Values(EmptyingCase{"EingabetextLoeschen",
+                                 nothing,
+                                 [](const FormDriver& ui) { ui.click("BitBtn1"); },
+                                 {"Memo1"}},
+                    EmptyingCase{"Esc",
+                                 nothing,
+                                 [](const FormDriver& ui) {
+                                     ui.focus("BitBtn2");
+                                     ui.press(Qt::Key_Escape);
+                                 },
+                                 {"Memo1"}},
+                    EmptyingCase{"Wiederholen",
+                                 encrypt,
+                                 [](const FormDriver& ui) { ui.click("BitBtn3"); },
+                                 {"Memo1", "Memo2", "Memo3"}},
+                    EmptyingCase{"Neu",
+                                 encrypt,
+                                 [](const FormDriver& ui) { ui.trigger("Neu1"); },
+                                 {"Memo1", "Memo2", "Memo3"}},
+                    EmptyingCase{"DirectionSwitch",
+                                 encrypt,
+                                 [](const FormDriver& ui) { ui.click("RadioGroup1Item1"); },
+                                 {"Memo1", "Memo2", "Memo3"}}),
     [](const testing::TestParamInfo<EmptyingCase>& info) { return std::string(info.param.name); });
 
 // Opens the area's context menu as a right click does and chooses the item `caption`.
@@ -106,7 +113,8 @@ void chooseFromContextMenu(QPlainTextEdit& area, const QString& caption) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, area.viewport()->mapToGlobal(at));
     QApplication::sendEvent(area.viewport(), &event);
     // The menu pops up without a loop of its own.
-    EXPECT_TRUE(QTest::qWaitFor([&chosen] { return chosen; })) << "no item " << caption.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&chosen] { return chosen; }))
+        << "no item " << caption.toStdString();
 }
 
 TEST_F(Emptying, ContextMenuRueckgaengigBringsTheKeySetBackAfterTheSwitch) {

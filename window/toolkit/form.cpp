@@ -27,8 +27,10 @@ std::optional<QRect>& areaStandIn() {
 QRect fitInto(const QRect& designed, const QMargins& frame, const QRect& area) {
     const QRect room = area.marginsRemoved(frame);
     const QSize size = designed.size().boundedTo(room.size());
-    const int left = std::clamp(designed.left(), room.left(), room.left() + room.width() - size.width());
-    const int top = std::clamp(designed.top(), room.top(), room.top() + room.height() - size.height());
+    const int left =
+        std::clamp(designed.left(), room.left(), room.left() + room.width() - size.width());
+    const int top =
+        std::clamp(designed.top(), room.top(), room.top() + room.height() - size.height());
     return {QPoint(left, top), size};
 }
 

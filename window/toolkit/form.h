@@ -1,6 +1,7 @@
 // A sizeable main window with a menu bar whose content keeps its size and place and scrolls when
-// the window is smaller; it opens inside the screen's available area. It gives plain Enter to its default button and plain Esc to its cancel
-// button, unless the control with the focus keeps the key to itself.
+// the window is smaller; it opens inside the screen's available area. It gives plain Enter to its
+// default button and plain Esc to its cancel button, unless the control with the focus keeps the
+// key to itself.
 #pragma once
 
 #include <QMainWindow>

@@ -2,19 +2,19 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QStringDecoder>
-#include <QUrl>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +91,8 @@ std::string readUpToCapacity(QFile& file) {
 // The text of UTF-8 bytes, without a byte-order mark; nothing when they are not UTF-8.
 std::optional<QString> validUtf8(std::string_view bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QString text =
+        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (decoder.hasError()) {
         return std::nullopt;
     }

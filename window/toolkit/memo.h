@@ -32,8 +32,8 @@ class TMemo : public QPlainTextEdit {
 
     // How a file's bytes become the area's text.
     enum class FileText {
-        Windows1252,         // byte for byte
-        Utf8OrWindows1252,   // UTF-8 where the file is valid UTF-8 (a byte-order mark or not)
+        Windows1252,        // byte for byte
+        Utf8OrWindows1252,  // UTF-8 where the file is valid UTF-8 (a byte-order mark or not)
     };
     // The whole file, every line break made CR LF. Throws Error when the file cannot be opened or
     // is beyond the capacity; the text stays as it was then.

@@ -8,7 +8,8 @@ namespace toolkit {
 namespace {
 
 [[noreturn]] void cannotSave(const QString& fileName, const QString& reason) {
-    throw Error(QStringLiteral("Datei %1 kann nicht gespeichert werden: %2.").arg(fileName, reason));
+    throw Error(
+        QStringLiteral("Datei %1 kann nicht gespeichert werden: %2.").arg(fileName, reason));
 }
 
 }  // namespace
