@@ -213,7 +213,6 @@ void AnalysisWindow::buildPairPage(QWidget* page) {
         QStringLiteral("Symbolpaare (Zeile: erstes, Spalte: folgendes Symbol)"));
     map(1, CodePairs, "CodePairs", "CodePairsExport",
         QStringLiteral("Codepaare, nach Symbolen des Keysatzes geordnet"));
-    CodePairs->SetLabelEvery(5);
     grid->setRowStretch(0, 1);
 }
 
@@ -398,8 +397,13 @@ void AnalysisWindow::showPairs() {
     };
     QStringList codeLabels;
     QStringList codeTips;
+    // The axes name each symbol once, where its codes begin.
+    char previous = '\0';
     for (const std::size_t a : order) {
-        codeLabels << codeName(a);
+        const char symbol = symbolOfCode(*analysis_, a);
+        codeLabels << (symbol != previous && symbol != '\0' ? QString(QLatin1Char(symbol))
+                                                            : QString());
+        previous = symbol;
         for (const std::size_t b : order) {
             codeTips << QStringLiteral("%1 → %2: %3").arg(label(a), label(b)).arg(codes.pair(a, b));
         }
