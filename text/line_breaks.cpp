@@ -99,7 +99,8 @@ std::string withCrLf(std::string_view text) {
 }
 
 bool holdsLineBreak(std::string_view text) {
-    const auto holds = [&](char c) { return std::memchr(text.data(), c, text.size()) != nullptr; };
+    // find() rather than memchr: an empty view may have no data, which memchr must not get.
+    const auto holds = [&](char c) { return text.find(c) != std::string_view::npos; };
     return holds('\r') || holds('\n');
 }
 

@@ -206,6 +206,25 @@ TEST_F(Analysis, ExportsEachChartAsPngOrSvgAndTheNumbersAsCsv) {
     EXPECT_TRUE(errors[0].contains("kann nicht geschrieben werden")) << errors[0].toStdString();
 }
 
+TEST_F(Analysis, HoveringABarShowsItsOwnCountAndShare) {
+    ui.memo("Memo1").SetText("Abba a.");
+    const AnalysisWindow& window = open();
+    const auto& chart = part<toolkit::TBarChart>(window, "SymbolChart");
+    // Across the chart from left to right, every bar comes once, in order.
+    std::vector<int> seen;
+    for (int x = 0; x < chart.width(); ++x) {
+        const int bar = chart.BarAt(QPointF(x, chart.height() / 2.0));
+        if (bar >= 0 && (seen.empty() || seen.back() != bar)) {
+            seen.push_back(bar);
+        }
+    }
+    std::vector<int> all(kSymbolCount);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(seen, all);
+    EXPECT_EQ(chart.Bars()[0].tip, "A: 3 (42,86 %)");
+    EXPECT_EQ(chart.BarAt(QPointF(2, 2)), -1) << "the title is no bar";
+}
+
 TEST_F(Analysis, OpensFromTheToolBarWithoutChangingTheForm) {
     const std::string before = ui.snapshot();
     ui.click("SpeedButton9");
