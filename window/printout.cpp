@@ -103,8 +103,8 @@ void Printout::addKeySet(std::string_view keySetText) {
     // One row per symbol: the symbol, then the codes of its slots.
     const KeyCellArray cells = keyCellsFromText(keySetText);
     int widest = 0;
-    for (const Block& block : HomophoneTable) {
-        widest = std::max<int>(widest, block.count);
+    for (const SlotRun& run : HomophoneTable) {
+        widest = std::max<int>(widest, run.count);
     }
     QTextTableFormat table;
     table.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -119,11 +119,11 @@ void Printout::addKeySet(std::string_view keySetText) {
         const int row = static_cast<int>(k);
         grid->cellAt(row, 0).firstCursorPosition().insertText(
             QString(QChar::fromLatin1(kAlphabet[k])), symbolFormat);
-        const Block block = HomophoneTable[k];
-        for (int j = 0; j < block.count; ++j) {
+        const SlotRun run = HomophoneTable[k];
+        for (int j = 0; j < run.count; ++j) {
             grid->cellAt(row, 1 + j)
                 .firstCursorPosition()
-                .insertText(shown(cells[std::size_t{block.first} + static_cast<std::size_t>(j)]),
+                .insertText(shown(cells[std::size_t{run.first} + static_cast<std::size_t>(j)]),
                             textFormat());
         }
     }
