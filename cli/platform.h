@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace homophon::cli {
@@ -15,5 +16,14 @@ bool isTerminal(std::FILE* stream);
 
 // The system's reason for the last failed call on a C stream.
 std::string lastSystemError();
+
+// The standard streams by their descriptor numbers.
+enum class StandardStream { Input = 0, Output = 1, Error = 2 };
+
+// The first of standard input, output and error that was closed when the program started. It
+// must be asked before anything opens a file: the system hands out the lowest free descriptor,
+// so the next file opened (such as Qt's event notifier) would take the closed stream's place,
+// and the tool would read its input from there or write its output into it.
+std::optional<StandardStream> firstClosedStandardStream();
 
 }  // namespace homophon::cli
