@@ -32,14 +32,14 @@ int Command::execute(const QStringList& arguments) const {
         return kExitUsage;
     };
     if (!parser.parse(arguments)) {
-        return usageError(parser.errorText());
+        return usageError(escaped(parser.errorText()));
     }
     if (parser.isSet(HelpOption)) {
         printText(stdout, helpText(parser));
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return usageError("unexpected argument \"" + parser.positionalArguments().first() + '"');
+        return usageError("unexpected argument " + quoted(parser.positionalArguments().first()));
     }
     try {
         return run_(parser);

@@ -1,6 +1,7 @@
 #include "cipher/decryption.h"
 #include "cipher/keyset.h"
 #include "command.h"
+#include "errors.h"
 #include "key_file.h"
 #include "options.h"
 #include "stream.h"
@@ -16,8 +17,9 @@ int decrypt(const QCommandLineParser& parser) {
     const std::string keySetLine = readKeySetLine(keyFile, encoding);
     // Decryption reads any text by position; only say that this one will hardly fit.
     if (const KeySetParse key = parseKeySet(keySetLine); !key.codes) {
-        printMessage("warning: " + keyFile + ": not a whole key set, its cells are used as they " +
-                     "stand: " + QString::fromStdString(text::utf8Of(key.fault)));
+        printMessage("warning: " +
+                     escaped(keyFile + ": not a whole key set, its cells are used as they stand: " +
+                             QString::fromStdString(text::utf8Of(key.fault))));
     }
     GroupAligner aligner;
     DecryptFilter filter(keyCellsFromText(keySetLine));

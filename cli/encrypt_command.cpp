@@ -18,7 +18,9 @@ int encrypt(const QCommandLineParser& parser) {
     // A broken key would give a ciphertext that nobody can read back: refuse it.
     const KeySetParse key = parseKeySet(readKeySetLine(keyFile, encoding));
     if (!key.codes) {
-        throw CliError(keyFile.toStdString() + ": not a whole key set: " + text::utf8Of(key.fault));
+        throw CliError(escaped(keyFile + ": not a whole key set: " +
+                               QString::fromStdString(text::utf8Of(key.fault)))
+                           .toStdString());
     }
     CleanFilter clean(cleanOptions);
     SegmentAligner segments;

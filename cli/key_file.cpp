@@ -12,8 +12,8 @@ namespace homophon::cli {
 namespace {
 
 [[noreturn]] void failOn(const QFile& file, const char* what) {
-    throw CliError(std::string(what) + " key file \"" + file.fileName().toStdString() +
-                   "\": " + file.errorString().toStdString());
+    throw CliError(std::string(what) + " key file " + quoted(file.fileName()).toStdString() +
+                   ": " + file.errorString().toStdString());
 }
 
 }  // namespace
@@ -22,18 +22,14 @@ namespace {
 // up to four bytes for each character and for one more whose sequence the limit may cut.
 constexpr std::size_t kKeySetLineBytes = 3 + 4 * (kKeySetTextLength + 1);
 
-std::string readKeySetLine(const QString& path, Encoding encoding) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failOn(file, "cannot open");
-    }
+std::optional<std::string> readKeySetLine(QIODevice& source, Encoding encoding) {
     // A line break is one byte in both encodings, never part of a longer UTF-8 sequence.
     std::string bytes;
     std::array<char, 4096> buffer{};
     while (bytes.find_first_of("\r\n") == std::string::npos && bytes.size() < kKeySetLineBytes) {
-        const qint64 got = file.read(buffer.data(), buffer.size());
+        const qint64 got = source.read(buffer.data(), buffer.size());
         if (got < 0) {
-            failOn(file, "cannot read");
+            return std::nullopt;
         }
         if (got == 0) {
             break;
@@ -46,6 +42,18 @@ std::string readKeySetLine(const QString& path, Encoding encoding) {
         line.resize(kKeySetTextLength);
     }
     return line;
+}
+
+std::string readKeySetLine(const QString& path, Encoding encoding) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failOn(file, "cannot open");
+    }
+    auto line = readKeySetLine(file, encoding);
+    if (!line) {
+        failOn(file, "cannot read");
+    }
+    return *std::move(line);
 }
 
 }  // namespace homophon::cli

@@ -1,7 +1,9 @@
 // The key-set file: its first line is the key-set text.
 #pragma once
 
+#include <QIODevice>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "encoding.h"
@@ -15,5 +17,9 @@ inline constexpr std::size_t kKeySetTextLength = 300;
 // characters that a key-set text can hold. Throws CliError naming the file and the system's
 // reason when it cannot be opened or read.
 std::string readKeySetLine(const QString& path, Encoding encoding);
+
+// The same from an open device, which is read only as far as the line needs; nothing when a
+// read fails before that.
+std::optional<std::string> readKeySetLine(QIODevice& source, Encoding encoding);
 
 }  // namespace homophon::cli

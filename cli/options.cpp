@@ -21,8 +21,8 @@ Encoding encodingFrom(const QCommandLineParser& parser) {
     const QString name = parser.value(EncodingOption);
     const auto encoding = encodingNamed(name.toStdString());
     if (!encoding) {
-        throw UsageError("unknown encoding \"" + name.toStdString() +
-                         "\"; use utf-8 or windows-1252");
+        throw UsageError("unknown encoding " + quoted(name).toStdString() +
+                         "; use utf-8 or windows-1252");
     }
     return *encoding;
 }
@@ -35,8 +35,8 @@ std::optional<std::uint32_t> seedFrom(const QCommandLineParser& parser) {
     bool ok = false;
     const qulonglong value = text.toULongLong(&ok, 10);
     if (!ok || value > std::numeric_limits<std::uint32_t>::max() || text.startsWith('+')) {
-        throw UsageError("--seed takes a whole number from 0 to 4294967295, not \"" +
-                         text.toStdString() + "\"");
+        throw UsageError("--seed takes a whole number from 0 to 4294967295, not " +
+                         quoted(text).toStdString());
     }
     return static_cast<std::uint32_t>(value);
 }

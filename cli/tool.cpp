@@ -51,7 +51,7 @@ int runTool(const QStringList& arguments) {
         return kExitUsage;
     };
     if (!parser.parse(arguments)) {
-        return usageError(parser.errorText());
+        return usageError(escaped(parser.errorText()));
     }
     if (parser.isSet(HelpOption)) {
         printText(stdout, toolHelp(parser, commands));
@@ -71,7 +71,7 @@ int runTool(const QStringList& arguments) {
             return command.execute(rest);
         }
     }
-    return usageError("unknown command \"" + rest.first() + '"');
+    return usageError("unknown command " + quoted(rest.first()));
 }
 
 }  // namespace homophon::cli

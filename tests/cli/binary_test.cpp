@@ -469,3 +469,36 @@ TEST_F(Tool, StatsOfAStreamAreThoseOfTheWholeText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Tool, KeyFileBytesInMessagesAreEscaped) {
+    // ESC c resets a terminal; a NUL used to end the message there.
+    const QString reset = writeFile("reset.txt", "\x1b" "c" + keySetText(4).substr(2));
+    const QString nul = writeFile("nul.txt", std::string("0\0", 2) + keySetText(4).substr(2));
+    const std::string entry = ": not a whole key set: entry 1 (slot 0, characters 1-2) is ";
+    const Outcome encrypt = runTool({"encrypt", "--key", reset}, "Text");
+    EXPECT_EQ(encrypt.exitCode, 1);
+    EXPECT_EQ(encrypt.err, "homophon-cli: " + reset.toStdString() + entry +
+                               "\"\\x1bc\", not a two-digit code\n");
+    const Outcome decrypt = runTool({"decrypt", "--key", nul}, "00");
+    EXPECT_EQ(decrypt.exitCode, 0);
+    EXPECT_EQ(decrypt.err.substr(0, decrypt.err.find('\n') + 1),
+              "homophon-cli: warning: " + nul.toStdString() +
+                  ": not a whole key set, its cells are used as they stand: entry 1 (slot 0, "
+                  "characters 1-2) is \"0\\0\", not a two-digit code\n");
+}
+
+TEST_F(Tool, FileNamesAndArgumentsInMessagesAreEscaped) {
+    const Outcome missing = runTool({"decrypt", "--key", dir_.filePath("a\x1b]0;b\x07\\.txt")});
+    EXPECT_EQ(missing.err, "homophon-cli: cannot open key file \"" + dir_.path().toStdString() +
+                               "/a\\x1b]0;b\\x07\\\\.txt\": No such file or directory\n");
+    const Outcome command = runTool({"\x1b" "c\t"});
+    EXPECT_EQ(command.err.substr(0, command.err.find('\n')),
+              "homophon-cli: unknown command \"\\x1bc\\x09\"");
+    const Outcome option = runTool({"clean", "--\x1b" "c"});
+    EXPECT_NE(option.err.find("\\x1bc"), std::string::npos) << option.err;
+    EXPECT_EQ(option.err.find('\x1b'), std::string::npos) << option.err;
+}
+
+}  // namespace
