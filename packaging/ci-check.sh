@@ -70,10 +70,9 @@ dpkg-deb -x "$deb" "$unpacked"
 
 step "desktop-file-validate"
 for entry in "$unpacked"/usr/share/applications/*.desktop; do
-    # Errors make it fail; hints and warnings are printed only.
-    output=$(desktop-file-validate "$entry" 2>&1) || die "desktop-file-validate: $output"
-    output=${output//"$unpacked"/}
-    [[ -z $output ]] || { echo "$output"; warnings+=("$output"); }
+    # Hints and warnings too: each is something some desktop shows wrongly.
+    output=$(desktop-file-validate "$entry" 2>&1)
+    [[ -z $output ]] || die "desktop-file-validate: ${output//"$unpacked"/}"
 done
 
 step "appstreamcli validate"

@@ -11,7 +11,9 @@ ran=0
 if command -v desktop-file-validate >/dev/null; then
     ran=1
     for entry in "$staging"/share/applications/*.desktop; do
-        desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+        # Hints count too: each one is something a desktop shows differently.
+        output=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects $entry"
+        [[ -z $output ]] || fail "desktop-file-validate: $output"
     done
 fi
 if command -v appstreamcli >/dev/null; then
