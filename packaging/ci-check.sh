@@ -71,7 +71,7 @@ dpkg-deb -x "$deb" "$unpacked"
 step "desktop-file-validate"
 for entry in "$unpacked"/usr/share/applications/*.desktop; do
     # Hints and warnings too: each is something some desktop shows wrongly.
-    output=$(desktop-file-validate "$entry" 2>&1)
+    output=$(desktop-file-validate "$entry" 2>&1) || true # an error prints too
     [[ -z $output ]] || die "desktop-file-validate: ${output//"$unpacked"/}"
 done
 
