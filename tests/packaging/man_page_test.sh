@@ -60,6 +60,13 @@ for step in keyset encrypt decrypt; do
     grep -qF "homophon\\-cli $step" <<<"$examples" || fail "EXAMPLES do not show $step"
 done
 
+# The commands stream their input, as the README says; the page must not promise otherwise.
+description=$(section DESCRIPTION)
+grep -q 'read and the result written in chunks' <<<"$description" ||
+    fail "DESCRIPTION does not say that the commands stream"
+! grep -qiE 'read (as a )?whole|whole input' <<<"$description" ||
+    fail "DESCRIPTION says that the input is read whole: $(grep -iE 'whole' <<<"$description")"
+
 for name in homophon homophon-cli; do
     gzip -dc "$man1/$name.1.gz" | grep -q '^\.SH NAME' || fail "$name.1 has no NAME section"
 done
