@@ -4,22 +4,27 @@
 #   ./dev.sh test       builds and runs every test
 #   ./dev.sh sanitize   builds and runs every test with AddressSanitizer and UBSan
 #   ./dev.sh bench      builds and runs the benchmarks
+# `run` installs and builds only what the program needs; the others everything.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(
+program_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev          # Qt 6 Widgets, Core, Concurrent and Test
+    qt6-base-dev libgl-dev          # Qt 6 Widgets, Core, Concurrent, Print Support and Test
     qt6-svg-dev                     # SVG export of the analysis charts
+    fonts-liberation                # metric stand-ins for Courier New and Times New Roman
+    qt6-translations-l10n           # Qt's own texts (dialogs, context menus) in German
+)
+display_packages=(xvfb xauth)       # a display for machines without one
+development_packages=(
     libgtest-dev libgmock-dev       # GoogleTest
     libbenchmark-dev                # Google Benchmark
-    fonts-liberation                # metric stand-ins for Courier New and Times New Roman
-    xvfb xauth                      # a display for machines without one
-    qt6-translations-l10n           # Qt's own texts (dialogs, context menus) in German
     poppler-utils                   # pdfinfo, pdftotext: the print tests read the PDF back
     hyperfine time                  # bench/compare
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
+    desktop-file-utils appstream    # the validators of the desktop entry and the metainfo
 )
+packages=("${program_packages[@]}" "${display_packages[@]}" "${development_packages[@]}")
 
 source scripts/install-missing.sh
 
@@ -28,19 +33,52 @@ build() {
     cmake --build --preset "$1"
 }
 
+# The tests and benchmarks on, whatever an earlier `run` configured.
+build_everything() {
+    cmake --preset default -DHOMOPHON_BUILD_TESTS=ON -DHOMOPHON_BUILD_BENCH=ON >/dev/null
+    cmake --build --preset default
+}
+
+# Only the program. A build folder made before keeps its settings; a fresh one leaves out the
+# tests and benchmarks, whose libraries `run` does not install.
+build_program() {
+    if [[ -f build/default/CMakeCache.txt ]]; then
+        cmake --preset default >/dev/null
+    else
+        cmake --preset default -DHOMOPHON_BUILD_TESTS=OFF -DHOMOPHON_BUILD_BENCH=OFF >/dev/null
+    fi
+    cmake --build --preset default --target homophon
+}
+
+# Without a display the window goes to a virtual one, which nobody sees unless told where.
+run_on_virtual_display() {
+    # shellcheck disable=SC2016 # expanded by the shell that xvfb-run starts
+    exec xvfb-run -a -s '-screen 0 1600x900x24' bash -c '
+        cat >&2 <<END
+dev.sh: there is no display here, so the window runs on the virtual display $DISPLAY (Xvfb).
+To see it while it runs, from another terminal (packages x11vnc, x11-apps, imagemagick):
+    x11vnc -display $DISPLAY -auth $XAUTHORITY         # then a VNC viewer on port 5900
+    XAUTHORITY=$XAUTHORITY xwd -root -display $DISPLAY | convert xwd:- window.png
+Ctrl-C ends the program.
+END
+        exec "$0"' ./build/default/homophon
+}
+
 command=${1:-}
 case "$command" in
 run)
-    install_missing "${packages[@]}"
-    build default
     if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
-        exec xvfb-run -a -s '-screen 0 1600x900x24' ./build/default/homophon
+        install_missing "${program_packages[@]}" "${display_packages[@]}"
+        build_program
+        run_on_virtual_display
     fi
+    install_missing "${program_packages[@]}"
+    build_program
     exec ./build/default/homophon
     ;;
 test)
     install_missing "${packages[@]}"
-    build default
+    build_everything
     ctest --preset default
     ;;
 sanitize)
@@ -50,7 +88,7 @@ sanitize)
     ;;
 bench)
     install_missing "${packages[@]}"
-    build default
+    build_everything
     for b in build/default/bench/*/homophon-bench-*; do
         [[ -x $b ]] && "$b"
     done
