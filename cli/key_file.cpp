@@ -12,8 +12,8 @@ namespace homophon::cli {
 namespace {
 
 [[noreturn]] void failOn(const QFile& file, const char* what) {
-    throw CliError(std::string(what) + " key file " + quoted(file.fileName()).toStdString() +
-                   ": " + file.errorString().toStdString());
+    throw CliError(std::string(what) + " key file " + quoted(file.fileName()).toStdString() + ": " +
+                   file.errorString().toStdString());
 }
 
 }  // namespace

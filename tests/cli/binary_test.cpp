@@ -474,7 +474,7 @@ namespace {
 
 TEST_F(Tool, KeyFileBytesInMessagesAreEscaped) {
     // ESC c resets a terminal; a NUL used to end the message there.
-    const QString reset = writeFile("reset.txt", "\x1b" "c" + keySetText(4).substr(2));
+    const QString reset = writeFile("reset.txt", "\033c" + keySetText(4).substr(2));
     const QString nul = writeFile("nul.txt", std::string("0\0", 2) + keySetText(4).substr(2));
     const std::string entry = ": not a whole key set: entry 1 (slot 0, characters 1-2) is ";
     const Outcome encrypt = runTool({"encrypt", "--key", reset}, "Text");
@@ -493,10 +493,10 @@ TEST_F(Tool, FileNamesAndArgumentsInMessagesAreEscaped) {
     const Outcome missing = runTool({"decrypt", "--key", dir_.filePath("a\x1b]0;b\x07\\.txt")});
     EXPECT_EQ(missing.err, "homophon-cli: cannot open key file \"" + dir_.path().toStdString() +
                                "/a\\x1b]0;b\\x07\\\\.txt\": No such file or directory\n");
-    const Outcome command = runTool({"\x1b" "c\t"});
+    const Outcome command = runTool({"\033c\t"});
     EXPECT_EQ(command.err.substr(0, command.err.find('\n')),
               "homophon-cli: unknown command \"\\x1bc\\x09\"");
-    const Outcome option = runTool({"clean", "--\x1b" "c"});
+    const Outcome option = runTool({"clean", "--\033c"});
     EXPECT_NE(option.err.find("\\x1bc"), std::string::npos) << option.err;
     EXPECT_EQ(option.err.find('\x1b'), std::string::npos) << option.err;
 }

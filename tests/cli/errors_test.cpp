@@ -29,8 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EscapeCase{"PrintableStays", QString::fromUtf8("Öl für 5 € \"x\" \xf0\x9f\x98\x80"),
                    QString::fromUtf8("Öl für 5 € \"x\" \xf0\x9f\x98\x80")},
-        EscapeCase{"Empty", "", ""},
-        EscapeCase{"TerminalReset", "\x1b" "c", "\\x1bc"},
+        EscapeCase{"Empty", "", ""}, EscapeCase{"TerminalReset", "\033c", "\\x1bc"},
         EscapeCase{"Nul", QString::fromLatin1("a\0b", 3), "a\\0b"},
         EscapeCase{"LineBreaksAndTab", "a\r\nb\tc", "a\\x0d\\x0ab\\x09c"},
         EscapeCase{"Delete", "\x7f", "\\x7f"},

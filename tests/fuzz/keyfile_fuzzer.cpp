@@ -37,8 +37,8 @@ class TricklingFile : public QIODevice {
         if (at_ >= failAt_) {
             return -1;
         }
-        const std::size_t count = std::min({static_cast<std::size_t>(maxSize), trickle_,
-                                            bytes_.size() - at_, failAt_ - at_});
+        const std::size_t count = std::min(
+            {static_cast<std::size_t>(maxSize), trickle_, bytes_.size() - at_, failAt_ - at_});
         std::memcpy(data, bytes_.data() + at_, count);
         at_ += count;
         return static_cast<qint64>(count);
@@ -57,8 +57,8 @@ constexpr std::array<std::size_t, 8> kTrickles = {1, 2, 3, 7, 300, 301, 4096, SI
 constexpr std::size_t kNeverFails = SIZE_MAX;
 
 std::string referenceLine(std::string_view bytes, Encoding encoding) {
-    std::string text = encoding == Encoding::Utf8 ? homophon::fuzz::referenceFromUtf8(bytes)
-                                                  : std::string(bytes);
+    std::string text =
+        encoding == Encoding::Utf8 ? homophon::fuzz::referenceFromUtf8(bytes) : std::string(bytes);
     text.resize(std::min(text.find_first_of("\r\n"), text.size()));
     text.resize(std::min(text.size(), homophon::cli::kKeySetTextLength));
     return text;
