@@ -64,15 +64,21 @@ END
         exec "$0"' ./build/default/homophon
 }
 
+# The program's packages name everything it needs; what they merely recommend (GTK themes,
+# systemd, D-Bus and more, about 100 packages) would only make the first run wait.
+install_for_program() {
+    install_missing --no-install-recommends "$@"
+}
+
 command=${1:-}
 case "$command" in
 run)
     if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
-        install_missing "${program_packages[@]}" "${display_packages[@]}"
+        install_for_program "${program_packages[@]}" "${display_packages[@]}"
         build_program
         run_on_virtual_display
     fi
-    install_missing "${program_packages[@]}"
+    install_for_program "${program_packages[@]}"
     build_program
     exec ./build/default/homophon
     ;;

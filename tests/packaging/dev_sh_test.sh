@@ -49,6 +49,8 @@ done
 for package in clang libclang-rt-dev hyperfine libgtest-dev libbenchmark-dev; do
     ! installed | grep -qx "$package" || fail "run installs $package, which the program does not need"
 done
+grep '^apt-get install' "$log" | grep -q -- --no-install-recommends ||
+    fail "run installs what the packages merely recommend"
 has_call '^cmake --preset default .*-DHOMOPHON_BUILD_TESTS=OFF' ||
     fail "a fresh run configures the tests: $(grep '^cmake' "$log")"
 has_call '^cmake --build --preset default --target homophon$' ||
