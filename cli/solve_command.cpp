@@ -68,7 +68,7 @@ Number positiveNumberFrom(const QCommandLineParser& parser, const QCommandLineOp
         (std::numeric_limits<Number>::is_integer && value != double(static_cast<Number>(value)))) {
         throw UsageError("--" + option.names().first().toStdString() + " takes a positive " +
                          (std::numeric_limits<Number>::is_integer ? "whole " : "") +
-                         "number, not \"" + text.toStdString() + "\"");
+                         "number, not " + quoted(text).toStdString());
     }
     return static_cast<Number>(value);
 }
@@ -98,7 +98,7 @@ QByteArray modelBytes(const QCommandLineParser& parser) {
     const QString path = parser.isSet(ModelOption) ? parser.value(ModelOption) : kBuiltInModel;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw CliError(path.toStdString() + ": " + file.errorString().toStdString());
+        throw CliError(escaped(path).toStdString() + ": " + file.errorString().toStdString());
     }
     return file.readAll();
 }
@@ -182,7 +182,7 @@ void writeKeyFile(const QString& path, const KeyCodeArray& key) {
     const QByteArray text = QByteArray::fromStdString(keySetText(key) + "\n");
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||
         !file.flush()) {
-        throw CliError(path.toStdString() + ": " + file.errorString().toStdString());
+        throw CliError(escaped(path).toStdString() + ": " + file.errorString().toStdString());
     }
 }
 
@@ -205,9 +205,9 @@ int solve(const QCommandLineParser& parser) {
     const std::string text = readWholeText(stdin, encoding);
     const solver::Ciphertext ciphertext = solver::readCiphertext(text);
     if (ciphertext.skippedGroups > 0) {
-        printMessage(QString("%1 groups are not two digits and were skipped (the first: \"%2\")")
+        printMessage(QString("%1 groups are not two digits and were skipped (the first: %2)")
                          .arg(ciphertext.skippedGroups)
-                         .arg(QString::fromLatin1(ciphertext.firstSkipped)));
+                         .arg(quoted(QString::fromLatin1(ciphertext.firstSkipped))));
     }
     const QString verdict = QString::fromStdString(solver::verdictMessage(ciphertext));
     if (solver::verdictFor(ciphertext) == solver::Verdict::Refused) {
