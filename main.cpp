@@ -9,11 +9,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Homophon"));
     // Ties the window to the installed desktop entry and its icon (Wayland needs this).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.homophon.Homophon"));
-    toolkit::useQtTexts(QLocale(QLocale::German, QLocale::Germany));
-    TForm1 form;
-    Form1 = &form;
+    homophon::toolkit::useQtTexts(QLocale(QLocale::German, QLocale::Germany));
+    homophon::window::TForm1 form;
+    homophon::window::Form1 = &form;
     form.show();
     const int status = QApplication::exec();
-    Form1 = nullptr;
+    homophon::window::Form1 = nullptr;
     return status;
 }

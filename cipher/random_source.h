@@ -6,6 +6,13 @@
 
 namespace homophon {
 
+// std::mt19937 itself, but with 32-bit words: std::mt19937 keeps its state in std::uint_fast32_t,
+// which is 64 bits wide on x86-64 Linux and makes every draw about three times slower there
+// (bench/RESULTS.md). Same parameters, so the same sequence.
+using MersenneTwister32 =
+    std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
+                                 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+
 // Mersenne Twister, whose output sequence the C++ standard fixes, with a bounded draw of our own:
 // std::uniform_int_distribution is implementation-defined, and `--seed` must reproduce the same
 // ciphertext on every platform.
@@ -45,14 +52,7 @@ class RandomSource {
     }
 
   private:
-    // std::mt19937 itself, but with 32-bit words: std::mt19937 keeps its state in
-    // std::uint_fast32_t, which is 64 bits wide on x86-64 Linux and makes every draw about three
-    // times slower there (measured). Same parameters, so the same sequence.
-    using Engine =
-        std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu,
-                                     7, 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
-
-    Engine engine_;
+    MersenneTwister32 engine_;
 };
 
 }  // namespace homophon

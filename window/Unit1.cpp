@@ -17,16 +17,19 @@
 #include "window/codehighlight.h"
 #include "window/printout.h"
 #include "window/sampletext.h"
+#include "window/toolkit/handlers.h"
 #include "window/toolkit/hints.h"
 #include "window/toolkit/savefile.h"
 #include "window/toolkit/style.h"
+
+namespace homophon::window {
 
 using toolkit::TBitBtnKind;
 
 TForm1* Form1 = nullptr;
 
-homophon::CipherState& Unit1State() {
-    static homophon::CipherState state;
+CipherState& Unit1State() {
+    static CipherState state;
     return state;
 }
 
@@ -40,8 +43,9 @@ constexpr int kPeriodsPanel = 7;
 constexpr int kBlanksPanel = 9;
 constexpr int kKeySetPanel = 11;
 
-const QString kBlockViewOff = QStringLiteral("Fünfer-Gruppen schalten");
-const QString kBlockViewOn = QStringLiteral("Blocktext");
+// BitBtn5 switches the cleaned text between its five-letter groups and the plain text.
+const QString kGroupViewOff = QStringLiteral("Fünfer-Gruppen schalten");
+const QString kGroupViewOn = QStringLiteral("Blocktext");
 
 struct Direction {
     QString panel;
@@ -113,11 +117,11 @@ toolkit::TEdit* placeCount(QWidget* parent, const char* name, QRect geometry,
 
 }  // namespace
 
-TForm1::TForm1(homophon::CipherState& state, QWidget* parent)
+TForm1::TForm1(CipherState& state, QWidget* parent)
     : toolkit::TForm(QSize(1506, 806), parent), state_(state) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Homophon"));
-    setWindowIcon(homophon::applicationIcon());
+    setWindowIcon(applicationIcon());
     setFont(toolkit::makeFont(QStringLiteral("MS Sans Serif"), 11));
     buildToolBar();
     buildInputSide();
@@ -207,7 +211,7 @@ void TForm1::buildInputSide() {
                                           QStringLiteral("Eingabeseite"));
     Memo1 = placeMemo(GroupBox1, "Memo1", QRect(16, 24, 593, 121), toolkit::clYellow,
                       toolkit::clNavy, true, QStringLiteral("Eingabetext"));
-    Memo1->SetText(homophon::sampleText());
+    Memo1->SetText(sampleText());
     StaticText5 = place<toolkit::TStaticText>(GroupBox1, "StaticText5", QRect(16, 168, 99, 17),
                                               QStringLiteral("Eingabezeichenzahl"));
     Edit1 = placeCount(GroupBox1, "Edit1", QRect(128, 168, 57, 26),
@@ -227,7 +231,7 @@ void TForm1::buildProgramControl() {
     };
     BitBtn1 = button("BitBtn1", 24, TBitBtnKind::bkCancel, QStringLiteral("Eingabetext löschen"));
     BitBtn2 = button("BitBtn2", 56, TBitBtnKind::bkOK, QStringLiteral("Eingabetext Bereinigen"));
-    BitBtn5 = button("BitBtn5", 96, TBitBtnKind::bkIgnore, kBlockViewOff);
+    BitBtn5 = button("BitBtn5", 96, TBitBtnKind::bkIgnore, kGroupViewOff);
     BitBtn3 = button("BitBtn3", 128, TBitBtnKind::bkRetry, QString());
     BitBtn6 =
         button("BitBtn6", 160, TBitBtnKind::bkAll, QStringLiteral("Keysatz zufällig bestimmen"));
@@ -412,24 +416,26 @@ void TForm1::wireHandlers() {
 
 void TForm1::FormCreate() {
     state_.Random.seedFromClock();
-    grid_ = std::make_unique<homophon::KeyGrid>(GroupBox5);
+    grid_ = std::make_unique<KeyGrid>(GroupBox5);
     grid_->showCells(state_.KeyCells);
-    highlighter_ = new homophon::CodeHighlighter(*this, *grid_);
+    highlighter_ = new CodeHighlighter(*this, *grid_);
 }
 
+// "Eingabetext löschen"
 void TForm1::BitBtn1Click() {
     BitBtn1->setEnabled(false);
     BitBtn2->setEnabled(true);
     Memo1->Clear();
 }
 
+// "Eingabetext Bereinigen"
 void TForm1::BitBtn2Click() {
     toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1, BitBtn2}, false);
     toolkit::setEnabled({BitBtn3, BitBtn5, BitBtn6}, true);
     const toolkit::WaitCursor wait;
-    const bool cleaned = homophon::cleanInput(
-        state_, Memo1->Text(),
-        {.keepBlanks = CheckBox1->Checked(), .keepPeriods = CheckBox2->Checked()});
+    const bool cleaned =
+        cleanInput(state_, Memo1->Text(),
+                   {.keepBlanks = CheckBox1->Checked(), .keepPeriods = CheckBox2->Checked()});
     showCount(Edit1, kRawCountPanel, state_.RawLength);
     if (cleaned) {
         Memo1->SetText(state_.WorkText);
@@ -438,46 +444,50 @@ void TForm1::BitBtn2Click() {
     StatusBar1->SetPanelText(kCleanCountPanel, QString::number(state_.CleanLength));
 }
 
+// "Fünfer-Gruppen schalten" / "Blocktext"
 void TForm1::BitBtn5Click() {
     const toolkit::WaitCursor wait;
-    if (BitBtn5->text() == kBlockViewOff) {
-        BitBtn5->setText(kBlockViewOn);
-        Memo1->SetText(homophon::fiveLetterBlocks(state_.WorkText));
+    if (BitBtn5->text() == kGroupViewOff) {
+        BitBtn5->setText(kGroupViewOn);
+        Memo1->SetText(fiveLetterBlocks(state_.WorkText));
     } else {
-        BitBtn5->setText(kBlockViewOff);
+        BitBtn5->setText(kGroupViewOff);
         Memo1->SetText(state_.WorkText);
     }
 }
 
+// "Keysatz zufällig bestimmen"
 void TForm1::BitBtn6Click() {
     BitBtn6->setEnabled(false);
     BitBtn7->setEnabled(true);
     BitBtn9->setEnabled(false);
-    Memo2->SetText(homophon::drawKeySet(state_));
+    Memo2->SetText(drawKeySet(state_));
     grid_->showCells(state_.KeyCells);
     StatusBar1->SetPanelText(kKeySetPanel, yesNo(true));
 }
 
+// "Alles korrekt eingestellt?"
 void TForm1::BitBtn7Click() {
     BitBtn7->setEnabled(false);
     BitBtn8->setEnabled(true);
 }
 
+// "Keysatz von Datei geladen"
 void TForm1::BitBtn9Click() {
     BitBtn8->setEnabled(true);
     StatusBar1->SetPanelText(kKeySetPanel, yesNo(true));
 }
 
+// "Encrypt" / "Decrypt"
 void TForm1::BitBtn8Click() {
     BitBtn8->setEnabled(false);
     Memo3->SetText({});
     const toolkit::WaitCursor wait;
     if (encrypting()) {
-        Memo3->SetText(homophon::encryptWorkText(state_));
+        Memo3->SetText(encryptWorkText(state_));
         return;
     }
-    const homophon::DecryptResult result =
-        homophon::decryptInput(state_, Memo1->Text(), Memo2->Text());
+    const DecryptResult result = decryptInput(state_, Memo1->Text(), Memo2->Text());
     grid_->showCells(state_.KeyCells);
     Memo3->SetText(result.output);
 }
@@ -489,12 +499,13 @@ void TForm1::RadioGroup1Click() {
     showDirection();
 }
 
+// "Wiederholen"
 void TForm1::BitBtn3Click() {
     resetWorkflow();
 }
 
 void TForm1::resetWorkflow() {
-    homophon::resetKeyCells(state_);
+    resetKeyCells(state_);
     grid_->showCells(state_.KeyCells);
     toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1}, true);
     BitBtn2->setEnabled(encrypting());
@@ -508,11 +519,11 @@ void TForm1::resetWorkflow() {
 }
 
 void TForm1::CheckBox1Click() {
-    showOptionRow(CheckBox1, homophon::kWordGap, kBlanksPanel);
+    showOptionRow(CheckBox1, kWordGap, kBlanksPanel);
 }
 
 void TForm1::CheckBox2Click() {
-    showOptionRow(CheckBox2, homophon::kFullStop, kPeriodsPanel);
+    showOptionRow(CheckBox2, kFullStop, kPeriodsPanel);
 }
 
 void TForm1::SpeedButton1Click() {
@@ -555,7 +566,7 @@ void TForm1::SpeedButton8Click() {
 
 void TForm1::Neu1Click() {
     resetWorkflow();
-    BitBtn5->setText(kBlockViewOff);
+    BitBtn5->setText(kGroupViewOff);
     keySetFile_.clear();
 }
 
@@ -605,7 +616,7 @@ void TForm1::print(bool keySet, bool output) {
         return;
     }
     const toolkit::WaitCursor wait;
-    homophon::Printout printout;
+    Printout printout;
     if (keySet) {
         printout.addKeySet(Memo2->Text());
     }
@@ -629,7 +640,7 @@ QPrinter& TForm1::printer() {
 
 void TForm1::Haeufigkeitsanalyse1Click() {
     if (analysis_ == nullptr) {
-        analysis_ = new homophon::AnalysisWindow(*this);
+        analysis_ = new AnalysisWindow(*this);
     }
     analysis_->show();
     analysis_->raise();
@@ -637,7 +648,7 @@ void TForm1::Haeufigkeitsanalyse1Click() {
 }
 
 bool TForm1::ShowsBlocks() const {
-    return BitBtn5->text() == kBlockViewOn;
+    return BitBtn5->text() == kGroupViewOn;
 }
 
 void TForm1::showDirection() {
@@ -666,3 +677,5 @@ void TForm1::clearTextAreas() {
 }
 
 // NOLINTEND(readability-make-member-function-const)
+
+}  // namespace homophon::window

@@ -18,18 +18,18 @@
 #include "window/toolkit/form.h"
 #include "window/toolkit/memo.h"
 
-namespace homophon {
+namespace homophon::window {
+
 class AnalysisWindow;
 class CodeHighlighter;
-}  // namespace homophon
 
 // The unit's state record, alive for the whole run.
-homophon::CipherState& Unit1State();
+CipherState& Unit1State();
 
 class TForm1 : public toolkit::TForm {
     Q_OBJECT
   public:
-    explicit TForm1(homophon::CipherState& state = Unit1State(), QWidget* parent = nullptr);
+    explicit TForm1(CipherState& state = Unit1State(), QWidget* parent = nullptr);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -67,7 +67,7 @@ class TForm1 : public toolkit::TForm {
     // Whether the input area shows the cleaned text in blocks of five.
     bool ShowsBlocks() const;
     // The analysis window, once it was opened.
-    homophon::AnalysisWindow* AnalysisWindow1() const { return analysis_; }
+    AnalysisWindow* AnalysisWindow1() const { return analysis_; }
 
     // The control tree.
     toolkit::TPanel* Panel1 = nullptr;
@@ -165,13 +165,15 @@ class TForm1 : public toolkit::TForm {
     void pageSetup();
     QPrinter& printer();
 
-    homophon::CipherState& state_;
-    std::unique_ptr<homophon::KeyGrid> grid_;
-    homophon::CodeHighlighter* highlighter_ = nullptr;
-    homophon::AnalysisWindow* analysis_ = nullptr;
+    CipherState& state_;
+    std::unique_ptr<KeyGrid> grid_;
+    CodeHighlighter* highlighter_ = nullptr;
+    AnalysisWindow* analysis_ = nullptr;
     QString keySetFile_;  // where "Speichern" saves the key set; empty until it was saved
     std::unique_ptr<QPrinter> printer_;  // made on first use; keeps the page setup for the run
 };
 
 // The program's window; set by the program entry.
 extern TForm1* Form1;
+
+}  // namespace homophon::window

@@ -3,7 +3,7 @@
 #include "cipher/decryption.h"
 #include "window/toolkit/encoding.h"
 
-namespace homophon {
+namespace homophon::window {
 
 namespace {
 
@@ -38,4 +38,4 @@ char symbolOfCode(const Analysis& analysis, std::size_t code) {
     return slot == kNoSlot ? '\0' : symbolOfSlot(slot);
 }
 
-}  // namespace homophon
+}  // namespace homophon::window

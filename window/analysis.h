@@ -14,7 +14,7 @@
 #include "cipher/state.h"
 #include "cipher/statistics.h"
 
-namespace homophon {
+namespace homophon::window {
 
 // The areas' texts at one moment, as written (TMemo::writtenText); they are converted to the
 // core's Windows-1252 bytes, as the handlers' Text() does, on the analysing thread.
@@ -44,4 +44,4 @@ Analysis analyse(const AnalysisTexts& texts);
 // The symbol a code stands for, or '\0'.
 char symbolOfCode(const Analysis& analysis, std::size_t code);
 
-}  // namespace homophon
+}  // namespace homophon::window

@@ -18,8 +18,9 @@
 #include "window/Unit1.h"
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
+#include "window/toolkit/handlers.h"
 
-namespace homophon {
+namespace homophon::window {
 namespace {
 
 // The normalised index of coincidence of German prose cleaned by our rules, with or without
@@ -464,4 +465,4 @@ void AnalysisWindow::saveCodeNumbers() {
     writeCsv(dialog.FileName(), text);
 }
 
-}  // namespace homophon
+}  // namespace homophon::window

@@ -16,18 +16,18 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class TForm1;
 
-namespace toolkit {
+namespace homophon::toolkit {
 class TMemo;
 class TBarChart;
 class THeatMap;
 class TPicture;
 class TScale;
-}  // namespace toolkit
+}  // namespace homophon::toolkit
 
-namespace homophon {
+namespace homophon::window {
 
+class TForm1;
 class AnalysisWindow : public QWidget {
     Q_OBJECT
   public:
@@ -96,4 +96,4 @@ class AnalysisWindow : public QWidget {
     toolkit::THeatMap* CodePairs = nullptr;
 };
 
-}  // namespace homophon
+}  // namespace homophon::window

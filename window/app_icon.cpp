@@ -2,7 +2,7 @@
 
 #include <QImageReader>
 
-namespace homophon {
+namespace homophon::window {
 
 QIcon applicationIcon() {
     // Qt reads the PNG by itself; the SVG needs the optional Qt SVG plugin, so it is added only
@@ -14,4 +14,4 @@ QIcon applicationIcon() {
     return icon;
 }
 
-}  // namespace homophon
+}  // namespace homophon::window

@@ -3,10 +3,10 @@
 
 #include <QIcon>
 
-namespace homophon {
+namespace homophon::window {
 
 // The icon from the resources ":/icons/homophon.png" (256 pixels) and, where Qt has an SVG image
 // plugin, ":/icons/homophon.svg". Needs a QGuiApplication.
 QIcon applicationIcon();
 
-}  // namespace homophon
+}  // namespace homophon::window

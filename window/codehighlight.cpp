@@ -11,7 +11,7 @@
 #include "window/keygrid.h"
 #include "window/toolkit/encoding.h"
 
-namespace homophon {
+namespace homophon::window {
 namespace {
 
 // The written text's characters that stand for CR LF, two bytes of the ciphertext.
@@ -49,7 +49,7 @@ CodeHighlighter::CodeHighlighter(TForm1& form, KeyGrid& grid)
         });
     }
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        grid_.KeyCell(slot)->installEventFilter(this);
+        grid_.CellLabel(slot)->installEventFilter(this);
     }
     // A click into an area whose cursor stands where it lands moves nothing, yet selects.
     form_.Memo1->installEventFilter(this);
@@ -67,7 +67,7 @@ CodeHighlighter::GroupIndex& CodeHighlighter::indexOf(toolkit::TMemo* area) {
     }
     index = {};
     index.stale = false;
-    const QString text = area->toPlainText();
+    const QString text = area->writtenText();
     // Groups start at every third byte of the Windows-1252 text; a line break is two bytes
     // there, and a character outside the code page one.
     std::size_t byte = 0;
@@ -126,7 +126,7 @@ void CodeHighlighter::markCellOf(std::optional<std::uint8_t> code) {
     }
     KeyCellArray cells;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        cells[slot] = toolkit::toWindows1252(grid_.KeyCell(slot)->text());
+        cells[slot] = toolkit::toWindows1252(grid_.CellLabel(slot)->text());
     }
     const std::uint8_t slot = slotsOfCodes(cells)[*code];
     grid_.highlight(slot == kNoSlot ? std::nullopt : std::optional<std::size_t>(slot));
@@ -142,7 +142,7 @@ bool CodeHighlighter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress) {
         for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-            if (watched == grid_.KeyCell(slot)) {
+            if (watched == grid_.CellLabel(slot)) {
                 cellClicked(slot);
                 break;
             }
@@ -152,7 +152,7 @@ bool CodeHighlighter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CodeHighlighter::cellClicked(std::size_t slot) {
-    const QString cell = grid_.KeyCell(slot)->text();
+    const QString cell = grid_.CellLabel(slot)->text();
     grid_.highlight(slot);
     clearOccurrences(form_.Memo1);
     clearOccurrences(form_.Memo3);
@@ -192,4 +192,4 @@ void CodeHighlighter::markOccurrences() {
     area->setExtraSelections(marks);
 }
 
-}  // namespace homophon
+}  // namespace homophon::window

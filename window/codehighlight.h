@@ -11,14 +11,13 @@
 #include <optional>
 #include <vector>
 
-class TForm1;
-
-namespace toolkit {
+namespace homophon::toolkit {
 class TMemo;
 }
 
-namespace homophon {
+namespace homophon::window {
 
+class TForm1;
 class KeyGrid;
 
 class CodeHighlighter : public QObject {
@@ -63,4 +62,4 @@ class CodeHighlighter : public QObject {
     std::optional<unsigned> markedCode_;
 };
 
-}  // namespace homophon
+}  // namespace homophon::window

@@ -3,7 +3,7 @@
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/style.h"
 
-namespace homophon {
+namespace homophon::window {
 namespace {
 
 constexpr int kHeaderLeft = 20;
@@ -60,20 +60,20 @@ toolkit::TLabel* makeCell(QWidget* box, std::size_t row, std::size_t column, std
 
 KeyGrid::KeyGrid(QWidget* box) {
     for (std::size_t row = 0; row < kSymbolCount; ++row) {
-        RowPanels[row] = makeHeader(box, row);
+        rowPanels_[row] = makeHeader(box, row);
     }
     for (std::size_t row = 0; row < kSymbolCount; ++row) {
         const SlotRun run = HomophoneTable[row];
         for (std::size_t j = 0; j < run.count; ++j) {
             const std::size_t slot = run.first + j;
-            KeyCells[slot] = makeCell(box, row, j, slot);
+            cellLabels_[slot] = makeCell(box, row, j, slot);
         }
     }
 }
 
 void KeyGrid::showCells(const KeyCellArray& cells) {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        KeyCells[slot]->SetCaption(toolkit::fromWindows1252(cells[slot]));
+        cellLabels_[slot]->SetCaption(toolkit::fromWindows1252(cells[slot]));
     }
 }
 
@@ -82,10 +82,10 @@ void KeyGrid::setRowShown(char symbol, bool shown) {
     if (!row) {
         return;
     }
-    RowPanels[*row]->setVisible(shown);
+    rowPanels_[*row]->setVisible(shown);
     const SlotRun run = HomophoneTable[*row];
     for (std::size_t slot = run.first; slot < std::size_t{run.first} + run.count; ++slot) {
-        KeyCells[slot]->setVisible(shown);
+        cellLabels_[slot]->setVisible(shown);
     }
 }
 
@@ -100,8 +100,8 @@ void KeyGrid::highlight(std::optional<std::size_t> slot) {
 }
 
 void KeyGrid::showMarked(std::size_t slot, bool marked) {
-    toolkit::TLabel* cell = KeyCells.at(slot);
-    toolkit::TPanel* header = RowPanels.at(*symbolIndex(symbolOfSlot(slot)));
+    toolkit::TLabel* cell = cellLabels_.at(slot);
+    toolkit::TPanel* header = rowPanels_.at(*symbolIndex(symbolOfSlot(slot)));
     if (marked) {
         toolkit::setColours(cell, toolkit::clBlack, toolkit::clYellow);
         toolkit::setColours(header, toolkit::clWhite, toolkit::clRed);
@@ -112,4 +112,4 @@ void KeyGrid::showMarked(std::size_t slot, bool marked) {
     }
 }
 
-}  // namespace homophon
+}  // namespace homophon::window

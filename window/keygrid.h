@@ -12,7 +12,7 @@
 #include "cipher/state.h"
 #include "window/toolkit/controls.h"
 
-namespace homophon {
+namespace homophon::window {
 
 class KeyGrid {
   public:
@@ -21,8 +21,9 @@ class KeyGrid {
     explicit KeyGrid(QWidget* box);
 
     // Header 1..28 in alphabet order; 27 is the "/" row, 28 the "." row.
-    toolkit::TPanel* RowPanel(std::size_t number) const { return RowPanels.at(number - 1); }
-    toolkit::TLabel* KeyCell(std::size_t slot) const { return KeyCells.at(slot); }
+    toolkit::TPanel* RowPanel(std::size_t number) const { return rowPanels_.at(number - 1); }
+    // The label that shows the key cell of `slot` (CipherState::KeyCells holds the texts).
+    toolkit::TLabel* CellLabel(std::size_t slot) const { return cellLabels_.at(slot); }
 
     void showCells(const KeyCellArray& cells);
     // Shows or hides a symbol's header and cells; they keep their texts and places.
@@ -36,8 +37,8 @@ class KeyGrid {
     void showMarked(std::size_t slot, bool marked);
 
     std::optional<std::size_t> highlighted_;
-    std::array<toolkit::TPanel*, kSymbolCount> RowPanels{};
-    std::array<toolkit::TLabel*, kSlotCount> KeyCells{};
+    std::array<toolkit::TPanel*, kSymbolCount> rowPanels_{};
+    std::array<toolkit::TLabel*, kSlotCount> cellLabels_{};
 };
 
-}  // namespace homophon
+}  // namespace homophon::window

@@ -12,9 +12,10 @@
 #include "cipher/decryption.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
+#include "window/toolkit/handlers.h"
 #include "window/toolkit/style.h"
 
-namespace homophon {
+namespace homophon::window {
 namespace {
 
 constexpr int kTextPoints = 11;
@@ -146,4 +147,4 @@ void Printout::print(QPrinter& printer) {
     }
 }
 
-}  // namespace homophon
+}  // namespace homophon::window

@@ -12,7 +12,7 @@
 
 class QPrinter;
 
-namespace homophon {
+namespace homophon::window {
 
 // The output area shows 15 code groups of three characters to a row, the key-set area 10.
 inline constexpr std::size_t kOutputColumns = 45;
@@ -46,4 +46,4 @@ class Printout {
     bool empty_ = true;
 };
 
-}  // namespace homophon
+}  // namespace homophon::window

@@ -4,7 +4,7 @@
 
 #include "window/toolkit/encoding.h"
 
-namespace homophon {
+namespace homophon::window {
 namespace {
 
 // Written for this program: every kind of character that cleaning has to deal with turns up.
@@ -212,4 +212,4 @@ std::string sampleText() {
     return toolkit::toWindows1252(QString::fromUtf8(kReport));
 }
 
-}  // namespace homophon
+}  // namespace homophon::window

@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace homophon {
+namespace homophon::window {
 
 // Windows-1252 bytes with CR LF line breaks.
 std::string sampleText();
 
-}  // namespace homophon
+}  // namespace homophon::window

@@ -2,13 +2,16 @@
 // every operation is linear in the text length.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <map>
+#include <random>
 #include <string>
 
 #include "cipher/cleaning.h"
 #include "cipher/decryption.h"
 #include "cipher/encryption.h"
 #include "cipher/keyset.h"
+#include "cipher/random_source.h"
 #include "german_text.h"
 
 namespace homophon::bench {
@@ -97,10 +100,34 @@ void textSizes(benchmark::internal::Benchmark* b) {
     b->Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
 }
 
+// The random source's engine against std::mt19937, which gives the same sequence in wider words.
+template <class Engine>
+void BM_MersenneTwister(benchmark::State& state) {
+    constexpr int kDraws = 4096;
+    Engine engine(kSeed);
+    std::mt19937 reference(kSeed);
+    for (int i = 0; i < kDraws; ++i) {
+        if (engine() != reference()) {
+            state.SkipWithError("not the sequence of std::mt19937");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        std::uint32_t sum = 0;
+        for (int i = 0; i < kDraws; ++i) {
+            sum += static_cast<std::uint32_t>(engine());
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kDraws);
+}
+
 BENCHMARK(BM_Cleaning)->Apply(textSizes);
 BENCHMARK(BM_Encryption)->Apply(textSizes);
 BENCHMARK(BM_Decryption)->Apply(textSizes);
 BENCHMARK(BM_KeySetDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MersenneTwister<std::mt19937>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MersenneTwister<MersenneTwister32>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace homophon::bench

@@ -15,12 +15,16 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cipher/state.h"
 #include "german_text.h"
 #include "window/Unit1.h"
 #include "window/analysiswindow.h"
+
+using homophon::window::TForm1;
+namespace toolkit = homophon::toolkit;
 
 namespace {
 
@@ -35,6 +39,9 @@ const std::vector<Size> kSizes = {
     {"100 KiB", kKiB * 100}, {"1 MiB", kKiB * 1024}, {"4 MiB", kKiB * 4096}};
 
 bool withAnalysis = false;
+// --no-row-paragraphs: the text areas take every line as one paragraph, to measure what the
+// row paragraphs save.
+bool rowParagraphs = true;
 
 // Sizes in KiB on the command line (for a profiler run on one size) replace the usual three.
 std::vector<Size> chosenSizes(int argc, char** argv) {
@@ -42,6 +49,10 @@ std::vector<Size> chosenSizes(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--analysis") {
             withAnalysis = true;
+            continue;
+        }
+        if (std::string_view(argv[i]) == "--no-row-paragraphs") {
+            rowParagraphs = false;
             continue;
         }
         const std::size_t kib = std::stoul(argv[i]);
@@ -64,7 +75,7 @@ struct Run {
 };
 
 // Lets the main window run its event loop until the analysis has caught up, measuring the gaps.
-Following follow(const homophon::AnalysisWindow& analysis) {
+Following follow(const homophon::window::AnalysisWindow& analysis) {
     QElapsedTimer timer;
     timer.start();
     qint64 last = 0;
@@ -106,6 +117,9 @@ QString copyAllOf(toolkit::TMemo* memo) {
 Run runWorkflow(const std::string& input) {
     homophon::CipherState state;
     TForm1 form(state);
+    for (toolkit::TMemo* memo : {form.Memo1, form.Memo2, form.Memo3}) {
+        memo->SetRowParagraphs(rowParagraphs);
+    }
     form.show();
     settle(form);
     if (withAnalysis) {
@@ -133,8 +147,8 @@ Run runWorkflow(const std::string& input) {
         form.BitBtn2->click();
         cleaned = state.WorkText;
     });
-    step("five-letter blocks", [&] { form.BitBtn5->click(); });
-    step("blocks back to text", [&] { form.BitBtn5->click(); });
+    step("five-letter groups", [&] { form.BitBtn5->click(); });
+    step("groups back to text", [&] { form.BitBtn5->click(); });
     step("draw key set", [&] { form.BitBtn6->click(); });
     step("confirm", [&] { form.BitBtn7->click(); });
     step("encrypt", [&] { form.BitBtn8->click(); });

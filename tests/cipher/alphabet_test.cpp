@@ -7,16 +7,10 @@
 namespace homophon {
 namespace {
 
-TEST(HomophoneTable, SlotRunsFollowEachOtherWithoutGapsAndEndAtSlot99) {
-    std::size_t expectedFirst = 0;
-    for (const SlotRun run : HomophoneTable) {
-        EXPECT_EQ(run.first, expectedFirst);
-        expectedFirst += run.count;
-    }
-    EXPECT_EQ(expectedFirst, kSlotCount);
-}
+// That the slot runs tile the slots 0..99 in order, a static_assert in alphabet.cpp proves.
 
-// Slot counts per symbol as the cipher is defined; a swapped pair would still tile the slots.
+// A deliberate golden copy of the homophone table: the slot counts per symbol as the cipher is
+// defined, written out, so that a swapped pair (which would still tile the slots) fails here.
 TEST(HomophoneTable, GivesEverySymbolItsShareOfSlots) {
     struct Share {
         char symbol;

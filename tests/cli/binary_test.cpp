@@ -58,7 +58,7 @@ class Tool : public testing::Test {
     QTemporaryDir dir_;
 };
 
-TEST_F(Tool, CleansTheExampleOfTheIssue) {
+TEST_F(Tool, CleansDigitsUmlautsFullStopsAndLineBreaks) {
     const Outcome run = runTool({"clean"}, "Raumfahrt 5.\n\xc3\x96l\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "RAUMFAHRT/FUENF./OEL\n");

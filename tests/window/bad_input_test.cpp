@@ -57,13 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"AllMixedOverLines", "Привет, Welt 😀\né x\u0301!", "/WELT///X", 21}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
-// Every "7" becomes "SIEBEN" and every line break "/": lines of sevens that clean into one
-// character more than the area takes.
-std::string inputCleaningBeyondCapacity() {
+// Every "7" becomes "SIEBEN" and every line break "/": lines of sevens that clean into more than
+// `capacity` characters.
+std::string inputCleaningBeyond(std::size_t capacity) {
     constexpr std::size_t kSevens = 999;
     const std::string line = std::string(kSevens, '7') + "\r\n";
     const std::size_t cleanedPerLine = 6 * kSevens + 1;
-    const std::size_t lines = toolkit::kMemoCapacity / cleanedPerLine + 1;
+    const std::size_t lines = capacity / cleanedPerLine + 1;
     std::string text;
     text.reserve(lines * line.size());
     for (std::size_t i = 0; i < lines; ++i) {
@@ -72,25 +72,40 @@ std::string inputCleaningBeyondCapacity() {
     return text;
 }
 
-using Paste = FormTest;
+class Paste : public FormTest {
+  protected:
+    // Fills the input area to three characters below `capacity`, then pastes four and three.
+    void pasteUpTo(std::size_t capacity) {
+        std::string nearlyFull;
+        const std::string line = std::string(998, 'x') + "\r\n";
+        while (nearlyFull.size() + line.size() <= capacity) {
+            nearlyFull += line;
+        }
+        nearlyFull.append(capacity - nearlyFull.size() - 3, 'x');
+        ui.memo("Memo1").SetText(nearlyFull);
+        ui.memo("Memo1").moveCursor(QTextCursor::End);
+
+        ui.paste("Memo1", "abcd");
+        EXPECT_EQ(errors,
+                  std::vector<QString>{QString::fromUtf8("Text überschreitet Memo-Kapazität.")});
+        EXPECT_TRUE(ui.memoText("Memo1") == nearlyFull);
+        ui.paste("Memo1", "abc");
+        EXPECT_EQ(errors.size(), 1U) << "up to the capacity a paste is taken";
+        EXPECT_EQ(ui.memoText("Memo1").size(), capacity);
+    }
+};
 
 TEST_F(Paste, BeyondTheCapacityIsRefusedWithTheErrorBox) {
-    std::string nearlyFull;
-    const std::string line = std::string(998, 'x') + "\r\n";
-    while (nearlyFull.size() + line.size() <= toolkit::kMemoCapacity) {
-        nearlyFull += line;
-    }
-    nearlyFull.append(toolkit::kMemoCapacity - nearlyFull.size() - 3, 'x');
-    ui.memo("Memo1").SetText(nearlyFull);
-    ui.memo("Memo1").moveCursor(QTextCursor::End);
+    ui.memo("Memo1").SetCapacity(kSmallCapacity);
+    pasteUpTo(kSmallCapacity);
+}
 
-    ui.paste("Memo1", "abcd");
-    EXPECT_EQ(errors,
-              std::vector<QString>{QString::fromUtf8("Text überschreitet Memo-Kapazität.")});
-    EXPECT_TRUE(ui.memoText("Memo1") == nearlyFull);
-    ui.paste("Memo1", "abc");
-    EXPECT_EQ(errors.size(), 1U) << "up to the capacity a paste is taken";
-    EXPECT_EQ(ui.memoText("Memo1").size(), toolkit::kMemoCapacity);
+// The one case at the capacity the window's areas have (labelled large in CTest: "FullSize").
+using FullSizePaste = Paste;
+
+TEST_F(FullSizePaste, BeyondTheDefaultCapacityIsRefusedWithTheErrorBox) {
+    ASSERT_EQ(ui.memo("Memo1").Capacity(), std::size_t{64} * 1024 * 1024);
+    pasteUpTo(ui.memo("Memo1").Capacity());
 }
 
 // A handler whose result the text area cannot take: the error comes from inside the handler.
@@ -130,20 +145,23 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FailingHandler,
     testing::Values(FailingCase{"CleaningBeyondTheCapacity",
                                 [](CipherState&, const FormDriver& ui) {
-                                    ui.memo("Memo1").SetText(inputCleaningBeyondCapacity());
+                                    ui.memo("Memo1").SetCapacity(kSmallCapacity);
+                                    ui.memo("Memo1").SetText(inputCleaningBeyond(kSmallCapacity));
                                 },
                                 {"BitBtn2"}},
                     // Three characters of ciphertext per symbol.
                     FailingCase{"EncryptionBeyondTheCapacity",
-                                [](CipherState& state, const FormDriver&) {
-                                    state.WorkText.assign(toolkit::kMemoCapacity / 3 + 1, 'E');
+                                [](CipherState& state, const FormDriver& ui) {
+                                    ui.memo("Memo3").SetCapacity(kSmallCapacity);
+                                    state.WorkText.assign(kSmallCapacity / 3 + 1, 'E');
                                 },
                                 {"BitBtn9", "BitBtn8"}},
                     // One blank per five characters.
-                    FailingCase{"BlockViewBeyondTheCapacity",
+                    FailingCase{"GroupViewBeyondTheCapacity",
                                 [](CipherState& state, const FormDriver& ui) {
                                     ui.click("BitBtn2");
-                                    state.WorkText.assign(toolkit::kMemoCapacity / 6 * 5 + 10, 'E');
+                                    ui.memo("Memo1").SetCapacity(kSmallCapacity);
+                                    state.WorkText.assign(kSmallCapacity / 6 * 5 + 10, 'E');
                                 },
                                 {"BitBtn5"}}),
     [](const testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });

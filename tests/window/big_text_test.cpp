@@ -73,13 +73,26 @@ std::string oneWord(std::size_t length) {
 std::string prose(std::size_t length) {
     std::string line;
     while (line.size() < length) {
-        for (const char c : sampleText()) {
+        for (const char c : window::sampleText()) {
             if (c != '\n') {
                 line += c == '\r' ? ' ' : c;
             }
         }
     }
     return line;
+}
+
+// Numbers in groups, between which Qt's line-breaking rules allow no break but its layout breaks
+// after the blank all the same, and no-break spaces, after which it does not.
+std::string numbersAndNoBreakSpaces(std::size_t length) {
+    std::mt19937 random(13);
+    const std::string pieces[] = {"12 ", "345 ", "6\xA0km ", "Weg-", "a ", "\xA0", "1.5 ", "  "};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::string text;
+    while (text.size() < length) {
+        text += pieces[pick(random)];
+    }
+    return text;
 }
 
 // What the user sees of a text area: its rows, how far its scroll bar reaches, and the start of
@@ -151,7 +164,7 @@ TEST_P(LongLineArea, ShowsWhatQtShowsOfTheLineAndGivesItBack) {
     const View expected = qtViewOf(area, c.wrapColumns, toolkit::fromWindows1252(line));
     EXPECT_EQ(viewOf(area), expected);
     EXPECT_EQ(area.Text(), line);
-    EXPECT_EQ(area.toPlainText(), toolkit::fromWindows1252(line));
+    EXPECT_EQ(area.writtenText(), toolkit::fromWindows1252(line));
     EXPECT_EQ(ui.copyAll(c.area), toolkit::fromWindows1252(line));
 }
 
@@ -160,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LongLineArea,
                                          LongLine{"OutputSymbols", "Memo3", 45.5, symbols},
                                          LongLine{"OutputOneWord", "Memo3", 45.5, oneWord},
                                          LongLine{"OutputProse", "Memo3", 45.5, prose},
+                                         LongLine{"OutputNumbersAndNoBreakSpaces", "Memo3", 45.5,
+                                                  numbersAndNoBreakSpaces},
                                          LongLine{"InputCodes", "Memo1", 0, codes},
                                          LongLine{"InputSymbols", "Memo1", 0, symbols},
                                          LongLine{"InputOneWord", "Memo1", 0, oneWord},
@@ -183,7 +198,7 @@ TEST_F(RowParagraphs, LeaveLinesOfUncountedWidthsToQt) {
         ui.memo("Memo1").Clear();
         ui.paste("Memo1", line);
         EXPECT_EQ(ui.memo("Memo1").document()->blockCount(), 1);
-        EXPECT_EQ(ui.memo("Memo1").toPlainText(), line);
+        EXPECT_EQ(ui.memo("Memo1").writtenText(), line);
         ui.memo("Memo3").SetText(toolkit::toWindows1252(line));
         EXPECT_EQ(ui.memo("Memo3").document()->blockCount(), 1);
     }
@@ -302,7 +317,7 @@ using LongWorkflow = FormTest;
 TEST_F(LongWorkflow, DecryptsTheCopiedCiphertextToTheCleanedText) {
     std::string input;
     for (int i = 0; i < 10; ++i) {
-        input += sampleText() + "\r\n";
+        input += window::sampleText() + "\r\n";
     }
     ui.memo("Memo1").SetText(input);
     ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});

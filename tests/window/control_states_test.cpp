@@ -14,7 +14,7 @@ namespace {
 const std::string kClear = "BitBtn1";
 const std::string kClean = "BitBtn2";
 const std::string kReset = "BitBtn3";
-const std::string kBlocks = "BitBtn5";
+const std::string kGroups = "BitBtn5";
 const std::string kDraw = "BitBtn6";
 const std::string kConfirm = "BitBtn7";
 const std::string kRun = "BitBtn8";
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Start", {}, "BitBtn1 BitBtn2 BitBtn4 BitBtn9 CheckBox1 CheckBox2 RadioGroup1", "NEIN"},
         StatesCase{
             "Clean", {kClean}, "BitBtn3 BitBtn4 BitBtn5 BitBtn6 BitBtn9 RadioGroup1", "NEIN"},
-        StatesCase{"CleanBlocks",
-                   {kClean, kBlocks},
+        StatesCase{"CleanGroups",
+                   {kClean, kGroups},
                    "BitBtn3 BitBtn4 BitBtn5 BitBtn6 BitBtn9 RadioGroup1",
                    "NEIN"},
         StatesCase{

@@ -382,14 +382,14 @@ QString zerosOverCapacity(const QTemporaryDir& dir) {
     const QString name = dir.filePath("gross.txt");
     QFile file(name);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) &&
-                file.resize(static_cast<qint64>(toolkit::kMemoCapacity) + 1));
+                file.resize(static_cast<qint64>(kSmallCapacity) + 1));
     return name;
 }
 
 QString utf8OverCapacityOnceLinesBreakAsCrLf(const QTemporaryDir& dir) {
     const QString name = dir.filePath("zeilen.txt");
     std::string text = "\xC3\xA4";  // valid UTF-8
-    text += std::string(toolkit::kMemoCapacity / 2, '\n');
+    text += std::string(kSmallCapacity / 2, '\n');
     writeBytes(name, text);
     return name;
 }
@@ -399,6 +399,7 @@ class InputLoadFails : public Files, public testing::WithParamInterface<InputFai
 TEST_P(InputLoadFails, ShowTheBoxAndKeepTheText) {
     const InputFailCase& c = GetParam();
     const QString name = c.prepare(dir);
+    ui.memo("Memo1").SetCapacity(kSmallCapacity);
     const std::string before = ui.snapshot();
     answerOpen(name);
     ui.click("SpeedButton5");

@@ -212,7 +212,7 @@ std::string FormDriver::snapshot(const std::vector<std::string>& except) const {
     return lines;
 }
 
-OpenWindow::OpenWindow() : form(new TForm1(state)), ui(form.data()) {
+OpenWindow::OpenWindow() : form(new window::TForm1(state)), ui(form.data()) {
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.data())) {

@@ -32,6 +32,10 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 
 namespace homophon::test {
 
+// The window's classes, as the tests name them.
+using window::AnalysisWindow;
+using window::TForm1;
+
 // Every control whose enabled state the workflow switches, in the order they are reported.
 inline const std::vector<std::string> kWorkflowControls = {
     "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",   "BitBtn5",   "BitBtn6",
@@ -119,6 +123,10 @@ class FormTest : public testing::Test {
     CipherState& state = window->state;
     FormDriver& ui = window->ui;
 };
+
+// A capacity that tests give a text area to reach it quickly; far above what the window's own texts
+// take, and above the length from which an area cuts a line into paragraphs of rows.
+inline constexpr std::size_t kSmallCapacity = std::size_t{256} * 1024;
 
 // Every row a text area shows, in order, as the text it holds; a long line may reach the area in
 // several paragraphs, so every paragraph counts.

@@ -32,7 +32,7 @@ TEST(IconResource, SvgIsTheScalableIconDocument) {
 }
 
 TEST(IconResource, ApplicationIconDrawsAtTitleBarAndTaskBarSizes) {
-    const QIcon icon = homophon::applicationIcon();
+    const QIcon icon = homophon::window::applicationIcon();
     ASSERT_FALSE(icon.isNull());
     for (const int size : {16, 32, 48, 256}) {
         const QImage image = icon.pixmap(size, size).toImage();

@@ -27,6 +27,7 @@ class KeySetFile : public FormTest {
     // All three areas hold text, so that a failed load has something to lose.
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        ui.memo("Memo2").SetCapacity(kSmallCapacity);
         ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
     }
 
@@ -161,8 +162,7 @@ std::pair<QString, QString> folder(const QTemporaryDir& dir) {
 std::pair<QString, QString> zerosOverCapacity(const QTemporaryDir& dir) {
     const QString path = dir.filePath("gross.txt");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.resize(static_cast<qint64>(toolkit::kMemoCapacity) + 1)) {
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(static_cast<qint64>(kSmallCapacity) + 1)) {
         ADD_FAILURE() << "cannot make the large file";
     }
     return {path, kOverCapacity};
@@ -173,13 +173,13 @@ std::pair<QString, QString> overCapacityOnceLinesBreakAsCrLf(const QTemporaryDir
     const QString path = dir.filePath("zeilen.txt");
     QFile file(path);
     constexpr std::size_t kLines = 8;
-    QByteArray line(static_cast<qsizetype>(toolkit::kMemoCapacity / kLines - 1), 'A');
+    QByteArray line(static_cast<qsizetype>(kSmallCapacity / kLines - 1), 'A');
     line += '\n';
     bool written = file.open(QIODevice::WriteOnly);
     for (std::size_t i = 0; written && i < kLines; ++i) {
         written = file.write(line) == line.size();
     }
-    if (!written || file.size() > static_cast<qint64>(toolkit::kMemoCapacity)) {
+    if (!written || file.size() > static_cast<qint64>(kSmallCapacity)) {
         ADD_FAILURE() << "cannot make the file of long lines";
     }
     return {path, kOverCapacity};

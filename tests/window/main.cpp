@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
     // Tests close windows but never run the event loop that closing would quit.
     QApplication::setQuitOnLastWindowClosed(false);
     // As the program starts: Qt's own texts in German.
-    toolkit::useQtTexts(QLocale(QLocale::German, QLocale::Germany));
+    homophon::toolkit::useQtTexts(QLocale(QLocale::German, QLocale::Germany));
     // A screen that holds the window at its designed size (Qt's offscreen screen is 800x600);
     // the geometry tests choose screens of their own.
-    toolkit::TForm::setAvailableArea(QRect(0, 0, 1920, 1200));
+    homophon::toolkit::TForm::setAvailableArea(QRect(0, 0, 1920, 1200));
     return RUN_ALL_TESTS();
 }

@@ -21,6 +21,9 @@
 namespace homophon::test {
 namespace {
 
+using window::kKeySetColumns;
+using window::rowsAt;
+
 QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);

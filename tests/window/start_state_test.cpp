@@ -27,6 +27,8 @@ struct Caption {
     const char* text;
 };
 
+// A deliberate golden copy of the window's captions, written out rather than taken from the code:
+// a caption changed by mistake in Unit1.cpp must fail here.
 constexpr Caption kCaptions[] = {
     {"GroupBox1", "Eingabeseite"},
     {"GroupBox2", "Ausgabeseite"},
@@ -100,6 +102,7 @@ struct StatusPanel {
     int width;
 };
 
+// A deliberate golden copy of the status bar's panels, for the same reason as the captions.
 constexpr StatusPanel kStatusPanels[14] = {
     {"Arbeitsrichtung:", 120},
     {"Verschlüsseln", 150},

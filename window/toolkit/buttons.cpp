@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "window/toolkit/dialogs.h"
+#include "window/toolkit/handlers.h"
 
-namespace toolkit {
+namespace homophon::toolkit {
 namespace {
 
 struct KindLook {
@@ -96,4 +96,4 @@ void TSpeedButton::OnClick(std::function<void()> handler) {
             [handler = std::move(handler)] { runHandler(handler); });
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkRetry, bkIgnore, bkAll, bkClose };
 
@@ -45,4 +45,4 @@ class TSpeedButton : public QToolButton {
 // Plain Enter or Return, or plain Esc: the keys the window's button roles answer to.
 bool isPlainKey(const QKeyEvent& event, Qt::Key key);
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -11,8 +11,9 @@
 #include <cmath>
 
 #include "window/toolkit/dialogs.h"
+#include "window/toolkit/handlers.h"
 
-namespace toolkit {
+namespace homophon::toolkit {
 namespace {
 
 constexpr double kTitleHeight = 20;
@@ -327,4 +328,4 @@ void SavePicture(const TPicture& picture, const QString& fileName, QSize size) {
     }
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

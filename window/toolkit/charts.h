@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 // A widget whose picture can be painted into any device at any size.
 class TPicture : public QWidget {
@@ -128,4 +128,4 @@ class TScale : public TPicture {
 // Throws Error when the file cannot be written.
 void SavePicture(const TPicture& picture, const QString& fileName, QSize size);
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "window/toolkit/dialogs.h"
 #include "window/toolkit/groupframe.h"
+#include "window/toolkit/handlers.h"
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 TCheckBox::TCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
 
@@ -83,4 +83,4 @@ void TRadioGroup::placeItems() {
     }
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 class TCheckBox : public QCheckBox {
     Q_OBJECT
@@ -47,4 +47,4 @@ class TRadioGroup : public QGroupBox {
     std::function<void()> handler_;
 };
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -4,7 +4,7 @@
 
 #include "window/toolkit/groupframe.h"
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent), caption_(new QLabel(this)) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -106,4 +106,4 @@ void TStatusBar::SetPanelText(int index, const QString& text) {
     panels_.at(static_cast<std::size_t>(index))->setText(text);
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

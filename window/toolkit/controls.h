@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 // A raised panel; an optional caption stands centred on it.
 class TPanel : public QFrame {
@@ -91,4 +91,4 @@ class TStatusBar : public QFrame {
     std::vector<QLabel*> panels_;
 };
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace toolkit {
+namespace homophon::toolkit {
 namespace {
 
 std::function<void(const QString&)>& errorBoxHook() {
@@ -65,16 +65,6 @@ void showErrorBox(const QString& message) {
 
 void setErrorBoxHook(std::function<void(const QString& message)> hook) {
     errorBoxHook() = std::move(hook);
-}
-
-void runHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const Error& error) {
-        showErrorBox(error.message());
-    } catch (const std::exception& error) {
-        showErrorBox(QString::fromLocal8Bit(error.what()));
-    }
 }
 
 bool TOpenDialog::Execute() {
@@ -229,4 +219,4 @@ void TPageSetupDialog::setNextAnswer(PrinterAnswer answer) {
     queuedAnswers<TPageSetupDialog, PrinterAnswer>().push_back(std::move(answer));
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

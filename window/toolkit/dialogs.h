@@ -1,6 +1,5 @@
-// The application's error box, the handler dispatcher that feeds it, and the file and printer
-// dialogs. Each dialog takes answers queued by a test in place of the user's, so that no modal
-// dialog blocks a test.
+// The application's error box and the file and printer dialogs. Each dialog takes answers queued by
+// a test in place of the user's, so that no modal dialog blocks a test.
 #pragma once
 
 #include <QString>
@@ -9,18 +8,10 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 class QPrinter;
 
-namespace toolkit {
-
-// A failing toolkit operation. The message is shown to the user as it stands.
-class Error : public std::runtime_error {
-  public:
-    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
-};
+namespace homophon::toolkit {
 
 // Shows `message` in the error box: an OK button and a stop icon.
 void showErrorBox(const QString& message);
@@ -28,10 +19,6 @@ void showErrorBox(const QString& message);
 // Routes the error box to `hook` instead (an empty function restores the real box), so that no
 // modal box blocks a test.
 void setErrorBoxHook(std::function<void(const QString& message)> hook);
-
-// Runs one event handler. An exception raised inside it ends the handler and is shown in the
-// error box; the program goes on.
-void runHandler(const std::function<void()>& handler);
 
 // The system's file-open dialog. It has no filter and also accepts the name of a file that does
 // not exist; whether it is there is for whoever opens it to find out.
@@ -112,4 +99,4 @@ class TPageSetupDialog {
     QWidget* owner_;
 };
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

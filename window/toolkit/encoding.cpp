@@ -5,7 +5,7 @@
 #include "text/line_breaks.h"
 #include "text/utf16.h"
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 namespace {
 
@@ -33,4 +33,4 @@ std::string toWindows1252(const QString& text) {
     return homophon::text::windows1252OfUtf16(crLf);
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

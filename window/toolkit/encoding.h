@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 // Decodes Windows-1252 bytes; every line break (CR LF, CR alone or LF alone) becomes "\n".
 QString fromWindows1252(std::string_view bytes);
@@ -18,4 +18,4 @@ QString fromWindows1252(std::string_view bytes);
 // other foreign byte.
 std::string toWindows1252(const QString& text);
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

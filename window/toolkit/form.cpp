@@ -14,7 +14,7 @@
 
 #include "window/toolkit/buttons.h"
 
-namespace toolkit {
+namespace homophon::toolkit {
 namespace {
 
 std::optional<QRect>& areaStandIn() {
@@ -237,4 +237,4 @@ WaitCursor::~WaitCursor() {
     QApplication::restoreOverrideCursor();
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -14,7 +14,7 @@
 #include <initializer_list>
 #include <optional>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 class TBitBtn;
 
@@ -96,4 +96,4 @@ class WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -7,7 +7,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionGroupBox>
 
-namespace toolkit {
+namespace homophon::toolkit {
 namespace {
 
 constexpr int kCaptionLeft = 8;
@@ -69,4 +69,4 @@ void useCaptionOnFrame(QGroupBox* box) {
     box->setStyle(style);
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -4,8 +4,8 @@
 
 #include <QGroupBox>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 void useCaptionOnFrame(QGroupBox* box);
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -2,7 +2,7 @@
 
 #include <QVariant>
 
-namespace toolkit {
+namespace homophon::toolkit {
 namespace {
 
 constexpr auto kHint = "toolkitHint";
@@ -46,4 +46,4 @@ void applyHints(QWidget* root) {
     }
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 void setHint(QWidget* widget, const QString& hint);
 void setShowHint(QWidget* widget, bool on);
@@ -13,4 +13,4 @@ void setShowHint(QWidget* widget, bool on);
 // Gives every widget under `root` (and `root` itself) its effective hint as its tool tip.
 void applyHints(QWidget* root);
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -24,34 +24,20 @@
 #include <optional>
 #include <utility>
 
-#include "text/codepage.h"
 #include "text/line_breaks.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/form.h"
+#include "window/toolkit/handlers.h"
+#include "window/toolkit/row_paragraphs.h"
 
-namespace toolkit {
+namespace homophon::toolkit {
 namespace {
 
 // Characters as the program reads them back: one byte each, two for a line break.
 std::size_t lengthInBytes(const QString& text) {
     const auto breaks = text.count(QChar(u'\n')) + text.count(QChar::ParagraphSeparator);
     return static_cast<std::size_t>(text.size() + breaks);
-}
-
-// Whether each character of `text` takes exactly one column of the area's fixed-pitch font, so
-// that the rows can be counted out: the printable characters of the code page. Line breaks,
-// tabs, other control characters, the soft hyphen and whatever the font would borrow from
-// another font are not.
-bool countableInColumns(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        if (u < 0x100) {
-            return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u != 0xAD);
-        }
-        // Beyond Latin-1, the code page's own characters, which the fixed-pitch font has.
-        return homophon::text::windows1252Of(u) != homophon::text::kSubstitute;
-    });
 }
 
 // Keys that only move the cursor, select or copy leave the text as it is.
@@ -73,12 +59,12 @@ QString capacityExceeded() {
 }
 
 // Reads at most one byte beyond the capacity, so that an endless file ends the read too.
-std::string readUpToCapacity(QFile& file) {
+std::string readUpToCapacity(QFile& file, std::size_t capacity) {
     constexpr qint64 kChunk = 1 << 20;
     std::string bytes;
-    while (bytes.size() <= kMemoCapacity) {
+    while (bytes.size() <= capacity) {
         const qint64 wanted =
-            std::min<qint64>(kChunk, static_cast<qint64>(kMemoCapacity + 1 - bytes.size()));
+            std::min<qint64>(kChunk, static_cast<qint64>(capacity + 1 - bytes.size()));
         const QByteArray chunk = file.read(wanted);
         if (chunk.isEmpty()) {
             break;
@@ -107,83 +93,6 @@ QString droppedFile(const QMimeData* data) {
         }
     }
     return {};
-}
-
-// From this length on, a line is handed to Qt in paragraphs of whole rows: Qt lays a paragraph out
-// as a whole, and the whole again for much that touches it, but lays out only the paragraphs in
-// view. A paragraph that starts where a row of the line starts wraps into the same rows, so the
-// area shows the same. Shorter lines stay one paragraph, as typed text does.
-constexpr qsizetype kRowParagraphsFrom = qsizetype{64} * 1024;
-constexpr int kRowsPerParagraph = 64;
-
-// Code groups, which encryption writes, may break only where a blank is followed by a digit;
-// taking that shortcut spares the general line-breaking rules, which cost more than all the rest
-// on a ciphertext of millions of characters.
-bool onlyCodeGroups(const QString& line) {
-    return std::all_of(line.begin(), line.end(),
-                       [](QChar c) { return c == u' ' || (c >= u'0' && c <= u'9'); });
-}
-
-// Gives, call by call, the places where the line-breaking rules let a row of `line` end; -1 or
-// the length once there are no more.
-std::function<qsizetype()> breakPlaces(const QString& line) {
-    if (onlyCodeGroups(line)) {
-        return [&line, at = qsizetype{0}]() mutable {
-            while (at < line.size() && line.at(at) != u' ') {
-                ++at;
-            }
-            while (at < line.size() && line.at(at) == u' ') {
-                ++at;
-            }
-            return at;
-        };
-    }
-    auto finder = std::make_shared<QTextBoundaryFinder>(QTextBoundaryFinder::Line, line);
-    return [finder] { return finder->toNextBoundary(); };
-}
-
-// Cuts `line` into paragraphs (joined by "\n") of kRowsPerParagraph rows, each row as the area
-// wraps it when `columns` characters fit (every character of the area's fixed-pitch font is
-// equally wide): at the last place the line-breaking rules allow whose row, without its
-// trailing blanks, fits; failing that, after `columns` characters.
-QString inRowParagraphs(const QString& line, qsizetype columns) {
-    QString paragraphs;
-    paragraphs.reserve(line.size() + line.size() / (columns * kRowsPerParagraph) + 1);
-    qsizetype start = 0;  // of the current row
-    qsizetype fits = 0;   // the last place to end the row at that keeps it within the columns
-    int rows = 0;
-    const auto endRow = [&](qsizetype end) {
-        paragraphs.append(QStringView(line).mid(start, end - start));
-        if (++rows % kRowsPerParagraph == 0) {
-            paragraphs.append(QChar(u'\n'));
-        }
-        start = end;
-        fits = end;
-    };
-    // How far a row from `start` to `end` reaches; trailing blanks hang beyond the last column.
-    const auto reach = [&](qsizetype end) {
-        while (end > start && line.at(end - 1).isSpace()) {
-            --end;
-        }
-        return end - start;
-    };
-    const std::function<qsizetype()> nextBreak = breakPlaces(line);
-    for (qsizetype next = nextBreak(); next > 0 && next < line.size();) {
-        if (reach(next) <= columns) {
-            fits = next;
-            next = nextBreak();
-        } else {
-            endRow(fits > start ? fits : start + columns);
-        }
-    }
-    while (reach(line.size()) > columns) {
-        endRow(fits > start ? fits : start + columns);
-    }
-    paragraphs.append(QStringView(line).mid(start));
-    if (paragraphs.endsWith(QChar(u'\n'))) {
-        paragraphs.chop(1);
-    }
-    return paragraphs;
 }
 
 // Every colour set explicitly, so that none is taken over from the parent later.
@@ -217,17 +126,11 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     verticalScrollBar()->setPalette(ownedCopy(QApplication::palette()));
 }
 
-// The raw text keeps no-break spaces, which toPlainText() turns into blanks.
 std::string TMemo::Text() const {
     return toWindows1252(writtenText());
 }
 
-QString TMemo::toPlainText() const {
-    QString text = writtenText();
-    text.replace(QChar::Nbsp, QChar(u' '));
-    return text;
-}
-
+// The raw text keeps no-break spaces, which Qt's toPlainText() turns into blanks.
 QString TMemo::writtenText() const {
     QString text = document()->toRawText();
     if (rowParagraphs_) {
@@ -241,7 +144,7 @@ void TMemo::SetText(std::string_view bytes) {
 }
 
 void TMemo::setWrittenText(const QString& text) {
-    if (lengthInBytes(text) > kMemoCapacity) {
+    if (lengthInBytes(text) > capacity_) {
         throw Error(capacityExceeded());
     }
     if (takesInRows(text.size()) && countableInColumns(text)) {
@@ -303,7 +206,7 @@ qsizetype TMemo::rowColumns() const {
 }
 
 bool TMemo::takesInRows(qsizetype lineLength) const {
-    return lineLength >= kRowParagraphsFrom && rowColumns() > 0;
+    return rowParagraphsUsed_ && lineLength >= kRowParagraphsFrom && rowColumns() > 0;
 }
 
 int TMemo::writtenPosition(int shown) const {
@@ -391,14 +294,14 @@ void TMemo::LoadFromFile(const QString& fileName, FileText encoding) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(fileName));
     }
-    const std::string bytes = readUpToCapacity(file);
-    if (bytes.size() > kMemoCapacity) {
+    const std::string bytes = readUpToCapacity(file, capacity_);
+    if (bytes.size() > capacity_) {
         throw Error(capacityExceeded());
     }
     if (encoding == FileText::Utf8OrWindows1252) {
         if (const std::optional<QString> text = validUtf8(bytes)) {
             std::u16string lines;
-            homophon::text::appendWithLineBreaks(
+            text::appendWithLineBreaks(
                 std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()),
                                     static_cast<std::size_t>(text->size())),
                 u"\n", lines);
@@ -478,9 +381,9 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     }
     // A paste that would take the area beyond its capacity is refused as a whole.
     const QString pasted = source->text();
-    const std::size_t after = lengthInBytes(toPlainText()) -
+    const std::size_t after = lengthInBytes(writtenText()) -
                               lengthInBytes(textCursor().selectedText()) + lengthInBytes(pasted);
-    if (after > kMemoCapacity) {
+    if (after > capacity_) {
         showErrorBox(capacityExceeded());
         return;
     }
@@ -566,4 +469,4 @@ void TMemo::fitWrapColumns() {
     setViewportMargins(0, 0, std::max(0, available - wanted), 0);
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

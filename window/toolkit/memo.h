@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
-// The most characters a text area holds; far beyond any real text, and a guard against loading
-// something like a device that never ends.
-inline constexpr std::size_t kMemoCapacity = std::size_t{64} * 1024 * 1024;
+// The most characters a text area holds unless it is given another capacity; far beyond any real
+// text, and a guard against loading something like a device that never ends.
+inline constexpr std::size_t kDefaultMemoCapacity = std::size_t{64} * 1024 * 1024;
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -22,10 +22,7 @@ class TMemo : public QPlainTextEdit {
 
     // Windows-1252 bytes with CR LF line breaks.
     std::string Text() const;
-    // The text as written, also while a long line is shown in paragraphs of rows (which Qt's own
-    // toPlainText() would give back as separate lines).
-    QString toPlainText() const;
-    // Throws Error beyond kMemoCapacity and then leaves the text as it was.
+    // Throws Error beyond the capacity and then leaves the text as it was.
     void SetText(std::string_view bytes);
     // Empties the area as one edit that Ctrl+Z (or "Rückgängig") takes back.
     void Clear();
@@ -43,13 +40,24 @@ class TMemo : public QPlainTextEdit {
     // names going into the text.
     void OnFileDrop(std::function<void(const QString& fileName)> handler);
 
-    // The text as written, with "\n" or a paragraph separator for each line break: Text() before
-    // its conversion to Windows-1252, cheap enough to take on the way to another thread.
+    // The text as written, with "\n" or a paragraph separator for each line break, no-break
+    // spaces kept: Text() before its conversion to Windows-1252, cheap enough to take on the way
+    // to another thread. Also while a long line is shown in paragraphs of rows, which Qt's own
+    // toPlainText() gives back as separate lines.
     QString writtenText() const;
-    // Positions in the written text (as Text() and toPlainText() give it, one character per line
+    // Positions in the written text (as Text() and writtenText() give it, one character per line
     // break) and in the document, which has a paragraph break more at each row paragraph's end.
     int writtenPosition(int shown) const;
     int shownPosition(int written) const;
+
+    // The most characters the area takes, a line break counted as two (as Text() has it); texts,
+    // pastes and files beyond it are refused with "Text überschreitet Memo-Kapazität.".
+    std::size_t Capacity() const { return capacity_; }
+    void SetCapacity(std::size_t characters) { capacity_ = characters; }
+
+    // Whether a line of kRowParagraphsFrom characters or more goes in as paragraphs of rows (on
+    // by default; switched off to measure what they save).
+    void SetRowParagraphs(bool used) { rowParagraphsUsed_ = used; }
 
     void SetVerticalScrollBar(bool shown);
     // Breaks lines so that `columns` characters of the font fit, but not `columns` + 2; a line of
@@ -97,6 +105,8 @@ class TMemo : public QPlainTextEdit {
     bool rowParagraphs_ = false;
     qsizetype rowColumns_ = 0;  // that the row paragraphs were cut for
     std::function<void(const QString&)> fileDrop_;
+    std::size_t capacity_ = kDefaultMemoCapacity;
+    bool rowParagraphsUsed_ = true;
 };
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

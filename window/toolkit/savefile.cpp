@@ -3,8 +3,9 @@
 #include <QSaveFile>
 
 #include "window/toolkit/dialogs.h"
+#include "window/toolkit/handlers.h"
 
-namespace toolkit {
+namespace homophon::toolkit {
 namespace {
 
 [[noreturn]] void cannotSave(const QString& fileName, const QString& reason) {
@@ -38,4 +39,4 @@ void saveToFile(const QString& fileName, std::string_view bytes) {
     }
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 // Makes `bytes` the whole content of `fileName`. They go into a new file beside it first, which
 // takes the name only once all of it is written; so a write that fails (no space, no
@@ -13,4 +13,4 @@ namespace toolkit {
 // Throws Error naming the file and the system's reason.
 void saveToFile(const QString& fileName, std::string_view bytes);
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

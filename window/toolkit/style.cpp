@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace toolkit {
+namespace homophon::toolkit {
 namespace {
 
 struct StandIn {
@@ -92,4 +92,4 @@ void setColours(QWidget* widget, const QColor& text, const QColor& background) {
     widget->setPalette(palette);
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

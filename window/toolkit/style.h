@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 inline const QColor clNavy{0x00, 0x00, 0x80};
 inline const QColor clMaroon{0x80, 0x00, 0x00};
@@ -35,4 +35,4 @@ inline constexpr double kLegibleContrast = 4.5;
 // disabled background: for fields that only display a value.
 void keepLegibleWhenDisabled(QWidget* widget);
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

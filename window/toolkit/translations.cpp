@@ -5,7 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 bool useQtTexts(const QLocale& locale) {
     QLocale::setDefault(locale);
@@ -30,4 +30,4 @@ bool useQtTexts(const QLocale& locale) {
     return false;
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 // Makes `locale` the default and installs Qt's translations for it, from where Qt keeps them or
 // from "translations" beside the program (where the Windows deploy step copies them). Call it
@@ -12,4 +12,4 @@ namespace toolkit {
 // for the language is installed; Qt's texts then stay English.
 bool useQtTexts(const QLocale& locale);
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit
