@@ -1,16 +1,29 @@
 // Loading a key-set file through the open dialog (answered by the test seam): the file's bytes
 // with every line break made CR LF, or the error box with everything left as it was.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "cipher/keyset.h"
 #include "form_driver.h"
@@ -185,6 +198,12 @@ std::pair<QString, QString> overCapacityOnceLinesBreakAsCrLf(const QTemporaryDir
     return {path, kOverCapacity};
 }
 
+// Opens, but every read fails (EIO: the process's memory at address 0 is not mapped).
+std::pair<QString, QString> unreadableAfterOpening(const QTemporaryDir& /*dir*/) {
+    const QString path = "/proc/self/mem";
+    return {QFileInfo::exists(path) ? path : QString(), openError(path)};
+}
+
 // An endless source: the load must stop reading at the capacity.
 std::pair<QString, QString> endlessZeros(const QTemporaryDir& /*dir*/) {
     const QString path = "/dev/zero";
@@ -196,8 +215,77 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailCase{"MissingFile", missingFile}, FailCase{"Folder", folder},
                     FailCase{"ZerosOverCapacity", zerosOverCapacity},
                     FailCase{"OverCapacityOnceLinesBreakAsCrLf", overCapacityOnceLinesBreakAsCrLf},
-                    FailCase{"EndlessSource", endlessZeros}),
+                    FailCase{"EndlessSource", endlessZeros},
+                    FailCase{"UnreadableAfterOpening", unreadableAfterOpening}),
     [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
+#ifdef Q_OS_UNIX
+// A load that takes long shows the progress dialog; a FIFO stands in for a slow source.
+class SlowKeySetFile : public KeySetFile {
+  protected:
+    void SetUp() override {
+        KeySetFile::SetUp();
+        fifo = dir.filePath("fifo").toStdString();
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    }
+
+    // Watches for the progress dialog while a load runs; `cancel` presses its "Abbrechen".
+    void watchForTheDialog(bool cancel) {
+        QObject::connect(&watch, &QTimer::timeout, [this, cancel] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                return;
+            }
+            const auto buttons = dialog->findChildren<QPushButton*>();
+            for (QPushButton* button : buttons) {
+                cancelCaption = button->text();
+            }
+            shown = true;
+            if (cancel && !buttons.isEmpty()) {
+                buttons.front()->click();
+            }
+        });
+        watch.start(20);
+    }
+
+    std::string fifo;
+    QTimer watch;
+    std::atomic<bool> shown{false};
+    QString cancelCaption;
+};
+
+TEST_F(SlowKeySetFile, CancellingAFifoWithNothingToReadLeavesEverything) {
+    const std::string before = ui.snapshot();
+    watchForTheDialog(true);
+    load(QString::fromStdString(fifo));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(cancelCaption, "Abbrechen");
+    EXPECT_EQ(ui.snapshot(), before);
+    EXPECT_TRUE(errors.empty());
+    // The worker still waits for a writer; one that comes and goes lets it end.
+    const int writer = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ::close(writer);
+}
+
+TEST_F(SlowKeySetFile, ASlowReadShowsTheDialogAndLoads) {
+    // The key set comes once the dialog shows (or, should it never show, after ten seconds).
+    std::thread writer([this] {
+        const int end = ::open(fifo.c_str(), O_WRONLY);
+        for (int waited = 0; !shown && waited < 1000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        [[maybe_unused]] const auto written = ::write(end, kKeySet.data(), kKeySet.size());
+        ::close(end);
+    });
+    watchForTheDialog(false);
+    load(QString::fromStdString(fifo));
+    writer.join();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ui.memoText("Memo2"), kKeySet);
+    EXPECT_TRUE(errors.empty());
+}
+#endif
 
 }  // namespace
 }  // namespace homophon::test

@@ -3,7 +3,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDropEvent>
-#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -27,6 +26,7 @@
 #include "text/line_breaks.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
+#include "window/toolkit/file_reading.h"
 #include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/row_paragraphs.h"
@@ -56,22 +56,6 @@ bool mayEdit(const QKeyEvent* event) {
 
 QString capacityExceeded() {
     return QStringLiteral("Text überschreitet Memo-Kapazität.");
-}
-
-// Reads at most one byte beyond the capacity, so that an endless file ends the read too.
-std::string readUpToCapacity(QFile& file, std::size_t capacity) {
-    constexpr qint64 kChunk = 1 << 20;
-    std::string bytes;
-    while (bytes.size() <= capacity) {
-        const qint64 wanted =
-            std::min<qint64>(kChunk, static_cast<qint64>(capacity + 1 - bytes.size()));
-        const QByteArray chunk = file.read(wanted);
-        if (chunk.isEmpty()) {
-            break;
-        }
-        bytes.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-    }
-    return bytes;
 }
 
 // The text of UTF-8 bytes, without a byte-order mark; nothing when they are not UTF-8.
@@ -289,27 +273,32 @@ void TMemo::Clear() {
     cursor.removeSelectedText();
 }
 
-void TMemo::LoadFromFile(const QString& fileName, FileText encoding) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(fileName));
+bool TMemo::LoadFromFile(const QString& fileName, FileText encoding) {
+    const FileRead read = readFile(fileName, capacity_, this);
+    switch (read.outcome) {
+        case FileRead::Outcome::Cancelled:
+            return false;
+        case FileRead::Outcome::Unreadable:
+            throw Error(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(fileName));
+        case FileRead::Outcome::Read:
+            break;
     }
-    const std::string bytes = readUpToCapacity(file, capacity_);
-    if (bytes.size() > capacity_) {
+    if (read.bytes.size() > capacity_) {
         throw Error(capacityExceeded());
     }
     if (encoding == FileText::Utf8OrWindows1252) {
-        if (const std::optional<QString> text = validUtf8(bytes)) {
+        if (const std::optional<QString> text = validUtf8(read.bytes)) {
             std::u16string lines;
             text::appendWithLineBreaks(
                 std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()),
                                     static_cast<std::size_t>(text->size())),
                 u"\n", lines);
             setWrittenText(QString::fromStdU16String(lines));
-            return;
+            return true;
         }
     }
-    SetText(bytes);  // every kind of line break reads as one
+    SetText(read.bytes);  // every kind of line break reads as one
+    return true;
 }
 
 void TMemo::OnFileDrop(std::function<void(const QString& fileName)> handler) {

@@ -33,8 +33,10 @@ class TMemo : public QPlainTextEdit {
         Utf8OrWindows1252,  // UTF-8 where the file is valid UTF-8 (a byte-order mark or not)
     };
     // The whole file, every line break made CR LF. Throws Error when the file cannot be opened or
-    // is beyond the capacity; the text stays as it was then.
-    void LoadFromFile(const QString& fileName, FileText encoding = FileText::Windows1252);
+    // read, or is beyond the capacity; the text stays as it was then. Returns once the text is
+    // there (true), or when the user cancelled a read that took long (false, the text as it was):
+    // the file is read on a worker thread behind a progress dialog (readFile, file_reading.h).
+    bool LoadFromFile(const QString& fileName, FileText encoding = FileText::Windows1252);
 
     // Files dropped onto the area go to `handler`, run as an event handler, instead of their
     // names going into the text.
