@@ -1,6 +1,6 @@
-// Times the main window's workflow on German texts of 100 KiB, 1 MiB and 4 MiB: every step as a
-// user would take it, including the event processing and painting that follow it, so that work
-// a widget puts off until it is shown is counted where it falls. With --analysis the analysis
+// Times the main window's workflow on German texts of 100 KiB to 19 MiB: every step as a user
+// would take it, including the event processing and painting that follow it, so that work a
+// widget puts off until it is shown is counted where it falls. With --analysis the analysis
 // window is open throughout, and each step also shows how long the analysis took to catch up and
 // the longest time the main window's event loop stood still meanwhile.
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include "german_text.h"
 #include "window/Unit1.h"
 #include "window/analysiswindow.h"
+#include "window/toolkit/dialogs.h"
 
 using homophon::window::TForm1;
 namespace toolkit = homophon::toolkit;
@@ -35,8 +36,13 @@ struct Size {
 
 constexpr std::size_t kKiB = 1024;
 
-const std::vector<Size> kSizes = {
-    {"100 KiB", kKiB * 100}, {"1 MiB", kKiB * 1024}, {"4 MiB", kKiB * 4096}};
+// 19 MiB is about the largest text whose ciphertext, three characters a symbol, the output area
+// still takes (64 Mi characters).
+const std::vector<Size> kSizes = {{"100 KiB", kKiB * 100},
+                                  {"1 MiB", kKiB * 1024},
+                                  {"4 MiB", kKiB * 4096},
+                                  {"16 MiB", kKiB * 16384},
+                                  {"19 MiB", kKiB * 19456}};
 
 bool withAnalysis = false;
 // --no-row-paragraphs: the text areas take every line as one paragraph, to measure what the
@@ -72,6 +78,8 @@ struct Run {
     std::vector<std::pair<std::string, double>> steps;
     std::vector<Following> following;  // per step, with the analysis window open
     bool roundTrip = false;
+    std::size_t cleaned = 0;      // symbols
+    std::vector<QString> errors;  // error boxes, which do not open here
 };
 
 // Lets the main window run its event loop until the analysis has caught up, measuring the gaps.
@@ -128,6 +136,7 @@ Run runWorkflow(const std::string& input) {
     }
 
     Run run;
+    toolkit::setErrorBoxHook([&run](const QString& message) { run.errors.push_back(message); });
     const auto step = [&](const char* name, const std::function<void()>& action) {
         QElapsedTimer timer;
         timer.start();
@@ -162,6 +171,8 @@ Run runWorkflow(const std::string& input) {
     step("key set loaded", [&] { form.BitBtn9->click(); });
     step("decrypt", [&] { form.BitBtn8->click(); });
 
+    toolkit::setErrorBoxHook({});
+    run.cleaned = cleaned.size();
     run.roundTrip = !cleaned.empty() && form.Memo3->Text() == cleaned;
     if (!run.roundTrip) {
         std::fprintf(stderr, "decrypted text (%zu characters) differs from the cleaned (%zu)\n",
@@ -205,6 +216,7 @@ Run medianOf(const std::string& input) {
             median.following[s] = {medianOf(catchUp), medianOf(stall)};
         }
     }
+    median.errors = runs.front().errors;
     median.roundTrip =
         std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.roundTrip; });
     return median;
@@ -234,6 +246,10 @@ void printTable(const Size& size, const Run& run) {
         total += seconds;
     }
     std::printf("| %-22s | %9.3f |\n", "all steps", total);
+    std::printf("cleaned text: %zu symbols\n", run.cleaned);
+    for (const QString& error : run.errors) {
+        std::printf("error box: %s\n", error.toUtf8().constData());
+    }
 }
 
 // Seconds of every step at every size side by side, and how much the largest size costs against
