@@ -402,8 +402,9 @@ void TForm1::wireHandlers() {
         {Druckereinrichtung1, &TForm1::Druckereinrichtung1Click},
         {Beenden1, &TForm1::Beenden1Click},
     };
-    for (const auto& [action, handler] : items) {
-        connect(action, &QAction::triggered, this,
+    for (const auto& item : items) {
+        const auto handler = item.second;  // a structured binding cannot be captured in C++20
+        connect(item.first, &QAction::triggered, this,
                 [this, handler] { toolkit::runHandler([this, handler] { (this->*handler)(); }); });
     }
     Memo2->OnFileDrop([this](const QString& fileName) { Memo2->LoadFromFile(fileName); });
