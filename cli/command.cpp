@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "output_writer.h"
+#include "platform.h"
 
 namespace homophon::cli {
 
@@ -14,6 +15,14 @@ bool printText(std::FILE* stream, const QString& text) {
 
 void printMessage(const QString& message) {
     printText(stderr, kMessagePrefix + message + '\n');
+}
+
+int printInformation(const QString& text) {
+    if (!printText(stdout, text)) {
+        printMessage(QString::fromStdString("cannot write the output: " + lastSystemError()));
+        return kExitFailure;
+    }
+    return 0;
 }
 
 QString Command::helpText(QCommandLineParser& parser) const {
@@ -35,8 +44,7 @@ int Command::execute(const QStringList& arguments) const {
         return usageError(escaped(parser.errorText()));
     }
     if (parser.isSet(HelpOption)) {
-        printText(stdout, helpText(parser));
-        return 0;
+        return printInformation(helpText(parser));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return usageError("unexpected argument " + quoted(parser.positionalArguments().first()));

@@ -66,4 +66,8 @@ bool printText(std::FILE* stream, const QString& text);
 // One line on standard error, after the prefix.
 void printMessage(const QString& message);
 
+// Writes the help or version text to standard output; reports a failed write, as every other
+// output of the tool does. Returns the exit status.
+int printInformation(const QString& text);
+
 }  // namespace homophon::cli

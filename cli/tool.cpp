@@ -54,13 +54,11 @@ int runTool(const QStringList& arguments) {
         return usageError(escaped(parser.errorText()));
     }
     if (parser.isSet(HelpOption)) {
-        printText(stdout, toolHelp(parser, commands));
-        return 0;
+        return printInformation(toolHelp(parser, commands));
     }
     if (parser.isSet(VersionOption)) {
-        printText(stdout, QCoreApplication::applicationName() + ' ' +
-                              QCoreApplication::applicationVersion() + '\n');
-        return 0;
+        return printInformation(QCoreApplication::applicationName() + ' ' +
+                                QCoreApplication::applicationVersion() + '\n');
     }
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty()) {

@@ -27,8 +27,12 @@ struct Outcome {
     std::string err;
 };
 
-Outcome runTool(const QStringList& arguments, const std::string& input = {}) {
+Outcome runTool(const QStringList& arguments, const std::string& input = {},
+                const QString& outputFile = {}) {
     QProcess process;
+    if (!outputFile.isEmpty()) {
+        process.setStandardOutputFile(outputFile);
+    }
     process.start(HOMOPHON_CLI_PATH, arguments);
     EXPECT_TRUE(process.waitForStarted());
     process.write(input.data(), static_cast<qint64>(input.size()));
@@ -500,5 +504,27 @@ TEST_F(Tool, FileNamesAndArgumentsInMessagesAreEscaped) {
     EXPECT_NE(option.err.find("\\x1bc"), std::string::npos) << option.err;
     EXPECT_EQ(option.err.find('\x1b'), std::string::npos) << option.err;
 }
+
+}  // namespace
+
+namespace {
+
+// Help and version are output like any other: a full disk is an error, not a silent exit 0.
+class InformationOnAFullDisk : public testing::TestWithParam<QStringList> {};
+
+TEST_P(InformationOnAFullDisk, FailsWithOneLine) {
+    if (!QFile::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    const Outcome run = runTool(GetParam(), {}, "/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "homophon-cli: cannot write the output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, InformationOnAFullDisk,
+                         testing::Values(QStringList{"--help"}, QStringList{"-h"},
+                                         QStringList{"--version"}, QStringList{"clean", "--help"},
+                                         QStringList{"keyset", "-h"},
+                                         QStringList{"decrypt", "--help"}));
 
 }  // namespace
