@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,23 @@ inline std::vector<std::string_view> piecesOf(std::string_view text, std::uint8_
         text.remove_prefix(length);
     }
     return pieces;
+}
+
+// Every CR LF, lone CR and lone LF of a byte text written as `lineBreak`, one character at a
+// time.
+inline std::string referenceWithLineBreaks(std::string_view text, std::string_view lineBreak) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += lineBreak;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
 }
 
 inline bool isCipherSymbol(char c) {

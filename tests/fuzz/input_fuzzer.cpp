@@ -29,18 +29,7 @@ std::string referenceLineBreaks(std::string text) {
     } else if (text.ends_with('\r') || text.ends_with('\n')) {
         text.pop_back();
     }
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += "\r\n";
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
+    return homophon::fuzz::referenceWithLineBreaks(text, "\r\n");
 }
 
 std::string reference(std::string_view bytes, Encoding encoding) {

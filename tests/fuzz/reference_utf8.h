@@ -33,6 +33,12 @@ inline char referenceWindows1252Of(char32_t c) {
     return kSubstitute;
 }
 
+// The character of a byte, by the same table.
+inline char32_t referenceUnicodeOf(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : char32_t{b};
+}
+
 struct Character {
     char32_t value;
     std::size_t length;
