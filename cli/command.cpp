@@ -1,5 +1,7 @@
 #include "command.h"
 
+#include <algorithm>
+
 #include "errors.h"
 #include "output_writer.h"
 #include "platform.h"
@@ -25,9 +27,49 @@ int printInformation(const QString& text) {
     return 0;
 }
 
+int usageError(const QString& message) {
+    printMessage(message);
+    printText(stderr, "Try 'homophon-cli --help' for more information.\n");
+    return kExitUsage;
+}
+
+QString parserError(const QCommandLineParser& parser) {
+    QString message = escaped(parser.errorText());
+    if (message.endsWith('.')) {
+        message.chop(1);
+    }
+    if (!message.isEmpty()) {
+        message[0] = message[0].toLower();
+    }
+    return message;
+}
+
+QString repeatedOption(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
+    const QStringList given = parser.optionNames();  // one entry for every time one was given
+    for (const QCommandLineOption& option : options) {
+        const auto times = std::count_if(given.begin(), given.end(), [&](const QString& name) {
+            return option.names().contains(name);
+        });
+        if (times > 1) {
+            return "option --" + option.names().constLast() + " given more than once";
+        }
+    }
+    return {};
+}
+
+QString helpTextOf(const QCommandLineParser& parser, const QString& command) {
+    QString help = parser.helpText();
+    const QString usage = "Usage: ";
+    if (help.startsWith(usage)) {
+        const qsizetype programEnd = help.indexOf(' ', usage.size());
+        help.replace(0, programEnd,
+                     usage + "homophon-cli" + (command.isEmpty() ? "" : ' ' + command));
+    }
+    return help;
+}
+
 QString Command::helpText(QCommandLineParser& parser) const {
-    // Qt's usage line names the program only; the command belongs after it.
-    return parser.helpText().replace("[options]", name_ + " [options]");
+    return helpTextOf(parser, name_);
 }
 
 int Command::execute(const QStringList& arguments) const {
@@ -35,13 +77,11 @@ int Command::execute(const QStringList& arguments) const {
     parser.setApplicationDescription(description_);
     parser.addOption(HelpOption);
     parser.addOptions(options_);
-    const auto usageError = [&](const QString& message) {
-        printMessage(message);
-        printText(stderr, helpText(parser));
-        return kExitUsage;
-    };
     if (!parser.parse(arguments)) {
-        return usageError(escaped(parser.errorText()));
+        return usageError(parserError(parser));
+    }
+    if (const QString repeated = repeatedOption(parser, options_); !repeated.isEmpty()) {
+        return usageError(repeated);
     }
     if (parser.isSet(HelpOption)) {
         return printInformation(helpText(parser));

@@ -66,6 +66,21 @@ bool printText(std::FILE* stream, const QString& text);
 // One line on standard error, after the prefix.
 void printMessage(const QString& message);
 
+// A wrong command line: one line saying what is wrong and where the help is. Returns the exit
+// status for it.
+int usageError(const QString& message);
+
+// What Qt's parser found wrong, in the style of the tool's own messages (lower case, no full
+// stop).
+QString parserError(const QCommandLineParser& parser);
+
+// An error for the first option given more than once, if one was: the tool takes each once.
+QString repeatedOption(const QCommandLineParser& parser, const QList<QCommandLineOption>& options);
+
+// Qt's help text with the usage line naming the program as `homophon-cli` (Qt names the path it
+// was started from), followed by `command` where there is one.
+QString helpTextOf(const QCommandLineParser& parser, const QString& command);
+
 // Writes the help or version text to standard output; reports a failed write, as every other
 // output of the tool does. Returns the exit status.
 int printInformation(const QString& text);

@@ -1,6 +1,8 @@
 #include "options.h"
 
-#include <limits>
+#include <cctype>
+#include <charconv>
+#include <string>
 
 #include "errors.h"
 
@@ -31,14 +33,17 @@ std::optional<std::uint32_t> seedFrom(const QCommandLineParser& parser) {
     if (!parser.isSet(SeedOption)) {
         return std::nullopt;
     }
-    const QString text = parser.value(SeedOption);
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 10);
-    if (!ok || value > std::numeric_limits<std::uint32_t>::max() || text.startsWith('+')) {
+    const std::string text = parser.value(SeedOption).toStdString();
+    // Decimal digits and nothing else: no sign, blank or base prefix that a looser parse takes.
+    std::uint32_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) ||
+        error != std::errc() || stop != end) {
         throw UsageError("--seed takes a whole number from 0 to 4294967295, not " +
-                         quoted(text).toStdString());
+                         quoted(parser.value(SeedOption)).toStdString());
     }
-    return static_cast<std::uint32_t>(value);
+    return value;
 }
 
 CleanOptions cleanOptionsFrom(const QCommandLineParser& parser) {

@@ -12,10 +12,17 @@ namespace homophon::cli {
 
 namespace {
 
-const QCommandLineOption VersionOption("version", "Shows the version.");
+const QCommandLineOption VersionOption("version", "Shows the version and the licence.");
+
+// Below the version, as GNU tools print it.
+constexpr const char* kLicenceLine =
+    "License MIT <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 QString toolHelp(const QCommandLineParser& parser, const std::vector<Command>& commands) {
-    QString help = parser.helpText().replace("[options] command", "[options] command [options]");
+    QString help =
+        helpTextOf(parser, {}).replace("[options] command", "[options] command [options]");
     help += "\nCommands:\n";
     for (const auto& command : commands) {
         help += QString("  %1 %2\n").arg(command.name(), -9).arg(command.description());
@@ -46,19 +53,19 @@ int runTool(const QStringList& arguments) {
     parser.addPositionalArgument("command", commandChoice(commands));
     // Everything from the command on is the command's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const auto usageError = [&](const QString& message) {
-        printText(stderr, kMessagePrefix + message + '\n' + toolHelp(parser, commands));
-        return kExitUsage;
-    };
     if (!parser.parse(arguments)) {
-        return usageError(escaped(parser.errorText()));
+        return usageError(parserError(parser));
+    }
+    if (const QString repeated = repeatedOption(parser, {HelpOption, VersionOption});
+        !repeated.isEmpty()) {
+        return usageError(repeated);
     }
     if (parser.isSet(HelpOption)) {
         return printInformation(toolHelp(parser, commands));
     }
     if (parser.isSet(VersionOption)) {
         return printInformation(QCoreApplication::applicationName() + ' ' +
-                                QCoreApplication::applicationVersion() + '\n');
+                                QCoreApplication::applicationVersion() + '\n' + kLicenceLine);
     }
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty()) {

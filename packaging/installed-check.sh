@@ -12,7 +12,7 @@ die() {
 
 [[ $(command -v homophon-cli) == /usr/bin/homophon-cli ]] || die "homophon-cli is not in /usr/bin"
 [[ $(command -v homophon) == /usr/bin/homophon ]] || die "homophon is not in /usr/bin"
-reported=$(homophon-cli --version)
+reported=$(homophon-cli --version | head -n 1)
 [[ $reported == "homophon-cli $version" ]] || die "homophon-cli --version says '$reported'"
 echo "$reported"
 

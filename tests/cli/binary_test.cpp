@@ -256,8 +256,10 @@ TEST_P(Failures, ReportOneLineAndTheirStatus) {
     const std::string firstLine = run.err.substr(0, run.err.find('\n'));
     EXPECT_EQ(firstLine.rfind("homophon-cli: ", 0), 0U) << run.err;
     EXPECT_NE(firstLine.find(GetParam().message), std::string::npos) << run.err;
-    const bool showsUsage = run.err.find("Usage: ") != std::string::npos;
-    EXPECT_EQ(showsUsage, GetParam().exitCode == 2) << run.err;
+    // A wrong command line says where the help is, instead of all of it.
+    const std::string rest =
+        GetParam().exitCode == 2 ? "Try 'homophon-cli --help' for more information.\n" : "";
+    EXPECT_EQ(run.err, firstLine + "\n" + rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,7 +285,16 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "the key set ends before entry 51"},
         Failure{"NoKey", {"encrypt"}, 2, "--key FILE is required"},
-        Failure{"UnknownOption", {"clean", "--blanks"}, 2, "Unknown option 'blanks'"},
+        Failure{"UnknownOption", {"clean", "--blanks"}, 2, ": unknown option 'blanks'"},
+        Failure{"UnknownToolOption", {"--verbose"}, 2, ": unknown option 'verbose'"},
+        Failure{"RepeatedOption",
+                {"keyset", "--seed", "1", "--seed", "2"},
+                2,
+                "option --seed given more than once"},
+        Failure{"RepeatedFlag",
+                {"clean", "--no-blanks", "--no-blanks"},
+                2,
+                "option --no-blanks given more than once"},
         Failure{"UnknownCommand", {"scramble"}, 2, "unknown command \"scramble\""},
         Failure{"NoCommand", {}, 2, "no command given"},
         Failure{"StrayArgument", {"clean", "text.txt"}, 2, "unexpected argument \"text.txt\""},
@@ -293,7 +304,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"encrypt", "--key", "@dir/good.txt", "--seed", "12a"},
                 2,
                 "not \"12a\""},
-        Failure{"SeedWithoutValue", {"keyset", "--seed"}, 2, "Missing value after '--seed'"},
+        Failure{"SeedWithoutValue", {"keyset", "--seed"}, 2, ": missing value after '--seed'"},
+        Failure{"SeedWithABlank", {"keyset", "--seed", " 5"}, 2, "not \" 5\""},
+        Failure{"SeedWithASign", {"keyset", "--seed", "+5"}, 2, "not \"+5\""},
+        Failure{"SeedInHex", {"keyset", "--seed", "0x5"}, 2, "not \"0x5\""},
+        Failure{"SeedEmpty", {"keyset", "--seed", ""}, 2, "not \"\""},
         Failure{"UnknownEncoding",
                 {"clean", "--encoding", "latin-9"},
                 2,
@@ -312,19 +327,27 @@ TEST_F(Tool, UnreadableKeyFileNamesTheSystemsReason) {
 }
 
 TEST_F(Tool, HelpAndVersion) {
+    // The tests start the program by its full path; the usage line names it as people call it.
     const Outcome tool = runTool({"--help"});
     EXPECT_EQ(tool.exitCode, 0);
+    EXPECT_EQ(tool.out.rfind("Usage: homophon-cli [options] command [options]\n", 0), 0U)
+        << tool.out;
     for (const char* command : {"clean", "group", "keyset", "encrypt", "decrypt", "stats"}) {
         EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const Outcome help = runTool({command, "--help"});
         EXPECT_EQ(help.exitCode, 0);
-        EXPECT_NE(help.out.find(std::string(command) + " [options]"), std::string::npos)
+        EXPECT_EQ(help.out.rfind("Usage: homophon-cli " + std::string(command) + " [options]", 0),
+                  0U)
             << help.out;
     }
     EXPECT_NE(runTool({"encrypt", "--help"}).out.find("--key <FILE>"), std::string::npos);
     const Outcome version = runTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("homophon-cli ", 0), 0U);
+    // The licence line below the version, as GNU tools have it.
+    EXPECT_NE(version.out.find("\nLicense MIT <https://opensource.org/licenses/MIT>.\n"),
+              std::string::npos)
+        << version.out;
 }
 
 // A text many chunks long, with every awkward kind of character and line break.

@@ -109,7 +109,7 @@ endforeach()
 if("${BINDIR}/homophon-cli" IN_LIST EXPECTED)
     execute_process(COMMAND "${STAGING}/${BINDIR}/homophon-cli" --version
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT result EQUAL 0 OR NOT output MATCHES "^homophon-cli ${VERSION}\n$")
+    if(NOT result EQUAL 0 OR NOT output MATCHES "^homophon-cli ${VERSION}\nLicense MIT ")
         fail("installed homophon-cli --version gave status ${result}: ${output}")
     endif()
 endif()
