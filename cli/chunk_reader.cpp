@@ -1,21 +1,16 @@
 #include "chunk_reader.h"
 
-#include "errors.h"
-#include "platform.h"
 #include "text/utf8.h"
 
 namespace homophon::cli {
 
 namespace {
 
-// Appends up to `size` bytes of the stream to `chunk`; false once the stream has ended.
-bool appendFromStream(std::FILE* stream, std::string& chunk, std::size_t size) {
+// Appends up to `size` bytes of the input to `chunk`; false once the input has ended.
+bool appendFromInput(InputFiles& input, std::string& chunk, std::size_t size) {
     const std::size_t start = chunk.size();
     chunk.resize(start + size);
-    const std::size_t got = std::fread(chunk.data() + start, 1, size, stream);
-    if (std::ferror(stream)) {
-        throw CliError("cannot read the input: " + lastSystemError());
-    }
+    const std::size_t got = input.read(chunk.data() + start, size);
     chunk.resize(start + got);
     return got == size;
 }
@@ -28,7 +23,7 @@ bool ChunkReader::read(std::string& chunk) {
     bool more = true;
     while (more) {
         // Straight into the chunk: the reader is one thread for the whole stream.
-        more = appendFromStream(stream_, chunk, chunkSize_);
+        more = appendFromInput(input_, chunk, chunkSize_);
         if (!more) {
             break;
         }

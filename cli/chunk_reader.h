@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "encoding.h"
+#include "input_files.h"
 
 namespace homophon::cli {
 
@@ -20,17 +20,17 @@ inline constexpr std::size_t kChunkSize = std::size_t{3} * 128 * 1024;
 // last chunk. The bytes after the cut open the next chunk. Only the last chunk may be empty.
 class ChunkReader {
   public:
-    ChunkReader(std::FILE* stream, Encoding encoding, std::size_t chunkSize = kChunkSize)
-        : stream_(stream), cutsUtf8_(encoding == Encoding::Utf8), chunkSize_(chunkSize) {}
+    ChunkReader(InputFiles& input, Encoding encoding, std::size_t chunkSize = kChunkSize)
+        : input_(input), cutsUtf8_(encoding == Encoding::Utf8), chunkSize_(chunkSize) {}
 
-    // Replaces `chunk` with the next chunk; false once the stream has ended (`chunk` then holds
+    // Replaces `chunk` with the next chunk; false once the input has ended (`chunk` then holds
     // its last bytes, possibly none). Throws CliError on a read error.
     bool read(std::string& chunk);
 
   private:
     std::size_t cutOf(std::string_view chunk) const;
 
-    std::FILE* stream_;
+    InputFiles& input_;
     bool cutsUtf8_;
     std::size_t chunkSize_;
     std::string carried_;  // the bytes after the last cut

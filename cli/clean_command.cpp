@@ -8,7 +8,7 @@ namespace {
 
 int clean(const QCommandLineParser& parser) {
     CleanFilter filter(cleanOptionsFrom(parser));
-    streamStandardInput(encodingFrom(parser), {&filter});
+    streamInput(parser.positionalArguments(), encodingFrom(parser), {&filter});
     return 0;
 }
 
@@ -18,7 +18,8 @@ Command cleanCommand() {
     return {"clean",
             "Cleans a German text on standard input into the cipher alphabet.",
             {NoBlanksOption, NoPeriodsOption, EncodingOption},
-            clean};
+            clean,
+            Command::Operands::Files};
 }
 
 }  // namespace homophon::cli

@@ -77,6 +77,11 @@ int Command::execute(const QStringList& arguments) const {
     parser.setApplicationDescription(description_);
     parser.addOption(HelpOption);
     parser.addOptions(options_);
+    if (operands_ == Operands::Files) {
+        parser.addPositionalArgument(
+            "FILE", "Read the files in order as one input; - or none: standard input.",
+            "[FILE...]");
+    }
     if (!parser.parse(arguments)) {
         return usageError(parserError(parser));
     }
@@ -86,7 +91,7 @@ int Command::execute(const QStringList& arguments) const {
     if (parser.isSet(HelpOption)) {
         return printInformation(helpText(parser));
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    if (operands_ == Operands::None && !parser.positionalArguments().isEmpty()) {
         return usageError("unexpected argument " + quoted(parser.positionalArguments().first()));
     }
     try {

@@ -17,11 +17,16 @@ class Command {
     // cannot take and CliError for a failure; returns the exit status otherwise.
     using Run = int (*)(const QCommandLineParser& parser);
 
-    Command(QString name, QString description, QList<QCommandLineOption> options, Run run)
+    // Whether the command reads files named on its command line (its positional arguments).
+    enum class Operands { None, Files };
+
+    Command(QString name, QString description, QList<QCommandLineOption> options, Run run,
+            Operands operands = Operands::None)
         : name_(std::move(name)),
           description_(std::move(description)),
           options_(std::move(options)),
-          run_(run) {}
+          run_(run),
+          operands_(operands) {}
 
     const QString& name() const { return name_; }
     const QString& description() const { return description_; }
@@ -37,6 +42,7 @@ class Command {
     QString description_;
     QList<QCommandLineOption> options_;
     Run run_;
+    Operands operands_;
 };
 
 // The tool's commands, each defined in a .cpp of its own (clean_command.cpp, ...).

@@ -23,7 +23,7 @@ int decrypt(const QCommandLineParser& parser) {
     }
     GroupAligner aligner;
     DecryptFilter filter(keyCellsFromText(keySetLine));
-    streamStandardInput(encoding, {&aligner, &filter});
+    streamInput(parser.positionalArguments(), encoding, {&aligner, &filter});
     if (filter.unmatchedGroups() > 0) {
         printMessage(QString("%1 of %2 code groups matched no key cell and show as \"%3\"")
                          .arg(filter.unmatchedGroups())
@@ -39,7 +39,8 @@ Command decryptCommand() {
     return {"decrypt",
             "Decrypts the ciphertext on standard input with the key cells of FILE.",
             {KeyOption, EncodingOption},
-            decrypt};
+            decrypt,
+            Command::Operands::Files};
 }
 
 }  // namespace homophon::cli

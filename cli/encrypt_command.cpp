@@ -25,7 +25,7 @@ int encrypt(const QCommandLineParser& parser) {
     CleanFilter clean(cleanOptions);
     SegmentAligner segments;
     EncryptFilter encrypt(*key.codes, seed ? *seed : unpredictableSeed());
-    streamStandardInput(encoding, {&clean, &segments, &encrypt});
+    streamInput(parser.positionalArguments(), encoding, {&clean, &segments, &encrypt});
     return 0;
 }
 
@@ -35,7 +35,8 @@ Command encryptCommand() {
     return {"encrypt",
             "Cleans the text on standard input and encrypts it under the key set of FILE.",
             {KeyOption, SeedOption, NoBlanksOption, NoPeriodsOption, EncodingOption},
-            encrypt};
+            encrypt,
+            Command::Operands::Files};
 }
 
 }  // namespace homophon::cli

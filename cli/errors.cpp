@@ -32,9 +32,16 @@ QString escapeOf(char32_t c) {
 QString escaped(const QString& text) {
     QString out;
     out.reserve(text.size());
-    // By code point, so that a character outside the BMP is asked and escaped as one.
-    for (const char32_t c : text.toUcs4()) {
-        if (c == '\\') {
+    // By code point, so that a character outside the BMP is asked and escaped as one; a lone
+    // surrogate U+DC80..U+DCFF is a byte that was no UTF-8 (argumentsOf) and shows as that byte.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() &&
+                          QChar::isLowSurrogate(text[i + 1].unicode());
+        const char32_t c = pair ? QChar::surrogateToUcs4(u, text[++i].unicode()) : u;
+        if (c >= 0xDC80 && c <= 0xDCFF) {
+            out += escapeOf(c - 0xDC00);
+        } else if (c == '\\') {
             out += QStringLiteral("\\\\");
         } else if (printsInLine(c)) {
             out += QString::fromUcs4(&c, 1);

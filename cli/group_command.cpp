@@ -8,7 +8,7 @@ namespace {
 
 int group(const QCommandLineParser& parser) {
     GroupFilter filter;
-    streamStandardInput(encodingFrom(parser), {&filter});
+    streamInput(parser.positionalArguments(), encodingFrom(parser), {&filter});
     return 0;
 }
 
@@ -18,7 +18,8 @@ Command groupCommand() {
     return {"group",
             "Cuts the cleaned text on standard input into blocks of five characters.",
             {EncodingOption},
-            group};
+            group,
+            Command::Operands::Files};
 }
 
 }  // namespace homophon::cli

@@ -3,17 +3,18 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "errors.h"
+#include "platform.h"
 #include "text/utf8.h"
 
 namespace homophon::cli {
 
 namespace {
 
-[[noreturn]] void failOn(const QFile& file, const char* what) {
-    throw CliError(std::string(what) + " key file " + quoted(file.fileName()).toStdString() + ": " +
-                   file.errorString().toStdString());
+[[noreturn]] void failOn(const QString& path, const char* what, const std::string& reason) {
+    throw CliError(std::string(what) + " key file " + quoted(path).toStdString() + ": " + reason);
 }
 
 }  // namespace
@@ -45,13 +46,19 @@ std::optional<std::string> readKeySetLine(QIODevice& source, Encoding encoding) 
 }
 
 std::string readKeySetLine(const QString& path, Encoding encoding) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failOn(file, "cannot open");
+    // Opened by the name's bytes (see argumentsOf), which QFile would take as UTF-8.
+    std::FILE* stream = openForReading(path);
+    if (stream == nullptr) {
+        failOn(path, "cannot open", lastSystemError());
+    }
+    QFile file;
+    if (!file.open(stream, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        std::fclose(stream);
+        failOn(path, "cannot open", file.errorString().toStdString());
     }
     auto line = readKeySetLine(file, encoding);
     if (!line) {
-        failOn(file, "cannot read");
+        failOn(path, "cannot read", file.errorString().toStdString());
     }
     return *std::move(line);
 }

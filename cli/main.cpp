@@ -28,5 +28,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("homophon-cli");
     QCoreApplication::setApplicationVersion(HOMOPHON_VERSION);
-    return homophon::cli::runTool(QCoreApplication::arguments());
+    // Our own decoding of the arguments keeps file names that are not UTF-8.
+    return homophon::cli::runTool(homophon::cli::argumentsOf(argc, argv));
 }

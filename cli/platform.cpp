@@ -1,8 +1,13 @@
 #include "platform.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+
+#include "text/utf8.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -47,6 +52,67 @@ bool isTerminal(std::FILE* stream) {
     return _isatty(_fileno(stream)) != 0;
 #else
     return isatty(fileno(stream)) != 0;
+#endif
+}
+
+namespace {
+
+constexpr char16_t kEscapedByte = 0xDC00;  // plus the byte, from 0x80 to 0xFF
+
+// The bytes of a name from argumentsOf: escaped bytes as they were, the rest UTF-8.
+std::string bytesOf(const QString& name) {
+    std::string bytes;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name[i].unicode();
+        const bool pair = QChar::isHighSurrogate(u) && i + 1 < name.size() &&
+                          QChar::isLowSurrogate(name[i + 1].unicode());
+        if (!pair && u >= kEscapedByte + 0x80 && u <= kEscapedByte + 0xFF) {
+            bytes.push_back(static_cast<char>(u - kEscapedByte));
+            continue;
+        }
+        bytes += name.mid(i, pair ? 2 : 1).toUtf8().toStdString();
+        i += pair ? 1 : 0;
+    }
+    return bytes;
+}
+
+[[maybe_unused]] QString decodedArgument(std::string_view bytes) {
+    QString text;
+    while (!bytes.empty()) {
+        const std::size_t length = text::wellFormedLength(bytes);
+        if (length > 0) {
+            text += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(length));
+        } else {
+            text +=
+                QChar(static_cast<char16_t>(kEscapedByte + static_cast<unsigned char>(bytes[0])));
+        }
+        bytes.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return text;
+}
+
+}  // namespace
+
+QStringList argumentsOf(int argc, char** argv) {
+#ifdef _WIN32
+    // Windows hands over its arguments in UTF-16, which Qt keeps as they are.
+    static_cast<void>(argc);
+    static_cast<void>(argv);
+    return QCoreApplication::arguments();
+#else
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << decodedArgument(argv[i]);
+    }
+    return arguments;
+#endif
+}
+
+std::FILE* openForReading(const QString& name) {
+#ifdef _WIN32
+    return _wfopen(reinterpret_cast<const wchar_t*>(name.utf16()), L"rb");
+#else
+    return std::fopen(bytesOf(name).c_str(), "rb");
 #endif
 }
 

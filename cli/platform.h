@@ -1,6 +1,8 @@
 // The few things that differ between the systems the tool runs on.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,6 +15,14 @@ void useAsBinaryStream(std::FILE* stream);
 
 // Whether a standard stream is a terminal (a progress line then makes sense on it).
 bool isTerminal(std::FILE* stream);
+
+// The tool's command-line arguments. On systems whose arguments are bytes, each byte that is not
+// part of well-formed UTF-8 becomes the lone surrogate U+DC00 + byte, so that a file name in
+// another encoding keeps its bytes and opens (Qt's own decoding would turn them into U+FFFD).
+QStringList argumentsOf(int argc, char** argv);
+
+// Opens a file for reading by a name from argumentsOf; nullptr, with errno set, when it fails.
+std::FILE* openForReading(const QString& name);
 
 // The system's reason for the last failed call on a C stream.
 std::string lastSystemError();

@@ -201,8 +201,9 @@ int solve(const QCommandLineParser& parser) {
         throw CliError(error.what());
     }
 
+    InputFiles input(stdin);
     useAsBinaryStream(stdin);
-    const std::string text = readWholeText(stdin, encoding);
+    const std::string text = readWholeText(input, encoding);
     const solver::Ciphertext ciphertext = solver::readCiphertext(text);
     if (ciphertext.skippedGroups > 0) {
         printMessage(QString("%1 groups are not two digits and were skipped (the first: %2)")

@@ -14,6 +14,7 @@
 #include "cipher/statistics.h"
 #include "command.h"
 #include "encoding.h"
+#include "input_files.h"
 #include "options.h"
 #include "pipeline.h"
 #include "platform.h"
@@ -45,11 +46,12 @@ std::vector<std::pair<QString, Count>> namedCounts(const std::array<Count, N>& c
     return named;
 }
 
-// Decodes standard input (and cleans it, with `cleaning`) on the pipeline's threads and hands
-// the pieces in order to `tally` in this one, so memory stays flat for any input.
-void tallyStandardInput(Encoding encoding, std::optional<CleanOptions> cleaning,
-                        const ChunkSink& tally) {
-    useAsBinaryStream(stdin);
+// Decodes the input files (standard input without any; and cleans it, with `cleaning`) on the
+// pipeline's threads and hands the pieces in order to `tally` in this one, so memory stays flat
+// for any input.
+void tallyInput(const QStringList& files, Encoding encoding, std::optional<CleanOptions> cleaning,
+                const ChunkSink& tally) {
+    InputFiles input(files);
     const ChunkStep step{
         [encoding, cleaning](std::string& bytes, ChunkPlace place, std::string& out) {
             if (!cleaning) {
@@ -62,21 +64,21 @@ void tallyStandardInput(Encoding encoding, std::optional<CleanOptions> cleaning,
             appendCleaned(decoded, *cleaning, out);
         },
         true};
-    ChunkReader reader(stdin, encoding);
+    ChunkReader reader(input, encoding);
     runPipeline([&](std::string& chunk) { return reader.read(chunk); }, {step}, tally);
 }
 
-Report symbolReport(Encoding encoding, CleanOptions cleaning) {
+Report symbolReport(const QStringList& files, Encoding encoding, CleanOptions cleaning) {
     SymbolTally tally(Pairs::Skipped);
-    tallyStandardInput(encoding, cleaning, [&](std::string_view text) { tally.append(text); });
+    tallyInput(files, encoding, cleaning, [&](std::string_view text) { tally.append(text); });
     return {"symbols",
             namedCounts(tally.counts(), [](std::size_t k) { return QString(QChar(kAlphabet[k])); }),
             tally.figures(), std::nullopt};
 }
 
-Report codeReport(Encoding encoding) {
+Report codeReport(const QStringList& files, Encoding encoding) {
     CodeTally tally(Pairs::Skipped);
-    tallyStandardInput(encoding, std::nullopt, [&](std::string_view text) { tally.append(text); });
+    tallyInput(files, encoding, std::nullopt, [&](std::string_view text) { tally.append(text); });
     return {"codes",
             namedCounts(tally.counts(),
                         [](std::size_t code) {
@@ -163,9 +165,10 @@ QByteArray table(const Report& report, Encoding encoding) {
 
 int stats(const QCommandLineParser& parser) {
     const Encoding encoding = encodingFrom(parser);
+    const QStringList files = parser.positionalArguments();
     const Report report = parser.isSet(CodesOption)
-                              ? codeReport(encoding)
-                              : symbolReport(encoding, cleanOptionsFrom(parser));
+                              ? codeReport(files, encoding)
+                              : symbolReport(files, encoding, cleanOptionsFrom(parser));
     const QByteArray out = parser.isSet(JsonOption) ? json(report) : table(report, encoding);
     std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
     return 0;
@@ -178,7 +181,8 @@ Command statsCommand() {
             "Reports how often each symbol of the cleaned text on standard input occurs, or each "
             "code of a ciphertext.",
             {CodesOption, JsonOption, NoBlanksOption, NoPeriodsOption, EncodingOption},
-            stats};
+            stats,
+            Command::Operands::Files};
 }
 
 }  // namespace homophon::cli

@@ -31,7 +31,7 @@ ChunkStep joined(ChunkStep first, ChunkStep second) {
 
 }  // namespace
 
-void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
+void streamText(InputFiles& input, std::FILE* output, Encoding encoding,
                 const std::vector<TextFilter*>& filters, StreamSettings settings) {
     std::vector<ChunkStep> steps;
     steps.push_back({[encoding](std::string& bytes, ChunkPlace place, std::string& text) {
@@ -62,13 +62,14 @@ void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
     writer.endLine();
 }
 
-void streamStandardInput(Encoding encoding, const std::vector<TextFilter*>& filters) {
-    useAsBinaryStream(stdin);
+void streamInput(const QStringList& files, Encoding encoding,
+                 const std::vector<TextFilter*>& filters) {
+    InputFiles input(files);
     useAsBinaryStream(stdout);
-    streamText(stdin, stdout, encoding, filters);
+    streamText(input, stdout, encoding, filters);
 }
 
-std::string readWholeText(std::FILE* input, Encoding encoding) {
+std::string readWholeText(InputFiles& input, Encoding encoding) {
     ChunkReader reader(input, encoding);
     std::string text;
     std::string chunk;

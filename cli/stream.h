@@ -10,6 +10,7 @@
 #include "chunk_reader.h"
 #include "encoding.h"
 #include "filters.h"
+#include "input_files.h"
 
 namespace homophon::cli {
 
@@ -22,13 +23,14 @@ struct StreamSettings {
 // Streams `input` through the filters, one after another, to `output` and ends the result
 // with its newline. Decoding the input and every filter run in threads of their own; a filter
 // that takes pieces on several threads shares the threads of the step before it where it can.
-void streamText(std::FILE* input, std::FILE* output, Encoding encoding,
+void streamText(InputFiles& input, std::FILE* output, Encoding encoding,
                 const std::vector<TextFilter*>& filters, StreamSettings settings = {});
 
-// The same from standard input to standard output.
-void streamStandardInput(Encoding encoding, const std::vector<TextFilter*>& filters);
+// The same from the files a command line names (InputFiles) to standard output.
+void streamInput(const QStringList& files, Encoding encoding,
+                 const std::vector<TextFilter*>& filters);
 
 // The whole text of `input`, decoded, for a command that needs all of it at once.
-std::string readWholeText(std::FILE* input, Encoding encoding);
+std::string readWholeText(InputFiles& input, Encoding encoding);
 
 }  // namespace homophon::cli

@@ -176,6 +176,15 @@ void appendWindows1252OfUtf8(std::string_view utf8, bool atTextStart, std::strin
     out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
+std::size_t wellFormedLength(std::string_view bytes) {
+    if (bytes.empty()) {
+        return 0;
+    }
+    const Sequence s =
+        sequenceAt(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return s.verdict == Verdict::Complete ? s.length : 0;
+}
+
 std::string windows1252OfUtf8(std::string_view utf8) {
     std::string out;
     appendWindows1252OfUtf8(utf8, true, out);

@@ -25,6 +25,9 @@ std::string windows1252OfUtf8(std::string_view utf8);
 // can run into, at most four bytes from the end, or at the end after an ASCII byte.
 std::size_t safeUtf8Cut(std::string_view bytes);
 
+// The length of the well-formed UTF-8 sequence that opens `bytes`, or 0 when none does.
+std::size_t wellFormedLength(std::string_view bytes);
+
 // Whether a text is ASCII only, and so the same in both encodings.
 bool isAscii(std::string_view text);
 

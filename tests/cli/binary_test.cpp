@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -297,7 +298,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "option --no-blanks given more than once"},
         Failure{"UnknownCommand", {"scramble"}, 2, "unknown command \"scramble\""},
         Failure{"NoCommand", {}, 2, "no command given"},
-        Failure{"StrayArgument", {"clean", "text.txt"}, 2, "unexpected argument \"text.txt\""},
+        Failure{"StrayArgument", {"keyset", "text.txt"}, 2, "unexpected argument \"text.txt\""},
+        Failure{"MissingInputFile",
+                {"clean", "@dir/good.txt", "@dir/none.txt"},
+                1,
+                "cannot open \"" /* the folder */},
+        Failure{"InputIsAFolder", {"group", "@dir/folder"}, 1, "folder\": Is a directory"},
         Failure{"SeedTooLarge", {"keyset", "--seed", "4294967296"}, 2, "from 0 to 4294967295"},
         Failure{"SeedNegative", {"keyset", "--seed", "-1"}, 2, "not \"-1\""},
         Failure{"SeedNotANumber",
@@ -314,6 +320,51 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "unknown encoding \"latin-9\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Like cat: the named files in order as one input, "-" for standard input.
+TEST_F(Tool, ReadsTheFilesItIsGivenInOrder) {
+    const QString first = writeFile("first.txt", "Raumfahrt 5.\n");
+    const QString second = writeFile("second.txt", "\xc3\x96l\n");
+    EXPECT_EQ(runTool({"clean", first, "-", second}, "dazu\r\n").out,
+              "RAUMFAHRT/FUENF./DAZU/OEL\n");
+    EXPECT_EQ(runTool({"clean", second, first}).out, "OEL/RAUMFAHRT/FUENF.\n");
+    const QString key = writeFile("key.txt", keySetText(4));
+    const QString ciphertext =
+        writeFile("cipher.txt", runTool({"encrypt", "--key", key, first}).out);
+    EXPECT_EQ(runTool({"decrypt", "--key", key, ciphertext}).out, "RAUMFAHRT/FUENF.\n");
+    const Outcome missing = runTool({"clean", first, dir_.filePath("none.txt")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");  // every file opens before anything is written
+    EXPECT_EQ(missing.err, "homophon-cli: cannot open \"" +
+                               dir_.filePath("none.txt").toStdString() +
+                               "\": No such file or directory\n");
+}
+
+#ifndef _WIN32
+// A name in another encoding than UTF-8 (here Latin-1 "k\xe9y.txt") opens by its bytes, and a
+// message shows such bytes escaped. A shell passes the bytes, which QProcess cannot.
+TEST_F(Tool, KeyFileNamesThatAreNotUtf8Open) {
+    const std::string name = dir_.path().toStdString() + "/k\xe9y.txt";
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const std::string keyText = keySetText(9);
+    std::fwrite(keyText.data(), 1, keyText.size(), file);
+    std::fclose(file);
+    QProcess shell;
+    shell.setWorkingDirectory(dir_.path());
+    shell.start("/bin/sh", {"-c",
+                            "printf Oel | \"$0\" encrypt --key \"$(printf 'k\\351y.txt')\" | "
+                            "\"$0\" decrypt --key \"$(printf 'k\\351y.txt')\" && "
+                            "\"$0\" decrypt --key \"$(printf 'n\\351\\001.txt')\" </dev/null",
+                            HOMOPHON_CLI_PATH});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.readAllStandardOutput().toStdString(), "OEL\n");
+    EXPECT_EQ(
+        shell.readAllStandardError().toStdString(),
+        "homophon-cli: cannot open key file \"n\\xe9\\x01.txt\": No such file or directory\n");
+    EXPECT_EQ(shell.exitCode(), 1);
+}
+#endif
 
 TEST_F(Tool, UnreadableKeyFileNamesTheSystemsReason) {
     // Opening works even for root, reading fails: the one such file every Linux has.

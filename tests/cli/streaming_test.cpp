@@ -211,7 +211,8 @@ std::string streamedThroughThreads(const std::string& bytes,
     }
     std::fwrite(bytes.data(), 1, bytes.size(), input);
     std::rewind(input);
-    streamText(input, output, Encoding::Utf8, filters, settings);
+    InputFiles files(input);
+    streamText(files, output, Encoding::Utf8, filters, settings);
     std::string written(static_cast<std::size_t>(std::ftell(output)), '\0');
     std::rewind(output);
     EXPECT_EQ(std::fread(written.data(), 1, written.size(), output), written.size());
@@ -325,7 +326,8 @@ TEST_P(ReaderChunks, CutWhereEachDecodesOnItsOwn) {
     ASSERT_NE(file, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
-    ChunkReader reader(file, encoding, chunkSize);
+    InputFiles input(file);
+    ChunkReader reader(input, encoding, chunkSize);
     std::string joined;
     std::string decoded;
     std::string chunk;

@@ -49,7 +49,8 @@ std::string decodedInChunks(std::string_view bytes, Encoding encoding, std::size
     std::string copy(bytes);
     std::FILE* stream = fmemopen(copy.data(), copy.size(), "rb");
     FUZZ_REQUIRE(stream != nullptr);
-    homophon::cli::ChunkReader reader(stream, encoding, chunkSize);
+    homophon::cli::InputFiles input(stream);
+    homophon::cli::ChunkReader reader(input, encoding, chunkSize);
     std::string joined;
     std::string text;
     std::string chunk;
