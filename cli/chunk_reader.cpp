@@ -1,5 +1,6 @@
 #include "chunk_reader.h"
 
+#include "text/line_breaks.h"
 #include "text/utf8.h"
 
 namespace homophon::cli {
@@ -38,15 +39,10 @@ bool ChunkReader::read(std::string& chunk) {
 }
 
 std::size_t ChunkReader::cutOf(std::string_view chunk) const {
+    // Before a line break that ends the chunk, which may be the text's last or a CR whose LF
+    // the next read brings.
     const std::size_t cut = cutsUtf8_ ? text::safeUtf8Cut(chunk) : chunk.size();
-    const std::string_view before = chunk.substr(0, cut);
-    if (before.ends_with("\r\n")) {
-        return cut - 2;
-    }
-    if (before.ends_with('\r') || before.ends_with('\n')) {
-        return cut - 1;
-    }
-    return cut;
+    return text::withoutFinalLineBreak(chunk.substr(0, cut)).size();
 }
 
 }  // namespace homophon::cli

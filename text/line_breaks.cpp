@@ -104,6 +104,11 @@ bool holdsLineBreak(std::string_view text) {
     return holds('\r') || holds('\n');
 }
 
+bool holdsLineBreak(std::u16string_view text) {
+    return Utf16BreakFinder(text.data(), text.data() + text.size()).next(text.data()) !=
+           text.data() + text.size();
+}
+
 std::string_view withoutFinalLineBreak(std::string_view text) {
     if (text.ends_with("\r\n")) {
         text.remove_suffix(2);

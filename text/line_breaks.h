@@ -17,8 +17,9 @@ void appendWithLineBreaks(std::u16string_view text, std::u16string_view lineBrea
 // `text` with every line break CR LF.
 std::string withCrLf(std::string_view text);
 
-// Whether `text` holds a CR or an LF.
+// Whether `text` holds a line break (in UTF-16 also U+2028 or U+2029).
 bool holdsLineBreak(std::string_view text);
+bool holdsLineBreak(std::u16string_view text);
 
 // `text` without the one line break that ends it, if one does.
 std::string_view withoutFinalLineBreak(std::string_view text);

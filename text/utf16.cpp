@@ -29,16 +29,22 @@ std::u16string utf16Of(std::string_view windows1252) {
 }
 
 std::string windows1252OfUtf16(std::u16string_view utf16) {
-    std::string bytes;
-    bytes.reserve(utf16.size());
+    // One byte per unit at most; written by pointer, as texts run to tens of millions.
+    std::string bytes(utf16.size(), '\0');
+    char* w = bytes.data();
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         const char16_t u = utf16[i];
+        if (u < 0x80) {
+            *w++ = static_cast<char>(u);
+            continue;
+        }
         // Everything past the Basic Multilingual Plane lies outside the code page.
         if (isHighSurrogate(u) && i + 1 < utf16.size() && isLowSurrogate(utf16[i + 1])) {
             ++i;
         }
-        bytes.push_back(windows1252Of(u));  // a surrogate, too, maps to the substitute
+        *w++ = windows1252Of(u);  // a surrogate, too, maps to the substitute
     }
+    bytes.resize(static_cast<std::size_t>(w - bytes.data()));
     return bytes;
 }
 

@@ -28,8 +28,12 @@ QString fromWindows1252(std::string_view bytes) {
 }
 
 std::string toWindows1252(const QString& text) {
+    const std::u16string_view units = utf16Of(text);
+    if (!homophon::text::holdsLineBreak(units)) {
+        return homophon::text::windows1252OfUtf16(units);  // a ciphertext: one long line
+    }
     std::u16string crLf;
-    homophon::text::appendWithLineBreaks(utf16Of(text), u"\r\n", crLf);
+    homophon::text::appendWithLineBreaks(units, u"\r\n", crLf);
     return homophon::text::windows1252OfUtf16(crLf);
 }
 
