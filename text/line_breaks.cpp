@@ -60,6 +60,9 @@ class Utf16BreakFinder {
 template <class Char, class Finder>
 void appendWithBreaks(std::basic_string_view<Char> text, std::basic_string_view<Char> lineBreak,
                       std::basic_string<Char>& out) {
+    if (text.empty()) {
+        return;  // memchr may not be given the null pointer of an empty view
+    }
     const Char* p = text.data();
     const Char* const end = p + text.size();
     // At worst every character is a break of one unit that grows into `lineBreak`.

@@ -68,6 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
                          "Raumfahrt 5.\r\nOl und Wasser\r\n", "Raumfahrt 5.\r\nOl und Wasser"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An empty view may carry a null pointer (an empty text area's text does), which the C library's
+// search functions must not be given.
+TEST(LineBreaks, EmptyViewWithoutData) {
+    EXPECT_FALSE(holdsLineBreak(std::string_view()));
+    std::string out = "x";
+    appendWithLineBreaks(std::string_view(), "\r\n", out);
+    EXPECT_EQ(out, "x");
+    EXPECT_FALSE(holdsLineBreak(std::u16string_view()));
+}
+
 TEST(LineBreaksInUtf16, SeparatorsOfRichTextBreakLinesToo) {
     const std::u16string text = {u'a', 0x2028, u'b', 0x2029, u'c', u'\r', 0x2029, u'd'};
     std::u16string out;
