@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstddef>
@@ -80,6 +82,7 @@ struct Run {
     bool roundTrip = false;
     std::size_t cleaned = 0;      // symbols
     std::vector<QString> errors;  // error boxes, which do not open here
+    double loadStall = 0;         // seconds, the longest the event loop stood still in "load file"
 };
 
 // Lets the main window run its event loop until the analysis has caught up, measuring the gaps.
@@ -170,6 +173,26 @@ Run runWorkflow(const std::string& input) {
     step("paste key set", [&] { pasteInto(form.Memo2, keySet); });
     step("key set loaded", [&] { form.BitBtn9->click(); });
     step("decrypt", [&] { form.BitBtn8->click(); });
+    // The text as a file, loaded into the key-set area as its open button does: read on a worker
+    // thread while the event loop goes on, then shown. The longest stand-still of the event loop
+    // during the step is what a user sees of it as a window that does not repaint.
+    QTemporaryFile file;
+    if (file.open()) {
+        file.write(input.data(), static_cast<qint64>(input.size()));
+        file.flush();
+        QElapsedTimer clock;
+        qint64 last = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            run.loadStall =
+                std::max(run.loadStall, static_cast<double>(clock.elapsed() - last) / 1e3);
+            last = clock.elapsed();
+        });
+        tick.start(5);
+        clock.start();
+        step("load file", [&] { form.Memo2->LoadFromFile(file.fileName()); });
+        run.loadStall = std::max(run.loadStall, static_cast<double>(clock.elapsed() - last) / 1e3);
+    }
 
     toolkit::setErrorBoxHook({});
     run.cleaned = cleaned.size();
@@ -217,6 +240,12 @@ Run medianOf(const std::string& input) {
         }
     }
     median.errors = runs.front().errors;
+    std::vector<double> stalls;
+    for (const Run& run : runs) {
+        stalls.push_back(run.loadStall);
+    }
+    std::nth_element(stalls.begin(), stalls.begin() + kRepeats / 2, stalls.end());
+    median.loadStall = stalls[kRepeats / 2];
     median.roundTrip =
         std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.roundTrip; });
     return median;
@@ -246,7 +275,8 @@ void printTable(const Size& size, const Run& run) {
         total += seconds;
     }
     std::printf("| %-22s | %9.3f |\n", "all steps", total);
-    std::printf("cleaned text: %zu symbols\n", run.cleaned);
+    std::printf("cleaned text: %zu symbols; longest stand-still while loading the file: %.3f s\n",
+                run.cleaned, run.loadStall);
     for (const QString& error : run.errors) {
         std::printf("error box: %s\n", error.toUtf8().constData());
     }
