@@ -101,6 +101,14 @@ TEST_P(OnScreen, WindowOpensInsideTheAvailableAreaWithBarsInView) {
     EXPECT_TRUE(inView(ui.get("StaticText9"), scroller));
     EXPECT_TRUE(inView(ui.get("StatusPanel13"), scroller)) << "every panel within reach";
     EXPECT_EQ(ui.get("StatusBar1").geometry(), QRect(1, 684, 1479, 20));
+    // Scrolled so that the input area passes beneath it, the tool bar hides it.
+    if (down.maximum() > 0) {
+        across.setValue(0);
+        down.setValue(std::min(down.maximum(), 80));
+        const QPoint beneath = ui.get("Panel2").mapTo(&form, QPoint(300, 30));
+        const QColor shown = form.grab(QRect(beneath, QSize(1, 1))).toImage().pixelColor(0, 0);
+        EXPECT_EQ(shown, form.palette().color(QPalette::Window));
+    }
     across.setValue(0);
     down.setValue(0);
     EXPECT_EQ(ui.get("Panel2").geometry(), QRect(0, 0, 1481, 41));

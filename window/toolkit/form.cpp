@@ -88,6 +88,13 @@ void TForm::showEvent(QShowEvent* event) {
 void TForm::PinToView(QWidget* top, QWidget* bottom) {
     top_ = {top, top != nullptr ? top->pos() : QPoint()};
     bottom_ = {bottom, bottom != nullptr ? bottom->pos() : QPoint()};
+    // In front of scrolled content they must hide it: their own background, in the window's
+    // colour as before.
+    for (QWidget* pinned : {top, bottom}) {
+        if (pinned != nullptr) {
+            pinned->setAutoFillBackground(true);
+        }
+    }
     connect(scroller_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TForm::placePins);
     connect(scroller_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TForm::placePins);
     scroller_->viewport()->installEventFilter(this);
