@@ -127,5 +127,26 @@ TEST_F(Emptying, ContextMenuRueckgaengigBringsTheKeySetBackAfterTheSwitch) {
     EXPECT_EQ(ui.memoText("Memo2"), keySet);
 }
 
+// A ciphertext of a few hundred thousand characters is one line that the area holds in
+// paragraphs of rows; the emptying takes those paragraphs back as they were.
+TEST_F(Emptying, BringsBackALongLineShownInRows) {
+    std::string ciphertext;
+    for (int i = 0; i < 30000; ++i) {
+        ciphertext += std::to_string(10 + i % 90) + " ";
+    }
+    ui.memo("Memo3").SetText(ciphertext);
+    ASSERT_GT(ui.memo("Memo3").document()->blockCount(), 1) << "shown in rows";
+    ui.click("RadioGroup1Item1");
+    EXPECT_EQ(ui.memoText("Memo3"), "");
+    ui.focus("Memo3");
+    ui.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui.memoText("Memo3"), ciphertext);
+    EXPECT_EQ(ui.copyAll("Memo3").toStdString(), ciphertext) << "one line, as written";
+    ui.press(Qt::Key_End, Qt::ControlModifier);
+    ui.press(Qt::Key_9);
+    EXPECT_EQ(ui.memoText("Memo3"), ciphertext + "9") << "typing goes on from the line's end";
+    EXPECT_EQ(ui.memo("Memo3").document()->blockCount(), 1) << "the edit joined the rows";
+}
+
 }  // namespace
 }  // namespace homophon::test

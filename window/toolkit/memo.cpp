@@ -1,6 +1,7 @@
 #include "window/toolkit/memo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAbstractUndoItem>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFontInfo>
@@ -262,15 +263,36 @@ void TMemo::keepLongLayouts() {
     }
 }
 
+// Taking back an emptying brings back the paragraphs as they were, rows of one line among them;
+// this part of the same edit tells the area which they are.
+class TMemo::RowsUndoItem : public QAbstractUndoItem {
+  public:
+    RowsUndoItem(TMemo& memo, bool rows, qsizetype columns)
+        : memo_(memo), rows_(rows), columns_(columns) {}
+    void undo() override {
+        memo_.rowParagraphs_ = rows_;
+        memo_.rowColumns_ = columns_;
+    }
+    void redo() override { memo_.rowParagraphs_ = false; }
+
+  private:
+    TMemo& memo_;
+    bool rows_;
+    qsizetype columns_;
+};
+
 void TMemo::Clear() {
     if (document()->isEmpty()) {
         return;
     }
-    // Rows of one line go back together first, so that the edit takes back the line as written.
-    joinRowParagraphs();
+    // The paragraphs go as they are: joining rows of a long line first would lay it out whole.
     QTextCursor cursor(document());
+    cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
+    document()->appendUndoItem(new RowsUndoItem(*this, rowParagraphs_, rowColumns_));
+    rowParagraphs_ = false;
+    cursor.endEditBlock();
 }
 
 bool TMemo::LoadFromFile(const QString& fileName, FileText encoding) {

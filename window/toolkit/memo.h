@@ -79,6 +79,8 @@ class TMemo : public QPlainTextEdit {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    class RowsUndoItem;
+
     // Shows `text` (Unicode, "\n" between lines) as SetText() does.
     void setWrittenText(const QString& text);
     void fitWrapColumns();
