@@ -1,6 +1,7 @@
 // The real file-open dialog and error box, answered from inside their modal loops the way a user
 // would answer them, so that the program's own path past the test seams is covered too.
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -105,6 +106,38 @@ TEST_F(RealDialogs, ErrorBoxHasAStopIconAndAnOkButton) {
     ui.click("SpeedButton2");
     EXPECT_EQ(shown, QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(missing));
     EXPECT_EQ(ui.snapshot(), before);
+}
+
+// In the real save dialog: the user picks "TXT-Dateien" in its type list and types a name
+// without an extension; the dialog itself completes the name, and so asks before it replaces the
+// file of the completed name.
+TEST_F(RealDialogs, SaveDialogCompletesANameTypedUnderTheTxtFilterAndAsksBeforeReplacing) {
+    QFile old(dir.filePath("schluessel.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+    ui.type("Memo2", "01 02");
+    QString question;
+    answerNextModal<QFileDialog>([&](QFileDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);  // as the user picks the second type
+        EXPECT_EQ(dialog.selectedNameFilter(), "TXT-Dateien (*.txt)");
+        answerNextModal<QMessageBox>([&](QMessageBox& box) {
+            question = box.text();
+            QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        typeName(dialog, dir.filePath("schluessel"));
+    });
+    ui.click("SpeedButton1");
+    QFile saved(dir.filePath("schluessel.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "01 02");
+    EXPECT_FALSE(QFile::exists(dir.filePath("schluessel")));
+    EXPECT_TRUE(question.contains("schluessel.txt")) << question.toStdString();
+    EXPECT_TRUE(question.contains(QString::fromUtf8("überschrieben"))) << question.toStdString();
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
