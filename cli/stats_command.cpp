@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,39 +48,61 @@ std::vector<std::pair<QString, Count>> namedCounts(const std::array<Count, N>& c
     return named;
 }
 
-// Decodes the input files (standard input without any; and cleans it, with `cleaning`) on the
-// pipeline's threads and hands the pieces in order to `tally` in this one, so memory stays flat
-// for any input.
-void tallyInput(const QStringList& files, Encoding encoding, std::optional<CleanOptions> cleaning,
-                const ChunkSink& tally) {
+// What the threads of the pipeline do with a decoded piece; `out` is what goes on in order.
+using PieceWork = std::function<void(std::string& decoded, std::string& out)>;
+
+// Decodes the input files (standard input without any) on the pipeline's threads, does `work` on
+// every piece there, and hands the results in order to `inOrder` in this thread, so memory stays
+// flat for any input.
+void streamInput(const QStringList& files, Encoding encoding, const PieceWork& work,
+                 const ChunkSink& inOrder) {
     InputFiles input(files);
-    const ChunkStep step{
-        [encoding, cleaning](std::string& bytes, ChunkPlace place, std::string& out) {
-            if (!cleaning) {
-                decodeChunk(bytes, place.first, place.last, encoding, out);
-                return;
-            }
-            thread_local std::string decoded;  // reused between chunks
-            decoded.clear();
-            decodeChunk(bytes, place.first, place.last, encoding, decoded);
-            appendCleaned(decoded, *cleaning, out);
-        },
-        true};
+    const ChunkStep step{[encoding, &work](std::string& bytes, ChunkPlace place, std::string& out) {
+                             thread_local std::string decoded;  // reused between chunks
+                             decoded.clear();
+                             decodeChunk(bytes, place.first, place.last, encoding, decoded);
+                             work(decoded, out);
+                         },
+                         true};
     ChunkReader reader(input, encoding);
-    runPipeline([&](std::string& chunk) { return reader.read(chunk); }, {step}, tally);
+    runPipeline([&](std::string& chunk) { return reader.read(chunk); }, {step}, inOrder);
 }
 
+using SymbolCounts = std::array<Count, kSymbolCount>;
+
+// Symbols are single bytes, so every piece is cleaned and counted on its own thread and only its
+// counts travel on, as bytes.
 Report symbolReport(const QStringList& files, Encoding encoding, CleanOptions cleaning) {
-    SymbolTally tally(Pairs::Skipped);
-    tallyInput(files, encoding, cleaning, [&](std::string_view text) { tally.append(text); });
+    SymbolCounts counts{};
+    streamInput(
+        files, encoding,
+        [cleaning](std::string& decoded, std::string& out) {
+            thread_local std::string cleaned;  // reused between chunks
+            cleaned.clear();
+            appendCleaned(decoded, cleaning, cleaned);
+            SymbolTally tally(Pairs::Skipped);
+            tally.append(cleaned);
+            out.resize(sizeof(SymbolCounts));
+            std::memcpy(out.data(), tally.counts().data(), sizeof(SymbolCounts));
+        },
+        [&counts](std::string_view piece) {
+            SymbolCounts more{};
+            std::memcpy(more.data(), piece.data(), sizeof(SymbolCounts));
+            for (std::size_t k = 0; k < kSymbolCount; ++k) {
+                counts[k] += more[k];
+            }
+        });
     return {"symbols",
-            namedCounts(tally.counts(), [](std::size_t k) { return QString(QChar(kAlphabet[k])); }),
-            tally.figures(), std::nullopt};
+            namedCounts(counts, [](std::size_t k) { return QString(QChar(kAlphabet[k])); }),
+            frequencyFigures(counts), std::nullopt};
 }
 
 Report codeReport(const QStringList& files, Encoding encoding) {
+    // A piece may end inside a group, so the groups are read in order, in this thread.
     CodeTally tally(Pairs::Skipped);
-    tallyInput(files, encoding, std::nullopt, [&](std::string_view text) { tally.append(text); });
+    streamInput(
+        files, encoding, [](std::string& decoded, std::string& out) { out.swap(decoded); },
+        [&tally](std::string_view text) { tally.append(text); });
     return {"codes",
             namedCounts(tally.counts(),
                         [](std::size_t code) {
