@@ -19,7 +19,6 @@
 #include "input_files.h"
 #include "options.h"
 #include "pipeline.h"
-#include "platform.h"
 
 namespace homophon::cli {
 
