@@ -1,0 +1,67 @@
+// Reading the ciphertext to attack, and the length below which the solver refuses or warns.
+#include <gtest/gtest.h>
+
+#include "solver/ciphertext.h"
+
+namespace homophon::solver {
+namespace {
+
+struct ReadCase {
+    const char* name;
+    std::string_view text;
+    std::vector<std::uint8_t> codes;
+    std::size_t skipped;
+    std::string firstSkipped;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Reading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(Reading, TakesTwoDigitGroupsAndCountsTheRest) {
+    const Ciphertext read = readCiphertext(GetParam().text);
+    EXPECT_EQ(read.codes, GetParam().codes);
+    EXPECT_EQ(read.skippedGroups, GetParam().skipped);
+    EXPECT_EQ(read.firstSkipped, GetParam().firstSkipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ciphertexts, Reading,
+    testing::Values(ReadCase{"AsEncryptWritesIt", "07 99 00 \n", {7, 99, 0}, 0, ""},
+                    ReadCase{"LineBreaksAndTabs", "12\r\n34\t56\n\n78", {12, 34, 56, 78}, 0, ""},
+                    ReadCase{"OtherGroupsSkipped", "12 1 345 ab 9x 34", {12, 34}, 4, "1"},
+                    ReadCase{"MarkerOfDecryption", "?? 10", {10}, 1, "??"},
+                    ReadCase{"LongGroupShownCut", "123456789012345678901234 10", {10}, 1,
+                             "12345678901234567890"},
+                    ReadCase{"Empty", "", {}, 0, ""},
+                    ReadCase{"OnlyGaps", " \r\n\t ", {}, 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string groups(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += "42 ";
+    }
+    return text;
+}
+
+TEST(Verdict, RefusesBelowFiftyAndWarnsBelowHundredFifty) {
+    EXPECT_EQ(verdictFor(readCiphertext(groups(kMinimumGroups - 1))), Verdict::Refused);
+    EXPECT_EQ(verdictFor(readCiphertext(groups(kMinimumGroups))), Verdict::Unreliable);
+    EXPECT_EQ(verdictFor(readCiphertext(groups(kReliableGroups - 1))), Verdict::Unreliable);
+    EXPECT_EQ(verdictFor(readCiphertext(groups(kReliableGroups))), Verdict::Fine);
+}
+
+TEST(Verdict, MessagesNameTheCount) {
+    EXPECT_EQ(verdictMessage(readCiphertext(groups(12))),
+              "only 12 code groups; the solver needs at least 50, as shorter ciphertexts fit "
+              "many plaintexts");
+    EXPECT_EQ(verdictMessage(readCiphertext(groups(100))),
+              "only 100 code groups; below 150 the recovered text may be partly wrong");
+    EXPECT_EQ(verdictMessage(readCiphertext(groups(150))), "");
+}
+
+}  // namespace
+}  // namespace homophon::solver

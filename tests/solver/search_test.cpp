@@ -1,0 +1,126 @@
+// The search kernel: incremental scores against a full rescore, and the key set of an assignment.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cipher/decryption.h"
+#include "cipher/keyset.h"
+#include "model_support.h"
+#include "solver/ciphertext.h"
+#include "solver/search.h"
+
+namespace homophon::solver {
+namespace {
+
+std::array<std::size_t, kSymbolCount> codesPerSymbol(const Assignment& a) {
+    std::array<std::size_t, kSymbolCount> counts{};
+    for (const std::uint8_t s : a) {
+        ++counts[s];
+    }
+    return counts;
+}
+
+std::array<std::size_t, kSymbolCount> tableCounts() {
+    std::array<std::size_t, kSymbolCount> counts{};
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        counts[s] = HomophoneTable[s].count;
+    }
+    return counts;
+}
+
+struct ScoreCase {
+    std::size_t length;
+    CleanOptions cleaning;
+};
+
+class IncrementalScore : public testing::TestWithParam<ScoreCase> {};
+
+// After any sequence of swaps and undos, the kept cost is the cost of the whole text.
+TEST_P(IncrementalScore, EqualsAFullRescoreAfterRandomMoves) {
+    const auto [length, cleaning] = GetParam();
+    const LanguageModel& model = test::shippedModel(cleaning);
+    const std::string plaintext = test::heldOutSymbols(length, cleaning);
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        const Problem problem(model, readCiphertext(test::encryptedWithSeed(plaintext, seed)).codes);
+        RandomSource random(seed);
+        Climber climber(problem, randomAssignment(problem, random));
+        for (int move = 0; move < 400; ++move) {
+            const std::size_t a = random.below(kSlotCount);
+            const std::size_t b = random.below(kSlotCount);
+            if (!climber.canSwap(a, b)) {
+                continue;
+            }
+            const std::int64_t before = climber.cost();
+            const std::int64_t delta = climber.swap(a, b);
+            EXPECT_EQ(climber.cost(), before + delta);
+            if (random.below(3) == 0) {
+                climber.undo();
+                EXPECT_EQ(climber.cost(), before);
+            }
+            ASSERT_EQ(climber.cost(), fullCost(problem, climber.assignment()))
+                << "seed " << seed << ", move " << move;
+        }
+        EXPECT_EQ(codesPerSymbol(climber.assignment()), tableCounts());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IncrementalScore,
+    testing::Values(ScoreCase{5, {}}, ScoreCase{60, {}}, ScoreCase{700, {}},
+                    ScoreCase{300, {.keepBlanks = false, .keepPeriods = true}},
+                    ScoreCase{300, {.keepBlanks = false, .keepPeriods = false}}));
+
+TEST(Assignment, RandomOnesKeepTheTableAndPutImpossibleSymbolsOnUnusedCodes) {
+    const CleanOptions noBlanks{.keepBlanks = false, .keepPeriods = true};
+    const std::string plaintext = test::heldOutSymbols(300, noBlanks);
+    const Problem problem(test::shippedModel(noBlanks),
+                          readCiphertext(test::encryptedWithSeed(plaintext, 3)).codes);
+    RandomSource random(9);
+    for (int draw = 0; draw < 20; ++draw) {
+        for (const Assignment& a : {randomAssignment(problem, random),
+                                   frequencyAssignment(problem, random, 1.0),
+                                   perturbed(problem, randomAssignment(problem, random), 12,
+                                             random)}) {
+            EXPECT_EQ(codesPerSymbol(a), tableCounts());
+            for (std::size_t code = 0; code < kSlotCount; ++code) {
+                EXPECT_TRUE(problem.fits(code, a[code])) << code;
+            }
+        }
+    }
+}
+
+// The key set of an assignment is whole and valid, and decrypting with it gives the plaintext
+// the search scored.
+TEST(Assignment, KeySetDecryptsToItsPlaintext) {
+    const std::string plaintext = test::heldOutSymbols(200);
+    const std::string ciphertext = test::encryptedWithSeed(plaintext, 4);
+    const Problem problem(test::shippedModel(), readCiphertext(ciphertext).codes);
+    RandomSource random(5);
+    const Assignment assignment = randomAssignment(problem, random);
+    const KeyCodeArray key = keyCodesOf(assignment);
+    const std::string keyText = keySetText(key);
+    ASSERT_TRUE(parseKeySet(keyText).codes.has_value()) << parseKeySet(keyText).fault;
+    EXPECT_EQ(assignmentOf(key), assignment);
+
+    const CodeLookup lookup(keyCellsFromText(keyText));
+    GroupDecoder decoder(lookup);
+    std::string decrypted;
+    decoder.append(ciphertext, decrypted);
+    EXPECT_EQ(decrypted, plaintextOf(problem, assignment));
+}
+
+TEST(Assignment, TheTrueKeyScoresBetterThanRandomOnes) {
+    const std::string plaintext = test::heldOutSymbols(300);
+    KeyCodeArray key{};
+    const std::string ciphertext = test::encryptedWithSeed(plaintext, 6, &key);
+    const Problem problem(test::shippedModel(), readCiphertext(ciphertext).codes);
+    EXPECT_EQ(plaintextOf(problem, assignmentOf(key)), plaintext);
+    RandomSource random(7);
+    const std::int64_t truth = fullCost(problem, assignmentOf(key));
+    for (int draw = 0; draw < 10; ++draw) {
+        EXPECT_LT(truth, fullCost(problem, randomAssignment(problem, random)));
+    }
+}
+
+}  // namespace
+}  // namespace homophon::solver

@@ -1,0 +1,77 @@
+// The whole attack: a seeded solve with a restart budget, its repeatability, and stopping.
+#include <gtest/gtest.h>
+
+#include <stop_token>
+
+#include "cipher/keyset.h"
+#include "model_support.h"
+#include "solver/ciphertext.h"
+#include "solver/solver.h"
+
+namespace homophon::solver {
+namespace {
+
+SolveOptions budget(std::uint64_t restarts, unsigned threads, std::uint32_t seed) {
+    return {.threads = threads,
+            .timeLimit = std::chrono::duration<double>(1e9),
+            .restarts = restarts,
+            .seed = seed,
+            .schedule = std::nullopt};
+}
+
+TEST(Solver, RecoversAThousandGroupsOfHeldOutTextCompletely) {
+    const std::string plaintext = test::heldOutSymbols(1000);
+    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 2026));
+    Solver solver(test::shippedModel(), ciphertext, budget(4, 2, 11));
+    const SolveResult result = solver.run();
+    EXPECT_EQ(result.plaintext, plaintext);
+    EXPECT_EQ(result.reason, StopReason::RestartBudget);
+    EXPECT_EQ(result.restarts, 4u);
+    // The key set is whole, and the codes that occur stand for the right symbols.
+    EXPECT_TRUE(parseKeySet(keySetText(result.key)).codes.has_value());
+
+    const Progress progress = solver.progress();
+    EXPECT_TRUE(progress.finished);
+    EXPECT_EQ(progress.bestPlaintext, plaintext);
+    EXPECT_EQ(progress.bestKey, result.key);
+    ASSERT_FALSE(progress.scoreHistory.empty());
+    EXPECT_DOUBLE_EQ(progress.scoreHistory.back().second, result.score);
+}
+
+TEST(Solver, ARestartBudgetRepeatsTheResult) {
+    const std::string plaintext = test::heldOutSymbols(160);
+    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 5));
+    const auto solve = [&] { return Solver(test::shippedModel(), ciphertext, budget(3, 2, 77)).run(); };
+    const SolveResult first = solve();
+    const SolveResult second = solve();
+    EXPECT_EQ(first.key, second.key);
+    EXPECT_EQ(first.plaintext, second.plaintext);
+    EXPECT_EQ(first.score, second.score);
+}
+
+TEST(Solver, CancelledBeforeItStartsStillGivesAWholeKey) {
+    const std::string plaintext = test::heldOutSymbols(400);
+    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 8));
+    std::stop_source cancel;
+    cancel.request_stop();
+    SolveOptions options;
+    options.threads = 2;
+    Solver solver(test::shippedModel(), ciphertext, options);
+    const SolveResult result = solver.run(cancel.get_token());
+    EXPECT_TRUE(result.reason == StopReason::Cancelled || result.restarts > 0);
+    EXPECT_TRUE(parseKeySet(keySetText(result.key)).codes.has_value());
+    EXPECT_EQ(result.plaintext.size(), result.restarts > 0 ? plaintext.size() : 0u);
+}
+
+TEST(Solver, WithoutBlanksTheWordGapStaysOffTheText) {
+    const CleanOptions noBlanks{.keepBlanks = false, .keepPeriods = true};
+    const std::string plaintext = test::heldOutSymbols(400, noBlanks);
+    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 12));
+    Solver solver(test::shippedModel(noBlanks), ciphertext, budget(2, 2, 3));
+    const SolveResult result = solver.run();
+    EXPECT_EQ(result.plaintext.find('/'), std::string::npos);
+    EXPECT_TRUE(parseKeySet(keySetText(result.key)).codes.has_value());
+}
+
+}  // namespace
+}  // namespace homophon::solver
