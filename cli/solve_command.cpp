@@ -205,14 +205,14 @@ int solve(const QCommandLineParser& parser) {
     useAsBinaryStream(stdin);
     const std::string text = readWholeText(input, encoding);
     const solver::Ciphertext ciphertext = solver::readCiphertext(text);
+    const QString verdict = QString::fromStdString(solver::verdictMessage(ciphertext));
+    if (solver::verdictFor(ciphertext) == solver::Verdict::Refused) {
+        throw CliError(verdict.toStdString());
+    }
     if (ciphertext.skippedGroups > 0) {
         printMessage(QString("%1 groups are not two digits and were skipped (the first: %2)")
                          .arg(ciphertext.skippedGroups)
                          .arg(quoted(QString::fromLatin1(ciphertext.firstSkipped))));
-    }
-    const QString verdict = QString::fromStdString(solver::verdictMessage(ciphertext));
-    if (solver::verdictFor(ciphertext) == solver::Verdict::Refused) {
-        throw CliError(verdict.toStdString());
     }
     if (!verdict.isEmpty()) {
         printMessage("warning: " + verdict);

@@ -318,7 +318,18 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"UnknownEncoding",
                 {"clean", "--encoding", "latin-9"},
                 2,
-                "unknown encoding \"latin-9\""}),
+                "unknown encoding \"latin-9\""},
+        Failure{"SolveTooShort", {"solve"}, 1, "only 0 code groups; the solver needs at least 50"},
+        Failure{"SolveSecondsAndRestarts",
+                {"solve", "--seconds", "1", "--restarts", "2"},
+                2,
+                "--seconds and --restarts exclude each other"},
+        Failure{"SolveNoThreads", {"solve", "--threads", "0"}, 2, "positive whole number"},
+        Failure{"SolveHalfARestart", {"solve", "--restarts", "1.5"}, 2, "not \"1.5\""},
+        Failure{"SolveMissingModel",
+                {"solve", "--model", "@dir/none.ngrams"},
+                1,
+                "none.ngrams"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Like cat: the named files in order as one input, "-" for standard input.
@@ -365,6 +376,40 @@ TEST_F(Tool, KeyFileNamesThatAreNotUtf8Open) {
     EXPECT_EQ(shell.exitCode(), 1);
 }
 #endif
+
+// What solve writes is what decrypt writes with the key set it recovered; a short ciphertext
+// runs with a warning. Not a test of the attack's success (tests/solver has that).
+TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
+    QFile excerpt(HOMOPHON_HELDOUT_PATH);
+    ASSERT_TRUE(excerpt.open(QIODevice::ReadOnly));
+    const std::string text = excerpt.readAll().left(700).toStdString();
+    const QString key = writeFile("key.txt", keySetText(4));
+    const Outcome encrypt = runTool({"encrypt", "--key", key, "--seed", "1", "--encoding",
+                                     "windows-1252"},
+                                    text);
+    ASSERT_EQ(encrypt.exitCode, 0);
+    const QString recovered = dir_.filePath("recovered.txt");
+    const Outcome solve = runTool({"solve", "--restarts", "2", "--threads", "2", "--seed", "3",
+                                   "--key-out", recovered},
+                                  encrypt.out + "xy\n");
+    ASSERT_EQ(solve.exitCode, 0) << solve.err;
+    EXPECT_EQ(solve.out, runTool({"decrypt", "--key", recovered}, encrypt.out + "xy\n").out);
+    QFile keyFile(recovered);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(homophon::parseKeySet(keyFile.readLine().toStdString()).codes.has_value());
+    EXPECT_NE(solve.err.find("homophon-cli: 1 groups are not two digits and were skipped (the "
+                             "first: \"xy\")\n"),
+              std::string::npos)
+        << solve.err;
+    EXPECT_NE(solve.err.find("homophon-cli: solved "), std::string::npos) << solve.err;
+
+    const Outcome shortSolve =
+        runTool({"solve", "--restarts", "1", "--threads", "1", "--quiet"}, encrypt.out.substr(0, 300));
+    EXPECT_EQ(shortSolve.exitCode, 0);
+    EXPECT_EQ(shortSolve.out.size(), 101U);
+    EXPECT_EQ(shortSolve.err.rfind("homophon-cli: warning: only 100 code groups; below 150", 0), 0U)
+        << shortSolve.err;
+}
 
 TEST_F(Tool, UnreadableKeyFileNamesTheSystemsReason) {
     // Opening works even for root, reading fails: the one such file every Linux has.
