@@ -244,13 +244,17 @@ LanguageModel::LanguageModel(std::span<const FiveGramCounts::Entry> counts, std:
     const auto p3 = interpolate(three, p2, 3);
     const auto p4 = interpolate(four, p3, 4);
 
-    // The 5-gram order from the real counts, sparse: a context never seen takes the order below.
-    std::vector<std::uint8_t> lowerCosts(p4.size());
-    std::transform(p4.begin(), p4.end(), lowerCosts.begin(), quantised);
+    // Every 5-gram starts with the order below (or the order asked for), ignoring the symbols
+    // before it; the 5-gram order then comes from the real counts, sparse.
+    const std::size_t base = std::clamp<std::size_t>(order, 1, kOrder - 1);
+    const std::array<const std::vector<float>*, 4> orders = {&p1, &p2, &p3, &p4};
+    const std::vector<float>& below = *orders[base - 1];
+    std::vector<std::uint8_t> lowerCosts(below.size());
+    std::transform(below.begin(), below.end(), lowerCosts.begin(), quantised);
     table_.resize(kFiveGrams);
     for (std::uint32_t context = 0; context < kPowers[4]; ++context) {
         std::memcpy(&table_[context * kSymbolCount],
-                    &lowerCosts[context % kPowers[3] * kSymbolCount], kSymbolCount);
+                    &lowerCosts[context % kPowers[base - 1] * kSymbolCount], kSymbolCount);
     }
     if (order < kOrder) {
         return;

@@ -73,8 +73,8 @@ class LanguageModel {
     // Estimates the model from 5-gram counts: interpolated Kneser-Ney with one discount per
     // order from the counts of counts; the lower orders use continuation counts. Symbols that
     // never occur in the counts are impossible.
-    // With `order` 4 the table holds the 4-gram estimates and ignores a window's first symbol
-    // (for comparisons only).
+    // With `order` 1 to 4 the table holds that order's estimates and ignores the symbols of a
+    // window before them (a smoother landscape for the search's first phase, and baselines).
     explicit LanguageModel(std::span<const FiveGramCounts::Entry> counts, std::size_t order = 5);
 
     static LanguageModel fromFile(std::span<const char> file, CleanOptions cleaning);

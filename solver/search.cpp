@@ -29,10 +29,60 @@ Problem::Problem(const LanguageModel& model, std::vector<std::uint8_t> codes)
             occurring_.push_back(static_cast<std::uint8_t>(code));
         }
     }
+    pinWordGap();
     for (std::size_t s = 0; s < kSymbolCount; ++s) {
         choiceCost_[s] = std::llround(std::log(static_cast<double>(HomophoneTable[s].count)) * kUnitsPerNat);
     }
 }
+
+void Problem::pinWordGap() {
+    // In German text with word gaps about one symbol in six is a "/", which has two codes: each
+    // of them occurs some four times as often as the most frequent letter's codes. When the two
+    // most frequent codes stand that far out, they are the word gap, and fixing them spares the
+    // search its largest wrong turn.
+    constexpr double kGapShare = 0.08;   // the model's share of "/" at least
+    constexpr double kStandOut = 1.6;    // second most frequent code over the third at least
+    constexpr std::size_t kLeastCount = 6;
+    if (model_.frequency(kGapSymbol) < kGapShare || HomophoneTable[kGapSymbol].count != 2) {
+        return;
+    }
+    std::array<std::uint8_t, kSlotCount> byCount{};
+    for (std::size_t c = 0; c < kSlotCount; ++c) {
+        byCount[c] = static_cast<std::uint8_t>(c);
+    }
+    std::stable_sort(byCount.begin(), byCount.end(), [&](std::uint8_t a, std::uint8_t b) {
+        return positions_[a].size() > positions_[b].size();
+    });
+    const double second = double(positions_[byCount[1]].size());
+    const double third = double(positions_[byCount[2]].size());
+    if (second >= kLeastCount && second >= kStandOut * third) {
+        pinned_[byCount[0]] = pinned_[byCount[1]] = true;
+        gapPinned_ = true;
+    }
+}
+
+namespace {
+
+// Moves the word gap onto its fixed codes, swapping away what stood there.
+void placeGap(const Problem& problem, Assignment& assignment, std::uint8_t gap) {
+    if (!problem.gapPinned()) {
+        return;
+    }
+    for (std::size_t code = 0; code < kSlotCount; ++code) {
+        if (problem.fits(code, gap) && assignment[code] != gap) {
+            for (std::size_t other = 0; other < kSlotCount; ++other) {
+                if (assignment[other] == gap && !problem.fits(other, gap)) {
+                    std::swap(assignment[code], assignment[other]);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+constexpr auto kGap = static_cast<std::uint8_t>(*symbolIndex(kWordGap));
+
+}  // namespace
 
 Assignment randomAssignment(const Problem& problem, RandomSource& random) {
     // Symbols the text cannot hold go first, onto codes the ciphertext lacks; then the rest.
@@ -58,6 +108,7 @@ Assignment randomAssignment(const Problem& problem, RandomSource& random) {
     for (std::size_t k = 0; k < kSlotCount; ++k) {
         assignment[codes[k]] = symbols[k];
     }
+    placeGap(problem, assignment, kGap);
     return assignment;
 }
 
@@ -83,6 +134,7 @@ Assignment frequencyAssignment(const Problem& problem, RandomSource& random, dou
     for (std::size_t k = 0; k < kSlotCount; ++k) {
         assignment[codes[k].second] = slots[k].second;
     }
+    placeGap(problem, assignment, kGap);
     return assignment;
 }
 

@@ -10,6 +10,7 @@ trials=${1:-200}
 build=${2:-build/default}
 threads=${THREADS:-8}
 lengths=${LENGTHS:-100,150,200,250,300,400,600,1000}
+no_blank_lengths=${NO_BLANK_LENGTHS:-$lengths}
 out=bench/solve/results
 mkdir -p "$out"
 bench=$build/bench/solve/homophon-bench-solve
@@ -24,10 +25,21 @@ run() {  # name, then the trial program's options
 }
 
 run solver --groups "$lengths" --threads "$threads" --seconds 10 --seed 1
-run solver-no-blanks --groups "$lengths" --threads "$threads" --seconds 10 --seed 2 --no-blanks
+run solver-no-blanks --groups "$no_blank_lengths" --threads "$threads" --seconds 10 --seed 2 --no-blanks
 run random --groups "$lengths" --method random --seed 1
 run frequency --groups "$lengths" --method frequency --seed 1
 run hill4 --groups "$lengths" --method hill4 --threads "$threads" --seconds 2 --seed 1
+
+# Speed: a fixed budget of 16 restarts on 1, 2, 4 and 8 threads, three texts a length.
+for t in 1 2 4 8; do
+    "$bench" --model "$model" --text "$text" --trials 3 --groups 200,400,1000 --threads "$t" \
+        --restarts 16 --seed 3
+done > "$out/speed.tsv"
+awk -F'\t' '{k = $2 "\t" $9; sec[k] += $6; rs[k] += $7; ev[k] += $8}
+    END {print "groups\tthreads\tseconds_per_solve\trestarts_per_s_per_thread\tevaluations_per_s_per_thread"
+         for (k in sec) {split(k, p, "\t"); printf "%s\t%s\t%.2f\t%.1f\t%.0f\n", p[1], p[2], sec[k] / 3,
+             rs[k] / sec[k] / p[2], ev[k] / sec[k] / p[2]}}' "$out/speed.tsv" | sort -n -k1 -k2 > "$out/speed.txt"
+cat "$out/speed.txt"
 
 # Per method and length: trials, median, 10th percentile, mean, share >= 95 %, share 100 %,
 # wall time median and 90th percentile.

@@ -1,7 +1,9 @@
 // Accuracy trials of the solver and its baselines on held-out text: for every trial a passage
 // of the text, a fresh random key set, a ciphertext made by the core's encryption (the function
 // that `homophon-cli encrypt` runs), then the attack. One line per trial on standard output:
-//   method  groups  trial  seed  accuracy  seconds  restarts  evaluations  threads  stop
+//   method  groups  trial  seed  accuracy  seconds  restarts  evaluations  threads  stop  gap
+// where gap is the found key's score less the true key's (nats; below zero the model prefers a
+// wrong text, above zero the search missed a better one).
 //
 //   homophon-bench-solve --model FILE --text FILE --groups 200,400 --trials N [--seed S]
 //       [--threads T] [--restarts R | --seconds S] [--no-blanks] [--no-periods]
@@ -42,8 +44,9 @@ struct Settings {
     double seconds = 10;
     CleanOptions cleaning;
     std::string method = "solver";
-    std::optional<std::size_t> moves;   // annealing moves per restart, for tuning
-    std::optional<double> temperature;  // start temperature per symbol, for tuning
+    std::optional<std::size_t> moves;         // annealing moves per restart, for tuning
+    std::optional<double> temperature;        // start temperature per symbol, for tuning
+    std::optional<double> endFraction;        // the last sweep's share of it, for tuning
 };
 
 std::string readFile(const std::string& path) {
@@ -95,6 +98,8 @@ Settings parse(int argc, char* argv[]) {
             s.cleaning.keepPeriods = false;
         } else if (arg == "--moves") {
             s.moves = std::stoul(value());
+        } else if (arg == "--end") {
+            s.endFraction = std::stod(value());
         } else if (arg == "--temperature") {
             s.temperature = std::stod(value());
         } else if (arg == "--method") {
@@ -162,6 +167,39 @@ Assignment frequencyAssignment(const Problem& problem,
     return assignment;
 }
 
+// An assignment that gives `text`: each code takes the symbol it stands for there, the others
+// fill the remaining slots (for the score of a baseline's text).
+Assignment assignmentFromText(const Problem& problem, const std::string& text) {
+    std::array<int, kSlotCount> symbolOf{};
+    symbolOf.fill(-1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        symbolOf[problem.codes()[i]] = static_cast<int>(*symbolIndex(text[i]));
+    }
+    std::array<std::size_t, kSymbolCount> left{};
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        left[s] = HomophoneTable[s].count;
+    }
+    for (const int s : symbolOf) {
+        if (s >= 0) {
+            --left[static_cast<std::size_t>(s)];
+        }
+    }
+    Assignment assignment{};
+    std::size_t next = 0;
+    for (std::size_t code = 0; code < kSlotCount; ++code) {
+        if (symbolOf[code] >= 0) {
+            assignment[code] = static_cast<std::uint8_t>(symbolOf[code]);
+            continue;
+        }
+        while (left[next] == 0) {
+            ++next;
+        }
+        --left[next];
+        assignment[code] = static_cast<std::uint8_t>(next);
+    }
+    return assignment;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -184,7 +222,8 @@ int main(int argc, char* argv[]) {
                     settings.seed * 1000003u + static_cast<std::uint32_t>(groups * 10007 + trial);
                 CipherState state;
                 state.Random.seed(trialSeed);
-                const std::string truth = passage(lines, groups, settings.cleaning, state.Random);
+                const std::string truth =
+                    passage(lines, groups, settings.cleaning, state.Random);
                 drawKeySet(state);
                 std::string ciphertext;
                 appendCiphertext(truth, state.KeyCodes, state.Random, ciphertext);
@@ -199,18 +238,18 @@ int main(int argc, char* argv[]) {
                 } else if (settings.method == "frequency") {
                     found = plaintextOf(problem, frequencyAssignment(problem, counts));
                 } else {
-                    SolveOptions options{
-                        .threads = settings.threads,
-                        .timeLimit = std::chrono::duration<double>(settings.seconds),
-                        .restarts = settings.restarts,
-                        .seed = trialSeed,
-                        .schedule = std::nullopt};
-                    if (settings.moves || settings.temperature) {
+                    SolveOptions options{.threads = settings.threads,
+                                         .timeLimit = std::chrono::duration<double>(settings.seconds),
+                                         .restarts = settings.restarts,
+                                         .seed = trialSeed,
+                                         .schedule = std::nullopt};
+                    if (settings.moves || settings.temperature || settings.endFraction) {
                         Schedule schedule = scheduleFor(groups);
                         schedule.moves = settings.moves.value_or(schedule.moves);
-                        schedule.startTemperature = settings.temperature
-                                                        ? *settings.temperature * double(groups)
-                                                        : schedule.startTemperature;
+                        schedule.startTemperature =
+                            settings.temperature ? *settings.temperature * double(groups)
+                                                 : schedule.startTemperature;
+                        schedule.endFraction = settings.endFraction.value_or(schedule.endFraction);
                         options.schedule = schedule;
                     }
                     if (settings.method == "hill4") {
@@ -224,12 +263,14 @@ int main(int argc, char* argv[]) {
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 static constexpr std::array<const char*, 4> kReasons = {"agreement", "budget",
                                                                         "time", "cancelled"};
-                std::printf("%s\t%zu\t%zu\t%u\t%.4f\t%.3f\t%llu\t%llu\t%u\t%s\n",
+                const double gap = scoreOf(fullCost(problem, assignmentOf(state.KeyCodes))) -
+                                   scoreOf(fullCost(problem, assignmentFromText(problem, found)));
+                std::printf("%s\t%zu\t%zu\t%u\t%.4f\t%.3f\t%llu\t%llu\t%u\t%s\t%.1f\n",
                             settings.method.c_str(), groups, trial, trialSeed,
                             accuracy(truth, found), seconds,
                             static_cast<unsigned long long>(result.restarts),
                             static_cast<unsigned long long>(result.evaluations), result.threads,
-                            kReasons[static_cast<std::size_t>(result.reason)]);
+                            kReasons[static_cast<std::size_t>(result.reason)], -gap);
                 std::fflush(stdout);
             }
         }
