@@ -21,6 +21,7 @@ development_packages=(
     libbenchmark-dev                # Google Benchmark
     poppler-utils                   # pdfinfo, pdftotext: the print tests read the PDF back
     hyperfine time                  # bench/compare
+    python3 gnuplot-nox             # bench/solve: its summary and plot
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
     desktop-file-utils appstream    # the validators of the desktop entry and the metainfo
 )

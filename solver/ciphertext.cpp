@@ -28,7 +28,8 @@ Ciphertext readCiphertext(std::string_view text) {
         }
         const std::string_view group = text.substr(at, end - at);
         if (group.size() == 2 && isDigit(group[0]) && isDigit(group[1])) {
-            result.codes.push_back(static_cast<std::uint8_t>((group[0] - '0') * 10 + group[1] - '0'));
+            result.codes.push_back(
+                static_cast<std::uint8_t>((group[0] - '0') * 10 + group[1] - '0'));
         } else {
             if (result.skippedGroups == 0) {
                 result.firstSkipped = group.substr(0, 20);
@@ -50,14 +51,14 @@ Verdict verdictFor(const Ciphertext& ciphertext) {
 std::string verdictMessage(const Ciphertext& ciphertext) {
     const std::string groups = std::to_string(ciphertext.codes.size());
     switch (verdictFor(ciphertext)) {
-    case Verdict::Refused:
-        return "only " + groups + " code groups; the solver needs at least " +
-               std::to_string(kMinimumGroups) + ", as shorter ciphertexts fit many plaintexts";
-    case Verdict::Unreliable:
-        return "only " + groups + " code groups; below " + std::to_string(kReliableGroups) +
-               " the recovered text may be partly wrong";
-    case Verdict::Fine:
-        break;
+        case Verdict::Refused:
+            return "only " + groups + " code groups; the solver needs at least " +
+                   std::to_string(kMinimumGroups) + ", as shorter ciphertexts fit many plaintexts";
+        case Verdict::Unreliable:
+            return "only " + groups + " code groups; below " + std::to_string(kReliableGroups) +
+                   " the recovered text may be partly wrong";
+        case Verdict::Fine:
+            break;
     }
     return {};
 }

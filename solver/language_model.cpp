@@ -233,8 +233,8 @@ LanguageModel::LanguageModel(std::span<const FiveGramCounts::Entry> counts, std:
     for (std::size_t s = 0; s < kSymbolCount; ++s) {
         possible_[s] = one[s] > 0;
     }
-    const auto possibleSymbols = static_cast<double>(std::count(
-        possible_.begin(), possible_.end(), true));
+    const auto possibleSymbols =
+        static_cast<double>(std::count(possible_.begin(), possible_.end(), true));
     std::vector<float> uniform(kSymbolCount);
     for (std::size_t s = 0; s < kSymbolCount; ++s) {
         uniform[s] = possible_[s] ? static_cast<float>(1.0 / possibleSymbols) : 0.0F;

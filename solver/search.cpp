@@ -31,7 +31,8 @@ Problem::Problem(const LanguageModel& model, std::vector<std::uint8_t> codes)
     }
     pinWordGap();
     for (std::size_t s = 0; s < kSymbolCount; ++s) {
-        choiceCost_[s] = std::llround(std::log(static_cast<double>(HomophoneTable[s].count)) * kUnitsPerNat);
+        choiceCost_[s] =
+            std::llround(std::log(static_cast<double>(HomophoneTable[s].count)) * kUnitsPerNat);
     }
 }
 
@@ -40,8 +41,8 @@ void Problem::pinWordGap() {
     // of them occurs some four times as often as the most frequent letter's codes. When the two
     // most frequent codes stand that far out, they are the word gap, and fixing them spares the
     // search its largest wrong turn.
-    constexpr double kGapShare = 0.08;   // the model's share of "/" at least
-    constexpr double kStandOut = 1.6;    // second most frequent code over the third at least
+    constexpr double kGapShare = 0.08;  // the model's share of "/" at least
+    constexpr double kStandOut = 1.6;   // second most frequent code over the third at least
     constexpr std::size_t kLeastCount = 6;
     if (model_.frequency(kGapSymbol) < kGapShare || HomophoneTable[kGapSymbol].count != 2) {
         return;
@@ -53,8 +54,8 @@ void Problem::pinWordGap() {
     std::stable_sort(byCount.begin(), byCount.end(), [&](std::uint8_t a, std::uint8_t b) {
         return positions_[a].size() > positions_[b].size();
     });
-    const double second = double(positions_[byCount[1]].size());
-    const double third = double(positions_[byCount[2]].size());
+    const auto second = static_cast<double>(positions_[byCount[1]].size());
+    const auto third = static_cast<double>(positions_[byCount[2]].size());
     if (second >= kLeastCount && second >= kStandOut * third) {
         pinned_[byCount[0]] = pinned_[byCount[1]] = true;
         gapPinned_ = true;
@@ -123,7 +124,7 @@ Assignment frequencyAssignment(const Problem& problem, RandomSource& random, dou
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::pair<double, std::uint8_t>> codes;  // occurrences with noise, code
     for (std::size_t c = 0; c < kSlotCount; ++c) {
-        const double seen = double(problem.positionsOf(c).size());
+        const auto seen = static_cast<double>(problem.positionsOf(c).size());
         const double jitter = (unitDraw(random) * 2 - 1) * noise * std::sqrt(seen + 1);
         codes.emplace_back(seen > 0 ? seen + jitter : -1.0 - unitDraw(random),
                            static_cast<std::uint8_t>(c));
@@ -180,7 +181,9 @@ std::int64_t fullCost(const Problem& problem, const Assignment& assignment) {
 }
 
 Climber::Climber(const Problem& problem, const Assignment& start)
-    : problem_(problem), assignment_(start), plain_(problem.length()),
+    : problem_(problem),
+      assignment_(start),
+      plain_(problem.length()),
       cost_(fullCost(problem, start)),
       stamps_(problem.length() >= kOrder ? problem.length() - kOrder + 1 : 0, 0) {
     for (std::size_t i = 0; i < plain_.size(); ++i) {
@@ -275,9 +278,8 @@ SearchResult anneal(const Problem& problem, const Assignment& start, const Sched
         if (stop.load(std::memory_order_relaxed)) {
             return result;
         }
-        const double temperature =
-            schedule.startTemperature *
-            std::pow(schedule.endFraction, double(sweep) / double(sweeps));
+        const double temperature = schedule.startTemperature *
+                                   std::pow(schedule.endFraction, double(sweep) / double(sweeps));
         for (const std::size_t a : occurring) {
             for (std::size_t b = 0; b < kSlotCount; ++b) {
                 if (!climber.canSwap(a, b)) {

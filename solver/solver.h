@@ -38,8 +38,8 @@ struct Progress {
     std::uint64_t restarts = 0;
     double restartsPerSecond = 0;
     std::uint64_t evaluations = 0;
-    double bestScore = 0;        // log-likelihood of the best key so far, in nats
-    std::size_t agreement = 0;   // restarts (on different threads) that ended at that key's text
+    double bestScore = 0;       // log-likelihood of the best key so far, in nats
+    std::size_t agreement = 0;  // restarts (on different threads) that ended at that key's text
     std::size_t agreementNeeded = 0;
     std::string bestPlaintext;
     KeyCodeArray bestKey{};
@@ -48,9 +48,9 @@ struct Progress {
 };
 
 struct SolveResult {
-    KeyCodeArray key{};         // the recovered key set, whole and valid
-    std::string plaintext;      // the ciphertext's symbols under it
-    double score = 0;           // its log-likelihood in nats
+    KeyCodeArray key{};     // the recovered key set, whole and valid
+    std::string plaintext;  // the ciphertext's symbols under it
+    double score = 0;       // its log-likelihood in nats
     std::uint64_t restarts = 0;
     std::uint64_t evaluations = 0;
     std::size_t agreement = 0;

@@ -44,9 +44,9 @@ struct Settings {
     double seconds = 10;
     CleanOptions cleaning;
     std::string method = "solver";
-    std::optional<std::size_t> moves;         // annealing moves per restart, for tuning
-    std::optional<double> temperature;        // start temperature per symbol, for tuning
-    std::optional<double> endFraction;        // the last sweep's share of it, for tuning
+    std::optional<std::size_t> moves;   // annealing moves per restart, for tuning
+    std::optional<double> temperature;  // start temperature per symbol, for tuning
+    std::optional<double> endFraction;  // the last sweep's share of it, for tuning
 };
 
 std::string readFile(const std::string& path) {
@@ -222,8 +222,7 @@ int main(int argc, char* argv[]) {
                     settings.seed * 1000003u + static_cast<std::uint32_t>(groups * 10007 + trial);
                 CipherState state;
                 state.Random.seed(trialSeed);
-                const std::string truth =
-                    passage(lines, groups, settings.cleaning, state.Random);
+                const std::string truth = passage(lines, groups, settings.cleaning, state.Random);
                 drawKeySet(state);
                 std::string ciphertext;
                 appendCiphertext(truth, state.KeyCodes, state.Random, ciphertext);
@@ -238,17 +237,18 @@ int main(int argc, char* argv[]) {
                 } else if (settings.method == "frequency") {
                     found = plaintextOf(problem, frequencyAssignment(problem, counts));
                 } else {
-                    SolveOptions options{.threads = settings.threads,
-                                         .timeLimit = std::chrono::duration<double>(settings.seconds),
-                                         .restarts = settings.restarts,
-                                         .seed = trialSeed,
-                                         .schedule = std::nullopt};
+                    SolveOptions options{
+                        .threads = settings.threads,
+                        .timeLimit = std::chrono::duration<double>(settings.seconds),
+                        .restarts = settings.restarts,
+                        .seed = trialSeed,
+                        .schedule = std::nullopt};
                     if (settings.moves || settings.temperature || settings.endFraction) {
                         Schedule schedule = scheduleFor(groups);
                         schedule.moves = settings.moves.value_or(schedule.moves);
-                        schedule.startTemperature =
-                            settings.temperature ? *settings.temperature * double(groups)
-                                                 : schedule.startTemperature;
+                        schedule.startTemperature = settings.temperature
+                                                        ? *settings.temperature * double(groups)
+                                                        : schedule.startTemperature;
                         schedule.endFraction = settings.endFraction.value_or(schedule.endFraction);
                         options.schedule = schedule;
                     }

@@ -47,12 +47,12 @@ std::uint32_t fnv1a(std::string_view text) {
 
 Part partOf(const Document& document) {
     switch (fnv1a(document.name) % 20) {
-    case 0:
-        return Part::HeldOut;
-    case 1:
-        return Part::Development;
-    default:
-        return Part::Training;
+        case 0:
+            return Part::HeldOut;
+        case 1:
+            return Part::Development;
+        default:
+            return Part::Training;
     }
 }
 
@@ -122,11 +122,13 @@ void printFigures(const LanguageModel& model, const std::vector<FiveGramCounts::
             unseen += seenIndices.contains(entry.index) ? 0 : entry.count;
         }
     }
-    std::printf("  blanks %-3s periods %-3s  %8zu 5-grams  held-out %zu positions: %.3f bits/symbol"
-                " (perplexity %.2f), unseen %.1f %%\n",
-                cleaning.keepBlanks ? "yes" : "no", cleaning.keepPeriods ? "yes" : "no",
-                seen.size(), positions, nats / positions / std::log(2.0),
-                std::exp(nats / positions), 100.0 * unseen / positions);
+    const auto count = static_cast<double>(positions);
+    std::printf(
+        "  blanks %-3s periods %-3s  %8zu 5-grams  held-out %zu positions: %.3f bits/symbol"
+        " (perplexity %.2f), unseen %.1f %%\n",
+        cleaning.keepBlanks ? "yes" : "no", cleaning.keepPeriods ? "yes" : "no", seen.size(),
+        positions, nats / count / std::log(2.0), std::exp(nats / count),
+        100.0 * static_cast<double>(unseen) / count);
 }
 
 }  // namespace
@@ -180,10 +182,11 @@ int main(int argc, char* argv[]) {
         const std::string model = homophon::solver::serialiseCounts(sorted);
         write(outDir + "/german.ngrams", model);
         for (const auto& [file, text] : texts) {
-            write(outDir + "/" + file, text);
+            write(std::string(outDir).append("/").append(file), text);
         }
-        std::printf("documents: %zu training, %zu development, %zu held-out; model file %zu bytes\n",
-                    documentsPer[0], documentsPer[1], documentsPer[2], model.size());
+        std::printf(
+            "documents: %zu training, %zu development, %zu held-out; model file %zu bytes\n",
+            documentsPer[0], documentsPer[1], documentsPer[2], model.size());
         for (std::size_t v = 0; v < kVariants.size(); ++v) {
             printFigures(LanguageModel(sorted[v]), sorted[v], heldOutTexts, kVariants[v]);
         }

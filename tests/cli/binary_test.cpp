@@ -326,10 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--seconds and --restarts exclude each other"},
         Failure{"SolveNoThreads", {"solve", "--threads", "0"}, 2, "positive whole number"},
         Failure{"SolveHalfARestart", {"solve", "--restarts", "1.5"}, 2, "not \"1.5\""},
-        Failure{"SolveMissingModel",
-                {"solve", "--model", "@dir/none.ngrams"},
-                1,
-                "none.ngrams"}),
+        Failure{"SolveMissingModel", {"solve", "--model", "@dir/none.ngrams"}, 1, "none.ngrams"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Like cat: the named files in order as one input, "-" for standard input.
@@ -384,14 +381,13 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
     ASSERT_TRUE(excerpt.open(QIODevice::ReadOnly));
     const std::string text = excerpt.readAll().left(700).toStdString();
     const QString key = writeFile("key.txt", keySetText(4));
-    const Outcome encrypt = runTool({"encrypt", "--key", key, "--seed", "1", "--encoding",
-                                     "windows-1252"},
-                                    text);
+    const Outcome encrypt =
+        runTool({"encrypt", "--key", key, "--seed", "1", "--encoding", "windows-1252"}, text);
     ASSERT_EQ(encrypt.exitCode, 0);
     const QString recovered = dir_.filePath("recovered.txt");
-    const Outcome solve = runTool({"solve", "--restarts", "2", "--threads", "2", "--seed", "3",
-                                   "--key-out", recovered},
-                                  encrypt.out + "xy\n");
+    const Outcome solve = runTool(
+        {"solve", "--restarts", "2", "--threads", "2", "--seed", "3", "--key-out", recovered},
+        encrypt.out + "xy\n");
     ASSERT_EQ(solve.exitCode, 0) << solve.err;
     EXPECT_EQ(solve.out, runTool({"decrypt", "--key", recovered}, encrypt.out + "xy\n").out);
     QFile keyFile(recovered);
@@ -403,8 +399,8 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
         << solve.err;
     EXPECT_NE(solve.err.find("homophon-cli: solved "), std::string::npos) << solve.err;
 
-    const Outcome shortSolve =
-        runTool({"solve", "--restarts", "1", "--threads", "1", "--quiet"}, encrypt.out.substr(0, 300));
+    const Outcome shortSolve = runTool({"solve", "--restarts", "1", "--threads", "1", "--quiet"},
+                                       encrypt.out.substr(0, 300));
     EXPECT_EQ(shortSolve.exitCode, 0);
     EXPECT_EQ(shortSolve.out.size(), 101U);
     EXPECT_EQ(shortSolve.err.rfind("homophon-cli: warning: only 100 code groups; below 150", 0), 0U)

@@ -29,14 +29,14 @@ TEST_P(Reading, TakesTwoDigitGroupsAndCountsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ciphertexts, Reading,
-    testing::Values(ReadCase{"AsEncryptWritesIt", "07 99 00 \n", {7, 99, 0}, 0, ""},
-                    ReadCase{"LineBreaksAndTabs", "12\r\n34\t56\n\n78", {12, 34, 56, 78}, 0, ""},
-                    ReadCase{"OtherGroupsSkipped", "12 1 345 ab 9x 34", {12, 34}, 4, "1"},
-                    ReadCase{"MarkerOfDecryption", "?? 10", {10}, 1, "??"},
-                    ReadCase{"LongGroupShownCut", "123456789012345678901234 10", {10}, 1,
-                             "12345678901234567890"},
-                    ReadCase{"Empty", "", {}, 0, ""},
-                    ReadCase{"OnlyGaps", " \r\n\t ", {}, 0, ""}),
+    testing::Values(
+        ReadCase{"AsEncryptWritesIt", "07 99 00 \n", {7, 99, 0}, 0, ""},
+        ReadCase{"LineBreaksAndTabs", "12\r\n34\t56\n\n78", {12, 34, 56, 78}, 0, ""},
+        ReadCase{"OtherGroupsSkipped", "12 1 345 ab 9x 34", {12, 34}, 4, "1"},
+        ReadCase{"MarkerOfDecryption", "?? 10", {10}, 1, "??"},
+        ReadCase{
+            "LongGroupShownCut", "123456789012345678901234 10", {10}, 1, "12345678901234567890"},
+        ReadCase{"Empty", "", {}, 0, ""}, ReadCase{"OnlyGaps", " \r\n\t ", {}, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string groups(std::size_t count) {

@@ -41,7 +41,8 @@ TEST_P(IncrementalScore, EqualsAFullRescoreAfterRandomMoves) {
     const LanguageModel& model = test::shippedModel(cleaning);
     const std::string plaintext = test::heldOutSymbols(length, cleaning);
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
-        const Problem problem(model, readCiphertext(test::encryptedWithSeed(plaintext, seed)).codes);
+        const Problem problem(model,
+                              readCiphertext(test::encryptedWithSeed(plaintext, seed)).codes);
         RandomSource random(seed);
         Climber climber(problem, randomAssignment(problem, random));
         for (int move = 0; move < 400; ++move) {
@@ -64,11 +65,11 @@ TEST_P(IncrementalScore, EqualsAFullRescoreAfterRandomMoves) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, IncrementalScore,
-    testing::Values(ScoreCase{5, {}}, ScoreCase{60, {}}, ScoreCase{700, {}},
-                    ScoreCase{300, {.keepBlanks = false, .keepPeriods = true}},
-                    ScoreCase{300, {.keepBlanks = false, .keepPeriods = false}}));
+INSTANTIATE_TEST_SUITE_P(Texts, IncrementalScore,
+                         testing::Values(ScoreCase{5, {}}, ScoreCase{60, {}}, ScoreCase{700, {}},
+                                         ScoreCase{300, {.keepBlanks = false, .keepPeriods = true}},
+                                         ScoreCase{300,
+                                                   {.keepBlanks = false, .keepPeriods = false}}));
 
 TEST(Assignment, RandomOnesKeepTheTableAndPutImpossibleSymbolsOnUnusedCodes) {
     const CleanOptions noBlanks{.keepBlanks = false, .keepPeriods = true};
@@ -77,10 +78,9 @@ TEST(Assignment, RandomOnesKeepTheTableAndPutImpossibleSymbolsOnUnusedCodes) {
                           readCiphertext(test::encryptedWithSeed(plaintext, 3)).codes);
     RandomSource random(9);
     for (int draw = 0; draw < 20; ++draw) {
-        for (const Assignment& a : {randomAssignment(problem, random),
-                                   frequencyAssignment(problem, random, 1.0),
-                                   perturbed(problem, randomAssignment(problem, random), 12,
-                                             random)}) {
+        for (const Assignment& a :
+             {randomAssignment(problem, random), frequencyAssignment(problem, random, 1.0),
+              perturbed(problem, randomAssignment(problem, random), 12, random)}) {
             EXPECT_EQ(codesPerSymbol(a), tableCounts());
             for (std::size_t code = 0; code < kSlotCount; ++code) {
                 EXPECT_TRUE(problem.fits(code, a[code])) << code;

@@ -41,7 +41,9 @@ TEST(Solver, RecoversAThousandGroupsOfHeldOutTextCompletely) {
 TEST(Solver, ARestartBudgetRepeatsTheResult) {
     const std::string plaintext = test::heldOutSymbols(160);
     const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 5));
-    const auto solve = [&] { return Solver(test::shippedModel(), ciphertext, budget(3, 2, 77)).run(); };
+    const auto solve = [&] {
+        return Solver(test::shippedModel(), ciphertext, budget(3, 2, 77)).run();
+    };
     const SolveResult first = solve();
     const SolveResult second = solve();
     EXPECT_EQ(first.key, second.key);
