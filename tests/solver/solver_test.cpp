@@ -19,6 +19,15 @@ SolveOptions budget(std::uint64_t restarts, unsigned threads, std::uint32_t seed
             .schedule = std::nullopt};
 }
 
+// Short annealing runs, for tests of what the solver does rather than how well.
+SolveOptions quickBudget(std::uint64_t restarts, std::size_t length, std::uint32_t seed) {
+    SolveOptions options = budget(restarts, 2, seed);
+    Schedule schedule = scheduleFor(length);
+    schedule.moves = 20'000;
+    options.schedule = schedule;
+    return options;
+}
+
 TEST(Solver, RecoversAThousandGroupsOfHeldOutTextCompletely) {
     const std::string plaintext = test::heldOutSymbols(1000);
     const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 2026));
@@ -65,13 +74,15 @@ TEST(Solver, CancelledBeforeItStartsStillGivesAWholeKey) {
     EXPECT_EQ(result.plaintext.size(), result.restarts > 0 ? plaintext.size() : 0u);
 }
 
-TEST(Solver, WithoutBlanksTheWordGapStaysOffTheText) {
-    const CleanOptions noBlanks{.keepBlanks = false, .keepPeriods = true};
-    const std::string plaintext = test::heldOutSymbols(400, noBlanks);
+// A text cleaned without full stops cannot hold one: its codes go only where the text lacks codes.
+TEST(Solver, WithoutPeriodsTheFullStopStaysOffTheText) {
+    const CleanOptions noPeriods{.keepBlanks = true, .keepPeriods = false};
+    const std::string plaintext = test::heldOutSymbols(400, noPeriods);
     const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 12));
-    Solver solver(test::shippedModel(noBlanks), ciphertext, budget(2, 2, 3));
+    Solver solver(test::shippedModel(noPeriods), ciphertext, quickBudget(2, 400, 3));
     const SolveResult result = solver.run();
-    EXPECT_EQ(result.plaintext.find('/'), std::string::npos);
+    EXPECT_EQ(result.plaintext.size(), plaintext.size());
+    EXPECT_EQ(result.plaintext.find('.'), std::string::npos);
     EXPECT_TRUE(parseKeySet(keySetText(result.key)).codes.has_value());
 }
 
