@@ -2,6 +2,7 @@
 // nothing but the restarts' results, and live progress for a window or a terminal.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -65,7 +66,8 @@ class Solver {
     Solver(const LanguageModel& model, const Ciphertext& ciphertext, SolveOptions options);
 
     // Searches on the option's number of threads until the stop rule, the restart budget, the
-    // time limit or `cancel` ends it, and returns the best key found.
+    // time limit or `cancel` ends it, and returns the best key found. Runs once per solver;
+    // progress() may be called from any thread meanwhile.
     SolveResult run(std::stop_token cancel = {});
 
     Progress progress() const;
