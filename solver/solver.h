@@ -39,8 +39,10 @@ struct Progress {
     std::uint64_t restarts = 0;
     double restartsPerSecond = 0;
     std::uint64_t evaluations = 0;
-    double bestScore = 0;       // log-likelihood of the best key so far, in nats
-    std::size_t agreement = 0;  // restarts (on different threads) that ended at that key's text
+    double bestScore = 0;  // log-likelihood of the best key so far, in nats
+    // Threads whose restarts ended at that key's text (with fewer threads than needed: fresh
+    // restarts that did).
+    std::size_t agreement = 0;
     std::size_t agreementNeeded = 0;
     std::string bestPlaintext;
     KeyCodeArray bestKey{};
@@ -86,7 +88,7 @@ class Solver {
 
     void runChain(unsigned chain);
     bool takeNextRestart(unsigned chain, std::uint64_t done) const;
-    void report(unsigned chain, const SearchResult& result);
+    void report(unsigned chain, const SearchResult& result, bool fresh);
     std::size_t agreementLocked() const;
     double secondsSinceStart() const;
 
