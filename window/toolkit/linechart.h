@@ -1,0 +1,43 @@
+// A curve painted with QPainter: one line through (x, y) points that holds each value until the
+// next, as a best-so-far figure does, on axes whose ticks fall on round numbers.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace toolkit {
+
+class TLineChart : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TLineChart(QWidget* parent);
+
+    void SetTitle(const QString& title);
+    void SetAxisTitles(const QString& x, const QString& y);
+    // Points in ascending x; the last value holds on until `xEnd`. Numbers are written in the
+    // widget's locale.
+    void SetPoints(std::vector<QPointF> points, double xEnd);
+    const std::vector<QPointF>& Points() const { return points_; }
+    void Clear() { SetPoints({}, 0); }
+
+    QSize sizeHint() const override { return {420, 220}; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString title_;
+    QString xTitle_;
+    QString yTitle_;
+    std::vector<QPointF> points_;
+    double xEnd_ = 0;
+};
+
+// Round tick values covering [low, high]: steps of 1, 2 or 5 times a power of ten, about
+// `count` of them.
+std::vector<double> roundTicks(double low, double high, int count);
+
+}  // namespace toolkit
