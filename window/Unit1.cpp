@@ -14,6 +14,7 @@
 #include "cipher/keyset.h"
 #include "window/analysiswindow.h"
 #include "window/app_icon.h"
+#include "window/attackwindow.h"
 #include "window/codehighlight.h"
 #include "window/printout.h"
 #include "window/sampletext.h"
@@ -346,6 +347,8 @@ void TForm1::buildAnalysisMenu() {
     Analyse1->menuAction()->setObjectName(QStringLiteral("Analyse1"));
     Haeufigkeitsanalyse1 = Analyse1->addAction(QStringLiteral("&Häufigkeitsanalyse"));
     Haeufigkeitsanalyse1->setObjectName(QStringLiteral("Haeufigkeitsanalyse1"));
+    Angriff1 = Analyse1->addAction(QStringLiteral("&Angriff"));
+    Angriff1->setObjectName(QStringLiteral("Angriff1"));
 }
 
 void TForm1::setTabOrder() {
@@ -401,6 +404,7 @@ void TForm1::wireHandlers() {
         {Drucken1, &TForm1::Drucken1Click},
         {Druckereinrichtung1, &TForm1::Druckereinrichtung1Click},
         {Beenden1, &TForm1::Beenden1Click},
+        {Angriff1, &TForm1::Angriff1Click},
     };
     for (const auto& item : items) {
         const auto handler = item.second;  // a structured binding cannot be captured in C++20
@@ -650,6 +654,15 @@ void TForm1::Haeufigkeitsanalyse1Click() {
 
 bool TForm1::ShowsBlocks() const {
     return BitBtn5->text() == kGroupViewOn;
+}
+
+void TForm1::Angriff1Click() {
+    if (attack_ == nullptr) {
+        attack_ = new AttackWindow(*this);
+    }
+    attack_->show();
+    attack_->raise();
+    attack_->activateWindow();
 }
 
 void TForm1::showDirection() {

@@ -21,6 +21,7 @@
 namespace homophon::window {
 
 class AnalysisWindow;
+class AttackWindow;
 class CodeHighlighter;
 
 // The unit's state record, alive for the whole run.
@@ -63,11 +64,14 @@ class TForm1 : public toolkit::TForm {
     void Druckereinrichtung1Click();
     void Beenden1Click();
     void Haeufigkeitsanalyse1Click();
+    void Angriff1Click();
 
     // Whether the input area shows the cleaned text in blocks of five.
     bool ShowsBlocks() const;
     // The analysis window, once it was opened.
     AnalysisWindow* AnalysisWindow1() const { return analysis_; }
+    // The attack window, once it was opened.
+    AttackWindow* AttackWindow1() const { return attack_; }
 
     // The control tree.
     toolkit::TPanel* Panel1 = nullptr;
@@ -131,6 +135,7 @@ class TForm1 : public toolkit::TForm {
     QAction* Beenden1 = nullptr;
     QMenu* Analyse1 = nullptr;
     QAction* Haeufigkeitsanalyse1 = nullptr;
+    QAction* Angriff1 = nullptr;
     toolkit::TOpenDialog OpenDialog1{this};
     toolkit::TSaveDialog SaveDialog1{this};
     toolkit::TPrintDialog PrintDialog1{this};
@@ -169,6 +174,7 @@ class TForm1 : public toolkit::TForm {
     std::unique_ptr<KeyGrid> grid_;
     CodeHighlighter* highlighter_ = nullptr;
     AnalysisWindow* analysis_ = nullptr;
+    AttackWindow* attack_ = nullptr;
     QString keySetFile_;  // where "Speichern" saves the key set; empty until it was saved
     std::unique_ptr<QPrinter> printer_;  // made on first use; keeps the page setup for the run
 };

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <utility>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 namespace {
 
@@ -149,4 +149,4 @@ void TLineChart::paintEvent(QPaintEvent* /*event*/) {
     painter.drawPath(curve);
 }
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

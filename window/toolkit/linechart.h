@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace toolkit {
+namespace homophon::toolkit {
 
 class TLineChart : public QWidget {
     Q_OBJECT
@@ -40,4 +40,4 @@ class TLineChart : public QWidget {
 // `count` of them.
 std::vector<double> roundTicks(double low, double high, int count);
 
-}  // namespace toolkit
+}  // namespace homophon::toolkit

@@ -1,0 +1,230 @@
+// The attack window: which area it attacks on each road, a seeded solve watched to the end, Stop,
+// taking the recovered key set over into the decryption road, and the refusals.
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "cipher/cleaning.h"
+#include "cipher/keyset.h"
+#include "form_driver.h"
+#include "solver/ciphertext.h"
+#include "window/attackwindow.h"
+#include "window/sampletext.h"
+
+namespace homophon::test {
+namespace {
+
+using window::AttackWindow;
+using window::sampleText;
+
+// Long enough that a few seeded restarts on two threads recover every symbol; short enough to
+// be quick under the sanitizers.
+constexpr std::size_t kSampleBytes = 640;
+// A search is done in well under a second here; the sanitizers on two cores take many times as
+// long, and the wait ends as soon as it is done.
+constexpr int kRunTimeoutMs = 180000;
+
+// A ciphertext of `groups` code groups, the codes counting up from `first`.
+std::string countingCiphertext(std::size_t groups, std::size_t first) {
+    std::string text;
+    for (std::size_t group = 0; group < groups; ++group) {
+        const std::size_t code = (first + group) % 100;
+        text += std::string(code < 10 ? "0" : "") + std::to_string(code) + " ";
+    }
+    return text;
+}
+
+class Attack : public FormTest {
+  protected:
+    // The first part of the sample, cleaned, key set drawn and encrypted, all with the mouse
+    // and one fixed random seed; returns the cleaned text.
+    std::string encryptPartOfTheSample() {
+        state.Random.seed(2026);
+        ui.click("BitBtn1");
+        ui.paste("Memo1", QString::fromLatin1(sampleText().substr(0, kSampleBytes)));
+        ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+        return ui.memoText("Memo1");
+    }
+
+    AttackWindow& openAttack() {
+        ui.trigger("Angriff1");
+        AttackWindow* attack = window->form->AttackWindow1();
+        if (attack == nullptr || !attack->isVisible()) {
+            throw std::logic_error("the menu item opened no attack window");
+        }
+        return *attack;
+    }
+
+    // Types a number into one of the attack window's boxes.
+    void setNumber(const char* box, int value) const {
+        auto& field = ui.get<QSpinBox>(box);
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field, QString::number(value));
+        ASSERT_EQ(field.value(), value) << box;
+    }
+
+    // A reproducible search: a seed, a restart budget and two threads.
+    void setSeededBudget(int restarts) const {
+        setNumber("ThreadsBox", 2);
+        setNumber("RestartsBox", restarts);
+        setNumber("SeedBox", 7);
+    }
+
+    static void waitUntilDone(const AttackWindow& attack) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !attack.Running(); }, kRunTimeoutMs));
+    }
+
+    std::string plaintextShown() const {
+        return ui.get<QTextEdit>("PlaintextView").toPlainText().toStdString();
+    }
+};
+
+TEST_F(Attack, TakesTheOutputAreaOnTheEncryptionRoadWithTheKeySetAsTheTruth) {
+    const std::string cleaned = encryptPartOfTheSample();
+    openAttack();
+    const QString source = ui.text("SourceLabel");
+    EXPECT_TRUE(source.contains("Ausgabefeld (Verschlüsseln)")) << source.toStdString();
+    EXPECT_TRUE(source.contains(QString("%1 Codegruppen").arg(cleaned.size())));
+    EXPECT_TRUE(source.contains("wahre Keysatz steht im Keysatzfeld"));
+    EXPECT_FALSE(ui.shown("MessageLabel"));
+}
+
+TEST_F(Attack, TakesTheInputAreaOnTheDecryptionRoadWithoutATruth) {
+    ui.click("RadioGroup1Item1");
+    ui.paste("Memo1", QString::fromStdString(countingCiphertext(170, 0) + "x9 7"));
+    ui.paste("Memo3", "11 22 33");
+    openAttack();
+    const QString source = ui.text("SourceLabel");
+    EXPECT_TRUE(source.contains("Eingabefeld (Entschlüsseln): 170 Codegruppen"))
+        << source.toStdString();
+    EXPECT_TRUE(source.contains("Ohne wahren Keysatz"));
+    EXPECT_EQ(ui.text("MessageLabel"),
+              "2 Gruppen sind keine zweistelligen Codes und werden übersprungen (die erste: "
+              "\"x9\").");
+}
+
+TEST_F(Attack, SolvesACiphertextMadeHereAndColoursEverySymbolRight) {
+    const std::string cleaned = encryptPartOfTheSample();
+    AttackWindow& attack = openAttack();
+    setSeededBudget(4);
+    const std::string mainWindow = ui.snapshot();
+    ui.click("StartButton");
+    EXPECT_TRUE(attack.Running());
+    EXPECT_FALSE(ui.get("StartButton").isEnabled());
+    EXPECT_TRUE(ui.get("StopButton").isEnabled());
+    waitUntilDone(attack);
+
+    EXPECT_EQ(plaintextShown(), cleaned);
+    EXPECT_TRUE(ui.text("RightLabel").startsWith("100,0 % der Zeichen"))
+        << ui.text("RightLabel").toStdString();
+    EXPECT_EQ(ui.text("StateLabel"), "Fertig: alle Neustarts sind gelaufen.");
+    EXPECT_EQ(ui.text("RestartsLabel"), "4");
+    const QTextDocument& shown = *ui.get<QTextEdit>("PlaintextView").document();
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            EXPECT_EQ(fragment.fragment().charFormat().foreground().color(), QColor(0, 0x80, 0))
+                << "a wrong symbol in " << fragment.fragment().text().toStdString();
+        }
+    }
+    EXPECT_FALSE(ui.get<toolkit::TLineChart>("ScoreChart").Points().empty());
+    EXPECT_FALSE(ui.get("TakeOverButton").isEnabled()) << "the encryption road keeps its key set";
+    EXPECT_EQ(ui.snapshot(), mainWindow) << "the attack changed the main window";
+}
+
+TEST_F(Attack, StopEndsTheRunWithTheBestSoFar) {
+    encryptPartOfTheSample();
+    AttackWindow& attack = openAttack();
+    setSeededBudget(1000000);
+    ui.click("StartButton");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return ui.text("StateLabel") == "Läuft ..."; }, kRunTimeoutMs));
+    ui.click("StopButton");
+    EXPECT_FALSE(ui.get("StopButton").isEnabled());
+    waitUntilDone(attack);
+    EXPECT_EQ(ui.text("StateLabel"), "Angehalten: gezeigt ist der beste Stand bis dahin.");
+    EXPECT_EQ(plaintextShown().size(), ui.memoText("Memo1").size())
+        << "the best key so far decrypts the whole ciphertext";
+    EXPECT_TRUE(ui.text("RightLabel").contains("% der Zeichen"));
+    EXPECT_TRUE(ui.get("StartButton").isEnabled());
+}
+
+TEST_F(Attack, TakingTheKeySetOverLetsTheDecryptionRoadDecryptToTheRecoveredText) {
+    const std::string cleaned = encryptPartOfTheSample();
+    const QString ciphertext = ui.copyAll("Memo3");
+    ui.clickAll({"RadioGroup1Item1", "BitBtn3"});
+    ui.paste("Memo1", ciphertext);
+    AttackWindow& attack = openAttack();
+    setSeededBudget(4);
+    const std::string before = ui.snapshot();
+    const std::string beforeButTheKeySet = ui.snapshot({"text Memo2"});
+    ui.click("StartButton");
+    EXPECT_FALSE(ui.get("TakeOverButton").isEnabled()) << "not while the search runs";
+    waitUntilDone(attack);
+    EXPECT_EQ(ui.text("RightLabel"), "– (kein wahrer Keysatz bekannt)");
+    EXPECT_EQ(ui.snapshot(), before) << "nothing changes the main window before the click";
+
+    ui.click("TakeOverButton");
+    const std::string keySet = ui.memoText("Memo2");
+    ASSERT_TRUE(parseKeySet(keySet).codes.has_value()) << keySet;
+    EXPECT_EQ(ui.snapshot({"text Memo2"}), beforeButTheKeySet) << "only the key-set area changes";
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(ui.memoText("Memo3"), plaintextShown());
+    EXPECT_EQ(ui.memoText("Memo3"), cleaned);
+    EXPECT_TRUE(errors.empty());
+}
+
+struct ShortCase {
+    const char* name;
+    std::size_t groups;
+    const char* message;
+    bool starts;
+};
+
+void PrintTo(const ShortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShortCiphertext : public Attack, public testing::WithParamInterface<ShortCase> {};
+
+TEST_P(ShortCiphertext, IsRefusedOrWarnedAbout) {
+    const ShortCase& c = GetParam();
+    ui.click("RadioGroup1Item1");
+    ui.paste("Memo1", QString::fromStdString(countingCiphertext(c.groups, 10)));
+    AttackWindow& attack = openAttack();
+    setSeededBudget(1000000);
+    ui.click("StartButton");
+    EXPECT_EQ(ui.text("MessageLabel"), QString::fromUtf8(c.message));
+    EXPECT_TRUE(ui.shown("MessageLabel"));
+    EXPECT_EQ(attack.Running(), c.starts);
+    if (c.starts) {
+        ui.click("StopButton");
+        waitUntilDone(attack);
+    } else {
+        EXPECT_EQ(ui.text("StateLabel"), "Nicht gestartet.");
+        EXPECT_EQ(ui.text("RestartsLabel"), "–");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShortCiphertext,
+    testing::Values(
+        ShortCase{"Empty", 0, "Im Eingabefeld (Entschlüsseln) steht kein Geheimtext.", false},
+        ShortCase{"BelowTheLeast", solver::kMinimumGroups - 1,
+                  "Zu kurz: nur 49 Codegruppen. Der Angriff braucht mindestens 50, denn so kurze "
+                  "Geheimtexte passen zu vielen Klartexten.",
+                  false},
+        ShortCase{"TheLeast", solver::kMinimumGroups,
+                  "Warnung: nur 50 Codegruppen. Unter 150 kann der gefundene Klartext teilweise "
+                  "falsch sein.",
+                  true}),
+    [](const testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace homophon::test

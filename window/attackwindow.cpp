@@ -1,0 +1,447 @@
+#include "window/attackwindow.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <limits>
+#include <random>
+#include <thread>
+
+#include "cipher/keyset.h"
+#include "window/Unit1.h"
+#include "window/toolkit/handlers.h"
+#include "window/toolkit/style.h"
+
+namespace homophon::window {
+
+namespace {
+
+// Often enough for a live picture, seldom enough that a snapshot (which copies the best
+// plaintext) costs nothing the window would notice.
+constexpr std::chrono::milliseconds kTickInterval(100);
+
+// The stop rule's hard limit, as the command-line tool has it.
+constexpr std::chrono::duration<double> kTimeLimit(10.0);
+// With a restart budget every restart runs; the limit only guards against a budget far beyond
+// what the machine can do, and Stop ends the run at any time.
+constexpr std::chrono::duration<double> kBudgetTimeLimit(24 * 3600.0);
+
+const QColor kRight = toolkit::clGreen;
+const QColor kWrong = toolkit::clRed;
+
+QLocale german() {
+    return {QLocale::German, QLocale::Germany};
+}
+
+QString decimal(double value, int decimals = 1) {
+    return german().toString(value, 'f', decimals);
+}
+
+QString stateText(solver::StopReason reason) {
+    switch (reason) {
+        case solver::StopReason::Agreement:
+            return QStringLiteral("Fertig: mehrere Neustarts fanden denselben Klartext.");
+        case solver::StopReason::RestartBudget:
+            return QStringLiteral("Fertig: alle Neustarts sind gelaufen.");
+        case solver::StopReason::TimeLimit:
+            return QStringLiteral("Fertig: das Zeitlimit von %1 s ist erreicht.")
+                .arg(decimal(kTimeLimit.count(), 0));
+        case solver::StopReason::Cancelled:
+            return QStringLiteral("Angehalten: gezeigt ist der beste Stand bis dahin.");
+    }
+    return {};
+}
+
+// The plaintext as rich text, each run of right or wrong symbols in its colour.
+QString colouredText(const std::string& plaintext, const std::vector<bool>& right) {
+    QString html = QStringLiteral("<span style=\"white-space: pre-wrap\">");
+    std::size_t at = 0;
+    while (at < plaintext.size()) {
+        std::size_t end = at;
+        while (end < plaintext.size() && right[end] == right[at]) {
+            ++end;
+        }
+        html += QStringLiteral("<span style=\"color: %1\">%2</span>")
+                    .arg((right[at] ? kRight : kWrong).name(),
+                         QString::fromLatin1(plaintext.substr(at, end - at)).toHtmlEscaped());
+        at = end;
+    }
+    return html + QStringLiteral("</span>");
+}
+
+QLabel* figure(QFormLayout* layout, const char* name, const QString& caption, const QString& tip) {
+    auto* value = new QLabel(QStringLiteral("–"));
+    value->setObjectName(QString::fromLatin1(name));
+    value->setToolTip(tip);
+    layout->addRow(caption, value);
+    return value;
+}
+
+QSpinBox* numberBox(const char* name, int low, int high, int value, const QString& special,
+                    const QString& tip) {
+    auto* box = new QSpinBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(low, high);
+    box->setSpecialValueText(special);
+    box->setValue(value);
+    box->setToolTip(tip);
+    return box;
+}
+
+}  // namespace
+
+QString verdictText(const solver::Ciphertext& ciphertext) {
+    const auto groups = static_cast<qulonglong>(ciphertext.codes.size());
+    switch (solver::verdictFor(ciphertext)) {
+        case solver::Verdict::Refused:
+            return QStringLiteral(
+                       "Zu kurz: nur %1 Codegruppen. Der Angriff braucht mindestens %2, "
+                       "denn so kurze Geheimtexte passen zu vielen Klartexten.")
+                .arg(groups)
+                .arg(solver::kMinimumGroups);
+        case solver::Verdict::Unreliable:
+            return QStringLiteral(
+                       "Warnung: nur %1 Codegruppen. Unter %2 kann der gefundene "
+                       "Klartext teilweise falsch sein.")
+                .arg(groups)
+                .arg(solver::kReliableGroups);
+        case solver::Verdict::Fine:
+            break;
+    }
+    return {};
+}
+
+AttackWindow::AttackWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
+    setObjectName(QStringLiteral("AttackWindow"));
+    setWindowTitle(QStringLiteral("Angriff"));
+    setWindowIcon(form.windowIcon());
+    build();
+    timer_.setInterval(kTickInterval);
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    // The key can only be taken over on the decryption road, which the main window may leave.
+    connect(form_.RadioGroup1->Item(1), &QRadioButton::toggled, this, [this] { showButtons(); });
+    showButtons();
+}
+
+AttackWindow::~AttackWindow() = default;
+
+void AttackWindow::build() {
+    auto* layout = new QVBoxLayout(this);
+    source_ = new QLabel;
+    source_->setObjectName(QStringLiteral("SourceLabel"));
+    source_->setWordWrap(true);
+    message_ = new QLabel;
+    message_->setObjectName(QStringLiteral("MessageLabel"));
+    message_->setWordWrap(true);
+    toolkit::setColours(message_, toolkit::clRed);
+    message_->hide();
+    layout->addWidget(source_);
+    layout->addWidget(message_);
+
+    auto* controls = new QWidget;
+    buildOptions(controls);
+    layout->addWidget(controls);
+
+    auto* middle = new QHBoxLayout;
+    auto* figures = new QFormLayout;
+    state_ = figure(figures, "StateLabel", QStringLiteral("Zustand:"), QString());
+    state_->setText(QStringLiteral("Bereit."));
+    elapsed_ = figure(figures, "ElapsedLabel", QStringLiteral("Laufzeit:"), QString());
+    restartCount_ =
+        figure(figures, "RestartsLabel", QStringLiteral("Neustarts:"),
+               QStringLiteral("Abgeschlossene Suchläufe von einem neuen Startschlüssel"));
+    rate_ = figure(figures, "RateLabel", QStringLiteral("Neustarts pro Sekunde:"), QString());
+    score_ = figure(figures, "ScoreLabel", QStringLiteral("Bester Wert:"),
+                    QStringLiteral("Logarithmus der Wahrscheinlichkeit des besten Klartexts unter "
+                                   "dem Sprachmodell, in nat: je höher, desto deutscher"));
+    agreement_ = figure(figures, "AgreementLabel", QStringLiteral("Übereinstimmung:"),
+                        QStringLiteral("Neustarts, die beim selben besten Klartext ankamen, und "
+                                       "wie viele die Stoppregel verlangt"));
+    right_ = figure(figures, "RightLabel", QStringLiteral("Richtig:"),
+                    QStringLiteral("Verglichen mit dem wahren Keysatz aus dem Keysatzfeld "
+                                   "(nur auf dem Weg Verschlüsseln)"));
+    right_->setWordWrap(true);
+    auto* figureBox = new QWidget;
+    figureBox->setLayout(figures);
+    figureBox->setMinimumWidth(330);
+    middle->addWidget(figureBox);
+    chart_ = new toolkit::TLineChart(this);
+    chart_->setObjectName(QStringLiteral("ScoreChart"));
+    chart_->setLocale(german());
+    chart_->SetTitle(QStringLiteral("Bester Wert über der Zeit"));
+    chart_->SetAxisTitles(QStringLiteral("Sekunden"), QStringLiteral("Wert"));
+    middle->addWidget(chart_, 1);
+    layout->addLayout(middle);
+
+    plaintext_ = new QTextEdit;
+    plaintext_->setObjectName(QStringLiteral("PlaintextView"));
+    plaintext_->setReadOnly(true);
+    plaintext_->setAcceptRichText(false);
+    plaintext_->setWordWrapMode(QTextOption::WrapAnywhere);
+    plaintext_->setFont(
+        toolkit::makeFont(QStringLiteral("Courier New"), 16, toolkit::FontStyle::Bold));
+    plaintext_->setAccessibleName(QStringLiteral("Gefundener Klartext"));
+    layout->addWidget(new QLabel(QStringLiteral("Bester Klartext bisher:")));
+    layout->addWidget(plaintext_, 1);
+    resize(900, 680);
+}
+
+void AttackWindow::buildOptions(QWidget* parent) {
+    auto* row = new QHBoxLayout(parent);
+    row->setContentsMargins(0, 0, 0, 0);
+    const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    threads_ = numberBox("ThreadsBox", 1, 256, cores, QString(),
+                         QStringLiteral("Auf wie vielen Threads gleichzeitig gesucht wird"));
+    restarts_ =
+        numberBox("RestartsBox", 0, 1000000, 0, QStringLiteral("Stoppregel"),
+                  QStringLiteral("Genau so viele Neustarts; \"Stoppregel\": bis mehrere Neustarts "
+                                 "übereinstimmen, höchstens %1 s")
+                      .arg(decimal(kTimeLimit.count(), 0)));
+    seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
+                      QStringLiteral("Mit Startwert, Neustarts und Threads fest kommt bei jedem "
+                                     "Lauf dasselbe heraus"));
+    start_ = new QPushButton(QStringLiteral("&Start"));
+    start_->setObjectName(QStringLiteral("StartButton"));
+    stop_ = new QPushButton(QStringLiteral("S&top"));
+    stop_->setObjectName(QStringLiteral("StopButton"));
+    takeOver_ = new QPushButton(QStringLiteral("Ü&bernehmen"));
+    takeOver_->setObjectName(QStringLiteral("TakeOverButton"));
+    takeOver_->setToolTip(QStringLiteral(
+        "Schreibt den gefundenen Keysatz ins Keysatzfeld des Hauptfensters (nur auf dem Weg "
+        "Entschlüsseln); weiter mit \"Keysatz von Datei geladen\" und \"Decrypt\""));
+    connect(start_, &QPushButton::clicked, this,
+            [this] { toolkit::runHandler([this] { StartClick(); }); });
+    connect(stop_, &QPushButton::clicked, this,
+            [this] { toolkit::runHandler([this] { StopClick(); }); });
+    connect(takeOver_, &QPushButton::clicked, this,
+            [this] { toolkit::runHandler([this] { TakeOverClick(); }); });
+    const auto captioned = [row](const QString& caption, QWidget* box) {
+        row->addWidget(new QLabel(caption));
+        row->addWidget(box);
+    };
+    captioned(QStringLiteral("Threads:"), threads_);
+    captioned(QStringLiteral("Neustarts:"), restarts_);
+    captioned(QStringLiteral("Startwert:"), seed_);
+    row->addStretch(1);
+    row->addWidget(start_);
+    row->addWidget(stop_);
+    row->addWidget(takeOver_);
+}
+
+bool AttackWindow::mainWindowDecrypts() const {
+    return form_.RadioGroup1->ItemIndex() == 1;
+}
+
+AttackWindow::Source AttackWindow::readSource() const {
+    Source source;
+    source.decryptionRoad = mainWindowDecrypts();
+    // Encryption writes its ciphertext into the output area; decryption reads it from the input.
+    const toolkit::TMemo* area = source.decryptionRoad ? form_.Memo1 : form_.Memo3;
+    source.ciphertext = solver::readCiphertext(area->Text());
+    if (!source.decryptionRoad) {
+        source.trueKey = parseKeySet(form_.Memo2->Text()).codes;
+    }
+    source.cleaning = {.keepBlanks = form_.CheckBox1->Checked(),
+                       .keepPeriods = form_.CheckBox2->Checked()};
+    return source;
+}
+
+void AttackWindow::showSource(const Source& source) {
+    const QString area = source.decryptionRoad ? QStringLiteral("Eingabefeld (Entschlüsseln)")
+                                               : QStringLiteral("Ausgabefeld (Verschlüsseln)");
+    const QString truth =
+        source.trueKey ? QStringLiteral(
+                             "Der wahre Keysatz steht im Keysatzfeld: jedes Zeichen "
+                             "zeigt sich grün (richtig) oder rot (falsch).")
+                       : QStringLiteral("Ohne wahren Keysatz zeigt nur der Wert den Fortschritt.");
+    const auto yesNo = [](bool kept) {
+        return kept ? QStringLiteral("mit") : QStringLiteral("ohne");
+    };
+    source_->setText(
+        QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3 Sprachmodell: "
+                       "Klartext %4 Leerzeichen, %5 Punkte.")
+            .arg(area)
+            .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
+            .arg(truth, yesNo(source.cleaning.keepBlanks), yesNo(source.cleaning.keepPeriods)));
+    QStringList messages;
+    const solver::Ciphertext& read = source.ciphertext;
+    const QString firstSkipped = QString::fromLatin1(read.firstSkipped);
+    if (read.skippedGroups == 1) {
+        messages << QStringLiteral(
+                        "Die Gruppe \"%1\" ist kein zweistelliger Code und wird "
+                        "übersprungen.")
+                        .arg(firstSkipped);
+    } else if (read.skippedGroups > 1) {
+        messages << QStringLiteral(
+                        "%1 Gruppen sind keine zweistelligen Codes und werden "
+                        "übersprungen (die erste: \"%2\").")
+                        .arg(static_cast<qulonglong>(read.skippedGroups))
+                        .arg(firstSkipped);
+    }
+    if (source.ciphertext.codes.empty()) {
+        messages << QStringLiteral("Im %1 steht kein Geheimtext.").arg(area);
+    } else {
+        messages << verdictText(source.ciphertext);
+    }
+    messages.removeAll(QString());
+    message_->setText(messages.join(QLatin1Char(' ')));
+    message_->setVisible(!messages.isEmpty());
+}
+
+solver::SolveOptions AttackWindow::solveOptions() const {
+    solver::SolveOptions options;
+    options.threads = static_cast<unsigned>(threads_->value());
+    if (restarts_->value() > 0) {
+        options.restarts = static_cast<std::uint64_t>(restarts_->value());
+        options.timeLimit = kBudgetTimeLimit;
+    } else {
+        options.timeLimit = kTimeLimit;
+    }
+    options.seed = seed_->value() > 0 ? static_cast<std::uint32_t>(seed_->value())
+                                      : static_cast<std::uint32_t>(std::random_device{}());
+    return options;
+}
+
+void AttackWindow::StartClick() {
+    if (Running()) {
+        return;
+    }
+    const Source source = readSource();
+    showSource(source);
+    if (solver::verdictFor(source.ciphertext) == solver::Verdict::Refused) {
+        state_->setText(QStringLiteral("Nicht gestartet."));
+        return;
+    }
+    run_.reset();
+    attacked_ = source;
+    bestKey_.reset();
+    chart_->Clear();
+    plaintext_->clear();
+    for (QLabel* label : {elapsed_, restartCount_, rate_, score_, agreement_, right_}) {
+        label->setText(QStringLiteral("–"));
+    }
+    state_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
+    run_ = std::make_unique<AttackRun>(source.ciphertext, source.cleaning, solveOptions());
+    shownFinished_ = false;
+    timer_.start();
+    showButtons();
+}
+
+void AttackWindow::StopClick() {
+    if (!Running()) {
+        return;
+    }
+    run_->stop();
+    state_->setText(QStringLiteral("Hält an ..."));
+    showButtons();
+}
+
+void AttackWindow::TakeOverClick() {
+    if (!takeOver_->isEnabled()) {
+        return;
+    }
+    form_.Memo2->SetText(keySetText(*bestKey_));
+    message_->setText(
+        QStringLiteral("Der gefundene Keysatz steht jetzt im Keysatzfeld: weiter "
+                       "mit \"Keysatz von Datei geladen\" und \"Decrypt\"."));
+    message_->show();
+}
+
+void AttackWindow::tick() {
+    if (run_ == nullptr) {
+        return;
+    }
+    const bool done = run_->finished();  // before the snapshot, so that it is the final one
+    if (const auto progress = run_->progress()) {
+        showProgress(*progress);
+        if (!done && !run_->stopRequested()) {
+            state_->setText(QStringLiteral("Läuft ..."));
+        }
+    }
+    if (done) {
+        finish();
+    }
+}
+
+void AttackWindow::showProgress(const solver::Progress& progress) {
+    elapsed_->setText(QStringLiteral("%1 s").arg(decimal(progress.elapsedSeconds)));
+    restartCount_->setText(QString::number(progress.restarts));
+    rate_->setText(decimal(progress.restartsPerSecond));
+    if (progress.restarts == 0) {
+        return;
+    }
+    score_->setText(decimal(progress.bestScore));
+    agreement_->setText(QStringLiteral("%1 von %2 nötigen")
+                            .arg(static_cast<qulonglong>(progress.agreement))
+                            .arg(static_cast<qulonglong>(progress.agreementNeeded)));
+    std::vector<QPointF> points;
+    points.reserve(progress.scoreHistory.size());
+    for (const auto& [seconds, score] : progress.scoreHistory) {
+        points.emplace_back(seconds, score);
+    }
+    chart_->SetPoints(std::move(points), progress.elapsedSeconds);
+    if (!bestKey_ || progress.bestKey != *bestKey_ || progress.bestScore != shownScore_) {
+        bestKey_ = progress.bestKey;
+        shownScore_ = progress.bestScore;
+        showPlaintext(progress.bestPlaintext, progress.bestKey);
+    }
+}
+
+void AttackWindow::showPlaintext(const std::string& plaintext, const KeyCodeArray& key) {
+    if (!attacked_.trueKey) {
+        plaintext_->setPlainText(QString::fromLatin1(plaintext));
+        right_->setText(QStringLiteral("– (kein wahrer Keysatz bekannt)"));
+        return;
+    }
+    const KeyComparison comparison =
+        compareKeys(attacked_.ciphertext.codes, *attacked_.trueKey, key);
+    plaintext_->setHtml(colouredText(plaintext, comparison.rightPositions));
+    right_->setText(QStringLiteral("%1 % der Zeichen (%2 von %3), %4 von %5 Codes")
+                        .arg(decimal(100 * comparison.shareRight()))
+                        .arg(static_cast<qulonglong>(comparison.rightSymbols))
+                        .arg(static_cast<qulonglong>(comparison.rightPositions.size()))
+                        .arg(static_cast<qulonglong>(comparison.rightCodes))
+                        .arg(static_cast<qulonglong>(comparison.codes)));
+}
+
+void AttackWindow::finish() {
+    timer_.stop();
+    shownFinished_ = true;
+    if (!run_->error().empty()) {
+        state_->setText(QStringLiteral("Das Sprachmodell ließ sich nicht laden: %1")
+                            .arg(QString::fromStdString(run_->error())));
+    } else if (const auto& result = run_->result()) {
+        state_->setText(stateText(result->reason));
+    } else {
+        state_->setText(QStringLiteral("Angehalten, bevor ein Neustart fertig war."));
+    }
+    showButtons();
+}
+
+void AttackWindow::showButtons() {
+    const bool running = Running();
+    toolkit::setEnabled({start_, threads_, restarts_, seed_}, !running);
+    stop_->setEnabled(running && !run_->stopRequested());
+    takeOver_->setEnabled(!running && bestKey_.has_value() && attacked_.decryptionRoad &&
+                          mainWindowDecrypts());
+}
+
+void AttackWindow::showEvent(QShowEvent* event) {
+    if (!Running()) {
+        showSource(readSource());
+    }
+    QWidget::showEvent(event);
+}
+
+void AttackWindow::closeEvent(QCloseEvent* event) {
+    if (Running()) {
+        run_->stop();
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace homophon::window

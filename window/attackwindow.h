@@ -1,0 +1,98 @@
+// The "Angriff" window: the solver at work on the ciphertext of the main window, watched live.
+// It reads the main window's areas when a run starts and writes one of them only when the user
+// clicks "Übernehmen".
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cipher/state.h"
+#include "solver/ciphertext.h"
+#include "window/attack.h"
+#include "window/toolkit/linechart.h"
+
+namespace homophon::window {
+
+class TForm1;
+
+class AttackWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // A window of its own over `form`, which owns it.
+    explicit AttackWindow(TForm1& form);
+    ~AttackWindow() override;
+    AttackWindow(const AttackWindow&) = delete;
+    AttackWindow& operator=(const AttackWindow&) = delete;
+
+    void StartClick();
+    void StopClick();
+    void TakeOverClick();
+
+    // Whether a search is running (its thread not yet done).
+    bool Running() const { return run_ != nullptr && !shownFinished_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // What the main window offers to attack right now.
+    struct Source {
+        bool decryptionRoad = false;
+        solver::Ciphertext ciphertext;
+        std::optional<KeyCodeArray> trueKey;  // the key-set area's, on the encryption road
+        CleanOptions cleaning;
+    };
+
+    void build();
+    void buildOptions(QWidget* parent);
+    Source readSource() const;
+    // Shows where the ciphertext comes from and what the solver would say about it.
+    void showSource(const Source& source);
+    solver::SolveOptions solveOptions() const;
+    void tick();
+    void showProgress(const solver::Progress& progress);
+    void showPlaintext(const std::string& plaintext, const KeyCodeArray& key);
+    void finish();
+    void showButtons();
+    bool mainWindowDecrypts() const;
+
+    TForm1& form_;
+    QLabel* source_ = nullptr;
+    QLabel* message_ = nullptr;
+    QSpinBox* threads_ = nullptr;
+    QSpinBox* restarts_ = nullptr;
+    QSpinBox* seed_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    QPushButton* takeOver_ = nullptr;
+    QLabel* state_ = nullptr;
+    QLabel* elapsed_ = nullptr;
+    QLabel* restartCount_ = nullptr;
+    QLabel* rate_ = nullptr;
+    QLabel* score_ = nullptr;
+    QLabel* agreement_ = nullptr;
+    QLabel* right_ = nullptr;
+    toolkit::TLineChart* chart_ = nullptr;
+    QTextEdit* plaintext_ = nullptr;
+    QTimer timer_;
+
+    std::unique_ptr<AttackRun> run_;
+    Source attacked_;                      // the source of the current or last run
+    std::optional<KeyCodeArray> bestKey_;  // the best key shown, once a restart ended
+    double shownScore_ = 0;
+    bool shownFinished_ = true;
+};
+
+// The user's sentence on a ciphertext that is refused or unreliable, empty otherwise.
+QString verdictText(const solver::Ciphertext& ciphertext);
+
+}  // namespace homophon::window
