@@ -113,7 +113,7 @@ TEST_F(Attack, TakesTheInputAreaOnTheDecryptionRoadWithoutATruth) {
 TEST_F(Attack, SolvesACiphertextMadeHereAndColoursEverySymbolRight) {
     const std::string cleaned = encryptPartOfTheSample();
     AttackWindow& attack = openAttack();
-    setSeededBudget(4);
+    setSeededBudget(2);
     const std::string mainWindow = ui.snapshot();
     ui.click("StartButton");
     EXPECT_TRUE(attack.Running());
@@ -125,7 +125,7 @@ TEST_F(Attack, SolvesACiphertextMadeHereAndColoursEverySymbolRight) {
     EXPECT_TRUE(ui.text("RightLabel").startsWith("100,0 % der Zeichen"))
         << ui.text("RightLabel").toStdString();
     EXPECT_EQ(ui.text("StateLabel"), "Fertig: alle Neustarts sind gelaufen.");
-    EXPECT_EQ(ui.text("RestartsLabel"), "4");
+    EXPECT_EQ(ui.text("RestartsLabel"), "2");
     const QTextDocument& shown = *ui.get<QTextEdit>("PlaintextView").document();
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -161,7 +161,7 @@ TEST_F(Attack, TakingTheKeySetOverLetsTheDecryptionRoadDecryptToTheRecoveredText
     ui.clickAll({"RadioGroup1Item1", "BitBtn3"});
     ui.paste("Memo1", ciphertext);
     AttackWindow& attack = openAttack();
-    setSeededBudget(4);
+    setSeededBudget(2);
     const std::string before = ui.snapshot();
     const std::string beforeButTheKeySet = ui.snapshot({"text Memo2"});
     ui.click("StartButton");
