@@ -64,12 +64,8 @@ std::vector<double> roundTicks(double low, double high, int count) {
     return ticks;
 }
 
-TLineChart::TLineChart(QWidget* parent) : QWidget(parent) {
+TLineChart::TLineChart(QWidget* parent) : TPicture(parent) {
     setMinimumSize(240, 140);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
 }
 
 void TLineChart::SetTitle(const QString& title) {
@@ -89,64 +85,102 @@ void TLineChart::SetPoints(std::vector<QPointF> points, double xEnd) {
     update();
 }
 
-void TLineChart::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics metrics = fontMetrics();
-    const int line = metrics.height();
-    painter.drawText(QRect(0, 0, width(), line + kGap), Qt::AlignCenter, title_);
-    if (points_.empty()) {
-        return;
-    }
+QPointF TLineChart::Frame::at(double x, double y) const {
+    return {plot.left() + x / xHigh * plot.width(),
+            plot.bottom() - (y - yLow) / (yHigh - yLow) * plot.height()};
+}
 
+std::optional<TLineChart::Frame> TLineChart::frameIn(const QRectF& area,
+                                                     const QFontMetrics& metrics) const {
+    if (points_.empty()) {
+        return std::nullopt;
+    }
+    Frame frame;
     const Range y = valueRange(points_);
-    const std::vector<double> yTicks = roundTicks(y.low, y.high, kTickCount);
-    const std::vector<double> xTicks =
-        roundTicks(0, std::max({xEnd_, points_.back().x(), 1e-3}), kTickCount);
-    const Range x{0, xTicks.back()};
-    int labelWidth = metrics.horizontalAdvance(yTitle_);
-    for (const double tick : yTicks) {
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(number(locale(), tick)));
+    frame.yLow = y.low;
+    frame.yHigh = y.high;
+    frame.yTicks = roundTicks(y.low, y.high, kTickCount);
+    frame.xTicks = roundTicks(0, std::max({xEnd_, points_.back().x(), 1e-3}), kTickCount);
+    frame.xHigh = frame.xTicks.back();
+    frame.labelWidth = metrics.horizontalAdvance(yTitle_);
+    for (const double tick : frame.yTicks) {
+        frame.labelWidth =
+            std::max(frame.labelWidth, metrics.horizontalAdvance(number(locale(), tick)));
     }
     // Rows from the top: the title, the y axis's title, half a tick label; at the bottom the
     // tick labels and the x axis's title.
-    const QRectF plot(labelWidth + 2 * kGap, 3 * line + kGap, width() - labelWidth - 4 * kGap,
-                      height() - 6 * line - kGap);
-    if (plot.width() < 10 || plot.height() < 10) {
+    const int line = metrics.height();
+    frame.plot =
+        QRectF(area.left() + frame.labelWidth + 2 * kGap, area.top() + 3 * line + kGap,
+               area.width() - frame.labelWidth - 4 * kGap, area.height() - 6 * line - kGap);
+    if (frame.plot.width() < 10 || frame.plot.height() < 10) {
+        return std::nullopt;
+    }
+    return frame;
+}
+
+void TLineChart::Paint(QPainter& painter, const QRectF& area) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    const int line = metrics.height();
+    const QColor text = palette().color(QPalette::WindowText);
+    painter.setPen(text);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), line + kGap), Qt::AlignCenter,
+                     title_);
+    const std::optional<Frame> frame = frameIn(area, metrics);
+    if (!frame) {
+        painter.restore();
         return;
     }
-    const auto at = [&](double px, double py) {
-        return QPointF(plot.left() + (px - x.low) / x.span() * plot.width(),
-                       plot.bottom() - (py - y.low) / y.span() * plot.height());
-    };
-
-    painter.drawText(QRectF(0, line + kGap, plot.left() + plot.width() / 2, line),
+    const QRectF& plot = frame->plot;
+    painter.drawText(QRectF(area.left(), area.top() + line + kGap, plot.width(), line),
                      Qt::AlignLeft | Qt::AlignVCenter, yTitle_);
     painter.drawText(QRectF(plot.left(), plot.bottom() + line + kGap, plot.width(), line),
                      Qt::AlignCenter, xTitle_);
-    for (const double tick : yTicks) {
-        const QPointF p = at(x.low, tick);
+    for (const double tick : frame->yTicks) {
+        const QPointF p = frame->at(0, tick);
         painter.setPen(QColor(0xE0, 0xE0, 0xE0));
         painter.drawLine(p, QPointF(plot.right(), p.y()));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRectF(0, p.y() - line / 2.0, plot.left() - kGap, line),
-                         Qt::AlignRight | Qt::AlignVCenter, number(locale(), tick));
+        painter.setPen(text);
+        painter.drawText(
+            QRectF(area.left(), p.y() - line / 2.0, plot.left() - area.left() - kGap, line),
+            Qt::AlignRight | Qt::AlignVCenter, number(locale(), tick));
     }
-    for (const double tick : xTicks) {
-        const QPointF p = at(tick, y.low);
+    for (const double tick : frame->xTicks) {
+        const QPointF p = frame->at(tick, frame->yLow);
         painter.drawText(QRectF(p.x() - 40, plot.bottom() + 2, 80, line), Qt::AlignCenter,
                          number(locale(), tick));
     }
     painter.drawRect(plot);
 
-    QPainterPath curve(at(points_.front().x(), points_.front().y()));
+    QPainterPath curve(frame->at(points_.front().x(), points_.front().y()));
     for (std::size_t i = 1; i < points_.size(); ++i) {
-        curve.lineTo(at(points_[i].x(), points_[i - 1].y()));
-        curve.lineTo(at(points_[i].x(), points_[i].y()));
+        curve.lineTo(frame->at(points_[i].x(), points_[i - 1].y()));
+        curve.lineTo(frame->at(points_[i].x(), points_[i].y()));
     }
-    curve.lineTo(at(std::max(xEnd_, points_.back().x()), points_.back().y()));
+    curve.lineTo(frame->at(std::max(xEnd_, points_.back().x()), points_.back().y()));
     painter.setPen(QPen(QColor(0x00, 0x00, 0x80), 2));
     painter.drawPath(curve);
+    painter.restore();
+}
+
+QString TLineChart::TipAt(QPointF point) const {
+    const std::optional<Frame> frame = frameIn(QRectF(rect()), fontMetrics());
+    if (!frame || !frame->plot.contains(point)) {
+        return {};
+    }
+    const double x = (point.x() - frame->plot.left()) / frame->plot.width() * frame->xHigh;
+    if (x < points_.front().x() || x > std::max(xEnd_, points_.back().x())) {
+        return {};
+    }
+    // The last point at or before x holds there.
+    const auto after = std::upper_bound(points_.begin(), points_.end(), x,
+                                        [](double value, QPointF p) { return value < p.x(); });
+    const QPointF held = *(after - 1);
+    return QStringLiteral("%1 %2: %3 %4")
+        .arg(xTitle_, locale().toString(x, 'f', 1), yTitle_, number(locale(), held.y()));
 }
 
 }  // namespace homophon::toolkit

@@ -6,11 +6,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
+
+#include "window/toolkit/charts.h"
 
 namespace homophon::toolkit {
 
-class TLineChart : public QWidget {
+class TLineChart : public TPicture {
     Q_OBJECT
   public:
     explicit TLineChart(QWidget* parent);
@@ -25,10 +28,28 @@ class TLineChart : public QWidget {
 
     QSize sizeHint() const override { return {420, 220}; }
 
+    void Paint(QPainter& painter, const QRectF& area) const override;
+
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The value the curve holds at the time under the pointer.
+    QString TipAt(QPointF point) const override;
 
   private:
+    // The plot's place in a picture and the ranges its axes show.
+    struct Frame {
+        QRectF plot;
+        double xHigh = 0;
+        double yLow = 0;
+        double yHigh = 0;
+        std::vector<double> xTicks;
+        std::vector<double> yTicks;
+        int labelWidth = 0;
+
+        QPointF at(double x, double y) const;
+    };
+    // Where the axes and the plot go in `area`; none without points or room for them.
+    std::optional<Frame> frameIn(const QRectF& area, const QFontMetrics& metrics) const;
+
     QString title_;
     QString xTitle_;
     QString yTitle_;
