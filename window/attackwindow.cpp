@@ -438,9 +438,8 @@ void AttackWindow::showEvent(QShowEvent* event) {
 }
 
 void AttackWindow::closeEvent(QCloseEvent* event) {
-    if (Running()) {
-        run_->stop();
-    }
+    // Nobody watches a closed window: the search ends as with Stop.
+    StopClick();
     QWidget::closeEvent(event);
 }
 

@@ -138,14 +138,26 @@ TEST_F(Attack, SolvesACiphertextMadeHereAndColoursEverySymbolRight) {
     EXPECT_EQ(ui.snapshot(), mainWindow) << "the attack changed the main window";
 }
 
-TEST_F(Attack, StopEndsTheRunWithTheBestSoFar) {
+// Ways to end a search before its budget is spent.
+struct Ending {
+    const char* name;
+    void (*end)(const FormDriver& ui, AttackWindow& attack);
+};
+
+void PrintTo(const Ending& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class EndingTheSearch : public Attack, public testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingTheSearch, KeepsTheBestSoFar) {
     encryptPartOfTheSample();
     AttackWindow& attack = openAttack();
     setSeededBudget(1000000);
     ui.click("StartButton");
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return ui.text("StateLabel") == "Läuft ..."; }, kRunTimeoutMs));
-    ui.click("StopButton");
+    GetParam().end(ui, attack);
     EXPECT_FALSE(ui.get("StopButton").isEnabled());
     waitUntilDone(attack);
     EXPECT_EQ(ui.text("StateLabel"), "Angehalten: gezeigt ist der beste Stand bis dahin.");
@@ -154,6 +166,14 @@ TEST_F(Attack, StopEndsTheRunWithTheBestSoFar) {
     EXPECT_TRUE(ui.text("RightLabel").contains("% der Zeichen"));
     EXPECT_TRUE(ui.get("StartButton").isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EndingTheSearch,
+    testing::Values(Ending{"Stop",
+                           [](const FormDriver& ui, AttackWindow&) { ui.click("StopButton"); }},
+                    Ending{"ClosingTheWindow",
+                           [](const FormDriver&, AttackWindow& attack) { attack.close(); }}),
+    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST_F(Attack, TakingTheKeySetOverLetsTheDecryptionRoadDecryptToTheRecoveredText) {
     const std::string cleaned = encryptPartOfTheSample();
