@@ -397,7 +397,9 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
                              "first: \"xy\")\n"),
               std::string::npos)
         << solve.err;
-    EXPECT_NE(solve.err.find("homophon-cli: solved "), std::string::npos) << solve.err;
+    // The budget, not a time limit, ends the search, and every restart of it runs.
+    EXPECT_NE(solve.err.find("(restart budget spent): 2 restarts on 2 threads"), std::string::npos)
+        << solve.err;
 
     const Outcome shortSolve = runTool({"solve", "--restarts", "1", "--threads", "1", "--quiet"},
                                        encrypt.out.substr(0, 300));

@@ -1,6 +1,7 @@
 // The whole attack: a seeded solve with a restart budget, its repeatability, and stopping.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stop_token>
 
 #include "cipher/keyset.h"
@@ -45,6 +46,17 @@ TEST(Solver, RecoversAThousandGroupsOfHeldOutTextCompletely) {
     EXPECT_EQ(progress.bestKey, result.key);
     ASSERT_FALSE(progress.scoreHistory.empty());
     EXPECT_DOUBLE_EQ(progress.scoreHistory.back().second, result.score);
+}
+
+// A caller that wants no time limit may say so with the largest duration there is.
+TEST(Solver, AnUnboundedTimeLimitLeavesTheRestartBudgetToEndTheSearch) {
+    const std::string plaintext = test::heldOutSymbols(160);
+    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 5));
+    SolveOptions options = quickBudget(3, ciphertext.codes.size(), 7);
+    options.timeLimit = std::chrono::duration<double>(std::numeric_limits<double>::max());
+    const SolveResult result = Solver(test::shippedModel(), ciphertext, options).run();
+    EXPECT_EQ(result.reason, StopReason::RestartBudget);
+    EXPECT_EQ(result.restarts, 3u);
 }
 
 TEST(Solver, ARestartBudgetRepeatsTheResult) {
