@@ -252,6 +252,27 @@ void Climber::undo() {
     lastDelta_ = 0;
 }
 
+void ClimbSlot::publish(const Assignment& assignment, std::int64_t cost) {
+    const std::lock_guard lock(mutex_);
+    climb_ = Climb{assignment, cost};
+}
+
+std::optional<ClimbSlot::Climb> ClimbSlot::read() const {
+    const std::lock_guard lock(mutex_);
+    return climb_;
+}
+
+namespace {
+
+// Shows the climber's key to the watcher every kPublishEvery evaluations.
+void publishNowAndThen(ClimbSlot* watch, const Climber& climber, std::uint64_t evaluations) {
+    if (watch != nullptr && evaluations % kPublishEvery == 0) {
+        watch->publish(climber.assignment(), climber.cost());
+    }
+}
+
+}  // namespace
+
 Schedule scheduleFor(std::size_t length) {
     // A swap in a longer text changes more 5-grams, so the temperature grows with the length;
     // a longer text also needs fewer moves, each of which costs more (tuned on development
@@ -263,7 +284,7 @@ Schedule scheduleFor(std::size_t length) {
 }
 
 SearchResult anneal(const Problem& problem, const Assignment& start, const Schedule& schedule,
-                    RandomSource& random, const std::atomic<bool>& stop) {
+                    RandomSource& random, const std::atomic<bool>& stop, ClimbSlot* watch) {
     Climber climber(problem, start);
     SearchResult result{climber.assignment(), climber.cost(), 0};
     const auto& occurring = problem.occurringCodes();
@@ -293,6 +314,7 @@ SearchResult anneal(const Problem& problem, const Assignment& start, const Sched
                     result.cost = climber.cost();
                     result.assignment = climber.assignment();
                 }
+                publishNowAndThen(watch, climber, result.evaluations);
             }
         }
     }
@@ -311,6 +333,7 @@ SearchResult anneal(const Problem& problem, const Assignment& start, const Sched
                 } else {
                     final.undo();
                 }
+                publishNowAndThen(watch, final, result.evaluations);
             }
         }
     }

@@ -33,6 +33,13 @@ struct SolveOptions {
 
 enum class StopReason { Agreement, RestartBudget, TimeLimit, Cancelled };
 
+// The key of a restart still climbing, as it stood at its last publication.
+struct Climb {
+    double score = 0;  // in nats
+    std::string plaintext;
+    KeyCodeArray key{};
+};
+
 // A consistent picture of a running search, taken at any time from any thread.
 struct Progress {
     double elapsedSeconds = 0;
@@ -47,6 +54,9 @@ struct Progress {
     std::string bestPlaintext;
     KeyCodeArray bestKey{};
     std::vector<std::pair<double, double>> scoreHistory;  // (seconds, best score) at each gain
+    // The climb in progress that scores best, so that a watcher sees the key emerge within a
+    // restart; none before a climb has shown a key and once the search has finished.
+    std::optional<Climb> climb;
     bool finished = false;
 };
 
@@ -90,6 +100,7 @@ class Solver {
     bool takeNextRestart(unsigned chain, std::uint64_t done) const;
     void report(unsigned chain, const SearchResult& result, bool fresh);
     std::size_t agreementLocked() const;
+    std::optional<Climb> bestClimb() const;
     double secondsSinceStart() const;
 
     Problem problem_;
@@ -99,6 +110,7 @@ class Solver {
     std::size_t agreementNeeded_;
     std::chrono::steady_clock::time_point start_;
     std::atomic<bool> stop_{false};
+    std::vector<ClimbSlot> climbs_;  // one a thread, written by its restarts only
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

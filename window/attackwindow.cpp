@@ -319,6 +319,7 @@ void AttackWindow::StartClick() {
     run_.reset();
     attacked_ = source;
     bestKey_.reset();
+    shownKey_.reset();
     chart_->Clear();
     plaintext_->clear();
     for (QLabel* label : {elapsed_, restartCount_, rate_, score_, agreement_, right_}) {
@@ -371,23 +372,37 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     elapsed_->setText(QStringLiteral("%1 s").arg(decimal(progress.elapsedSeconds)));
     restartCount_->setText(QString::number(progress.restarts));
     rate_->setText(decimal(progress.restartsPerSecond));
-    if (progress.restarts == 0) {
-        return;
-    }
-    score_->setText(decimal(progress.bestScore));
-    agreement_->setText(QStringLiteral("%1 von %2 nötigen")
-                            .arg(static_cast<qulonglong>(progress.agreement))
-                            .arg(static_cast<qulonglong>(progress.agreementNeeded)));
-    std::vector<QPointF> points;
-    points.reserve(progress.scoreHistory.size());
-    for (const auto& [seconds, score] : progress.scoreHistory) {
-        points.emplace_back(seconds, score);
-    }
-    chart_->SetPoints(std::move(points), progress.elapsedSeconds);
-    if (!bestKey_ || progress.bestKey != *bestKey_ || progress.bestScore != shownScore_) {
+    if (progress.restarts > 0) {
         bestKey_ = progress.bestKey;
-        shownScore_ = progress.bestScore;
-        showPlaintext(progress.bestPlaintext, progress.bestKey);
+        score_->setText(decimal(progress.bestScore));
+        agreement_->setText(QStringLiteral("%1 von %2 nötigen")
+                                .arg(static_cast<qulonglong>(progress.agreement))
+                                .arg(static_cast<qulonglong>(progress.agreementNeeded)));
+        std::vector<QPointF> points;
+        points.reserve(progress.scoreHistory.size());
+        for (const auto& [seconds, score] : progress.scoreHistory) {
+            points.emplace_back(seconds, score);
+        }
+        chart_->SetPoints(std::move(points), progress.elapsedSeconds);
+    }
+    // While restarts climb, the text shows the best of them as it changes, so that the key
+    // emerges before the eyes; once the search ends, the best finished key is the answer.
+    if (progress.climb) {
+        showPlaintextOnce(progress.climb->plaintext, progress.climb->key);
+    } else if (progress.restarts > 0) {
+        showPlaintextOnce(progress.bestPlaintext, progress.bestKey);
+    } else if (progress.finished) {
+        // Stopped before any restart ended: a climb cut short is no answer.
+        shownKey_.reset();
+        plaintext_->clear();
+        right_->setText(QStringLiteral("–"));
+    }
+}
+
+void AttackWindow::showPlaintextOnce(const std::string& plaintext, const KeyCodeArray& key) {
+    if (shownKey_ != key) {
+        shownKey_ = key;
+        showPlaintext(plaintext, key);
     }
 }
 

@@ -60,6 +60,7 @@ class AttackWindow : public QWidget {
     solver::SolveOptions solveOptions() const;
     void tick();
     void showProgress(const solver::Progress& progress);
+    void showPlaintextOnce(const std::string& plaintext, const KeyCodeArray& key);
     void showPlaintext(const std::string& plaintext, const KeyCodeArray& key);
     void finish();
     void showButtons();
@@ -87,8 +88,8 @@ class AttackWindow : public QWidget {
 
     std::unique_ptr<AttackRun> run_;
     Source attacked_;                      // the source of the current or last run
-    std::optional<KeyCodeArray> bestKey_;  // the best key shown, once a restart ended
-    double shownScore_ = 0;
+    std::optional<KeyCodeArray> bestKey_;   // the best finished key, once a restart ended
+    std::optional<KeyCodeArray> shownKey_;  // the key of the text shown, climbing or finished
     bool shownFinished_ = true;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "cipher/decryption.h"
 #include "cipher/keyset.h"
@@ -120,6 +121,32 @@ TEST(Assignment, TheTrueKeyScoresBetterThanRandomOnes) {
     for (int draw = 0; draw < 10; ++draw) {
         EXPECT_LT(truth, fullCost(problem, randomAssignment(problem, random)));
     }
+}
+
+// A watched annealing shows keys with their true cost, and being watched changes nothing it finds.
+TEST(Anneal, PublishesItsClimbWithoutChangingTheResult) {
+    const std::string plaintext = test::heldOutSymbols(300);
+    const Problem problem(test::shippedModel(),
+                          readCiphertext(test::encryptedWithSeed(plaintext, 10)).codes);
+    Schedule schedule = scheduleFor(problem.length());
+    schedule.moves = 30'000;
+    RandomSource starts(11);
+    const Assignment start = frequencyAssignment(problem, starts, 1.0);
+    const std::atomic<bool> stop{false};
+    RandomSource watchedRandom(12);
+    RandomSource unwatchedRandom(12);
+    ClimbSlot watch;
+    const SearchResult watched = anneal(problem, start, schedule, watchedRandom, stop, &watch);
+    const SearchResult unwatched = anneal(problem, start, schedule, unwatchedRandom, stop);
+    EXPECT_EQ(watched.assignment, unwatched.assignment);
+    EXPECT_EQ(watched.cost, unwatched.cost);
+    EXPECT_EQ(watched.evaluations, unwatched.evaluations);
+
+    const auto climb = watch.read();
+    ASSERT_TRUE(climb.has_value());
+    EXPECT_EQ(codesPerSymbol(climb->assignment), tableCounts());
+    EXPECT_EQ(climb->cost, fullCost(problem, climb->assignment));
+    EXPECT_GE(climb->cost, watched.cost);  // the answer is the best the run passed through
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <stop_token>
+#include <thread>
 
+#include "cipher/decryption.h"
 #include "cipher/keyset.h"
 #include "model_support.h"
 #include "solver/ciphertext.h"
@@ -70,6 +73,48 @@ TEST(Solver, ARestartBudgetRepeatsTheResult) {
     EXPECT_EQ(first.key, second.key);
     EXPECT_EQ(first.plaintext, second.plaintext);
     EXPECT_EQ(first.score, second.score);
+}
+
+// While restarts climb, a snapshot holds the best climb's whole key, its text and its score; the
+// finished search shows none, its answer being the best finished key.
+TEST(Solver, ASnapshotDuringTheRunHoldsTheClimbInProgress) {
+    const std::string plaintext = test::heldOutSymbols(400);
+    const std::string text = test::encryptedWithSeed(plaintext, 9);
+    const Ciphertext ciphertext = readCiphertext(text);
+    SolveOptions options = budget(1'000'000, 2, 3);
+    options.timeLimit = std::chrono::duration<double>(120.0);  // only if no climb ever shows
+    Solver solver(test::shippedModel(), ciphertext, options);
+    std::stop_source cancel;
+    std::optional<Progress> seen;
+    std::jthread watcher([&] {
+        for (Progress now = solver.progress(); !now.finished; now = solver.progress()) {
+            if (now.climb) {
+                seen = std::move(now);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        cancel.request_stop();
+    });
+    const SolveResult result = solver.run(cancel.get_token());
+    watcher.join();
+    ASSERT_TRUE(seen.has_value());
+    const Climb& climb = *seen->climb;
+
+    const std::string keyText = keySetText(climb.key);
+    ASSERT_TRUE(parseKeySet(keyText).codes.has_value()) << parseKeySet(keyText).fault;
+    const CodeLookup lookup(keyCellsFromText(keyText));
+    GroupDecoder decoder(lookup);
+    std::string decrypted;
+    decoder.append(text, decrypted);
+    EXPECT_EQ(climb.plaintext, decrypted);
+    const Problem problem(test::shippedModel(), ciphertext.codes);
+    EXPECT_DOUBLE_EQ(climb.score, scoreOf(fullCost(problem, assignmentOf(climb.key))));
+
+    const Progress after = solver.progress();
+    EXPECT_TRUE(after.finished);
+    EXPECT_FALSE(after.climb.has_value());
+    EXPECT_EQ(after.bestKey, result.key);
 }
 
 TEST(Solver, CancelledBeforeItStartsStillGivesAWholeKey) {
