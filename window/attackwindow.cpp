@@ -30,6 +30,10 @@ constexpr std::chrono::duration<double> kTimeLimit(10.0);
 // what the machine can do, and Stop ends the run at any time.
 constexpr std::chrono::duration<double> kBudgetTimeLimit(24 * 3600.0);
 
+// What the plaintext view shows: the best finished key, or the best restart still climbing.
+const QString kBestCaption = QStringLiteral("Bester Klartext bisher:");
+const QString kClimbCaption = QStringLiteral("Klartext des besten laufenden Neustarts:");
+
 const QColor kRight = toolkit::clGreen;
 const QColor kWrong = toolkit::clRed;
 
@@ -185,7 +189,9 @@ void AttackWindow::build() {
     plaintext_->setFont(
         toolkit::makeFont(QStringLiteral("Courier New"), 16, toolkit::FontStyle::Bold));
     plaintext_->setAccessibleName(QStringLiteral("Gefundener Klartext"));
-    layout->addWidget(new QLabel(QStringLiteral("Bester Klartext bisher:")));
+    plaintextCaption_ = new QLabel(kBestCaption);
+    plaintextCaption_->setObjectName(QStringLiteral("PlaintextCaption"));
+    layout->addWidget(plaintextCaption_);
     layout->addWidget(plaintext_, 1);
     resize(900, 680);
 }
@@ -387,6 +393,7 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     }
     // While restarts climb, the text shows the best of them as it changes, so that the key
     // emerges before the eyes; once the search ends, the best finished key is the answer.
+    plaintextCaption_->setText(progress.climb ? kClimbCaption : kBestCaption);
     if (progress.climb) {
         showPlaintextOnce(progress.climb->plaintext, progress.climb->key);
     } else if (progress.restarts > 0) {

@@ -83,11 +83,12 @@ class AttackWindow : public QWidget {
     QLabel* agreement_ = nullptr;
     QLabel* right_ = nullptr;
     toolkit::TLineChart* chart_ = nullptr;
+    QLabel* plaintextCaption_ = nullptr;
     QTextEdit* plaintext_ = nullptr;
     QTimer timer_;
 
     std::unique_ptr<AttackRun> run_;
-    Source attacked_;                      // the source of the current or last run
+    Source attacked_;                       // the source of the current or last run
     std::optional<KeyCodeArray> bestKey_;   // the best finished key, once a restart ended
     std::optional<KeyCodeArray> shownKey_;  // the key of the text shown, climbing or finished
     bool shownFinished_ = true;

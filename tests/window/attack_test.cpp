@@ -138,6 +138,24 @@ TEST_F(Attack, SolvesACiphertextMadeHereAndColoursEverySymbolRight) {
     EXPECT_EQ(ui.snapshot(), mainWindow) << "the attack changed the main window";
 }
 
+// While restarts climb, the view shows the best of them whole and coloured; the end shows the
+// best finished key again.
+TEST_F(Attack, ShowsTheClimbInProgressUntilTheSearchEnds) {
+    const std::string cleaned = encryptPartOfTheSample();
+    AttackWindow& attack = openAttack();
+    setSeededBudget(1000000);
+    ui.click("StartButton");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ui.text("PlaintextCaption") == "Klartext des besten laufenden Neustarts:"; },
+        kRunTimeoutMs));
+    EXPECT_EQ(plaintextShown().size(), cleaned.size());
+    EXPECT_TRUE(ui.text("RightLabel").contains("% der Zeichen"));
+    ui.click("StopButton");
+    waitUntilDone(attack);
+    EXPECT_EQ(ui.text("PlaintextCaption"), "Bester Klartext bisher:");
+    EXPECT_EQ(ui.text("StateLabel"), "Angehalten: gezeigt ist der beste Stand bis dahin.");
+}
+
 // Ways to end a search before its budget is spent.
 struct Ending {
     const char* name;
