@@ -18,10 +18,12 @@
 #include "window/codehighlight.h"
 #include "window/printout.h"
 #include "window/sampletext.h"
+#include "window/toolkit/encoding.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/hints.h"
 #include "window/toolkit/savefile.h"
 #include "window/toolkit/style.h"
+#include "window/toolkit/worker.h"
 
 namespace homophon::window {
 
@@ -438,12 +440,23 @@ void TForm1::BitBtn2Click() {
     toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1, BitBtn2}, false);
     toolkit::setEnabled({BitBtn3, BitBtn5, BitBtn6}, true);
     const toolkit::WaitCursor wait;
-    const bool cleaned =
-        cleanInput(state_, Memo1->Text(),
-                   {.keepBlanks = CheckBox1->Checked(), .keepPeriods = CheckBox2->Checked()});
+    const QString input = Memo1->writtenText();
+    const CleanOptions options{.keepBlanks = CheckBox1->Checked(),
+                               .keepPeriods = CheckBox2->Checked()};
+    std::string bytes;
+    bool cleaned = false;
+    QString shown;
+    toolkit::runOnWorker(QStringLiteral("Eingabetext wird bereinigt ..."), this,
+                         {[&] { bytes = toolkit::toWindows1252(input); },
+                          [&] { cleaned = cleanInput(state_, bytes, options); },
+                          [&] {
+                              if (cleaned) {
+                                  shown = toolkit::fromWindows1252(state_.WorkText);
+                              }
+                          }});
     showCount(Edit1, kRawCountPanel, state_.RawLength);
     if (cleaned) {
-        Memo1->SetText(state_.WorkText);
+        Memo1->setWrittenText(shown);
         Edit2->setText(QString::number(state_.CleanLength));
     }
     StatusBar1->SetPanelText(kCleanCountPanel, QString::number(state_.CleanLength));
@@ -452,13 +465,16 @@ void TForm1::BitBtn2Click() {
 // "Fünfer-Gruppen schalten" / "Blocktext"
 void TForm1::BitBtn5Click() {
     const toolkit::WaitCursor wait;
-    if (BitBtn5->text() == kGroupViewOff) {
-        BitBtn5->setText(kGroupViewOn);
-        Memo1->SetText(fiveLetterBlocks(state_.WorkText));
-    } else {
-        BitBtn5->setText(kGroupViewOff);
-        Memo1->SetText(state_.WorkText);
-    }
+    const bool toGroups = BitBtn5->text() == kGroupViewOff;
+    QString shown;
+    toolkit::runOnWorker(
+        QStringLiteral("Text wird umgestellt ..."), this,
+        {[&] {
+            shown = toolkit::fromWindows1252(toGroups ? fiveLetterBlocks(state_.WorkText)
+                                                      : state_.WorkText);
+        }});
+    BitBtn5->setText(toGroups ? kGroupViewOn : kGroupViewOff);
+    Memo1->setWrittenText(shown);
 }
 
 // "Keysatz zufällig bestimmen"
@@ -488,13 +504,28 @@ void TForm1::BitBtn8Click() {
     BitBtn8->setEnabled(false);
     Memo3->SetText({});
     const toolkit::WaitCursor wait;
+    std::string output;
+    QString shown;
+    const auto showOutput = [&] { shown = toolkit::fromWindows1252(output); };
     if (encrypting()) {
-        Memo3->SetText(encryptWorkText(state_));
+        toolkit::runOnWorker(QStringLiteral("Text wird verschlüsselt ..."), this,
+                             {[&] { output = encryptWorkText(state_); }, showOutput});
+        Memo3->setWrittenText(shown);
         return;
     }
-    const DecryptResult result = decryptInput(state_, Memo1->Text(), Memo2->Text());
+    const QString ciphertext = Memo1->writtenText();
+    const QString keySet = Memo2->writtenText();
+    std::string ciphertextBytes;
+    std::string keySetBytes;
+    toolkit::runOnWorker(QStringLiteral("Text wird entschlüsselt ..."), this,
+                         {[&] {
+                              ciphertextBytes = toolkit::toWindows1252(ciphertext);
+                              keySetBytes = toolkit::toWindows1252(keySet);
+                          },
+                          [&] { output = decryptInput(state_, ciphertextBytes, keySetBytes).output; },
+                          showOutput});
     grid_->showCells(state_.KeyCells);
-    Memo3->SetText(result.output);
+    Memo3->setWrittenText(shown);
 }
 
 void TForm1::RadioGroup1Click() {

@@ -1,6 +1,7 @@
 // Times the main window's workflow on German texts of 100 KiB to 19 MiB: every step as a user
 // would take it, including the event processing and painting that follow it, so that work a
-// widget puts off until it is shown is counted where it falls. With --analysis the analysis
+// widget puts off until it is shown is counted where it falls, and beside it the longest time the
+// event loop stood still during the step (a window that does not repaint). With --analysis the analysis
 // window is open throughout, and each step also shows how long the analysis took to catch up and
 // the longest time the main window's event loop stood still meanwhile.
 #include <QApplication>
@@ -82,7 +83,9 @@ struct Run {
     bool roundTrip = false;
     std::size_t cleaned = 0;      // symbols
     std::vector<QString> errors;  // error boxes, which do not open here
-    double loadStall = 0;         // seconds, the longest the event loop stood still in "load file"
+    // Per step, seconds: the longest the event loop stood still during it, which a user sees as
+    // a window that does not repaint.
+    std::vector<double> standStill;
 };
 
 // Lets the main window run its event loop until the analysis has caught up, measuring the gaps.
@@ -140,11 +143,27 @@ Run runWorkflow(const std::string& input) {
 
     Run run;
     toolkit::setErrorBoxHook([&run](const QString& message) { run.errors.push_back(message); });
+    // A timer that ticks every few milliseconds whenever the event loop runs: the longest gap
+    // between two ticks (or the step's start or end) is the longest stand-still.
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.nsecsElapsed() - lastTick);
+        lastTick = clock.nsecsElapsed();
+    });
+    tick.start(5);
     const auto step = [&](const char* name, const std::function<void()>& action) {
         QElapsedTimer timer;
         timer.start();
+        clock.start();
+        lastTick = 0;
+        longestGap = 0;
         action();
         settle(form);
+        longestGap = std::max(longestGap, clock.nsecsElapsed() - lastTick);
+        run.standStill.push_back(static_cast<double>(longestGap) * 1e-9);
         run.steps.emplace_back(name, static_cast<double>(timer.nsecsElapsed()) * 1e-9);
         if (withAnalysis) {
             run.following.push_back(follow(*form.AnalysisWindow1()));
@@ -174,24 +193,12 @@ Run runWorkflow(const std::string& input) {
     step("key set loaded", [&] { form.BitBtn9->click(); });
     step("decrypt", [&] { form.BitBtn8->click(); });
     // The text as a file, loaded into the key-set area as its open button does: read on a worker
-    // thread while the event loop goes on, then shown. The longest stand-still of the event loop
-    // during the step is what a user sees of it as a window that does not repaint.
+    // thread while the event loop goes on, then shown.
     QTemporaryFile file;
     if (file.open()) {
         file.write(input.data(), static_cast<qint64>(input.size()));
         file.flush();
-        QElapsedTimer clock;
-        qint64 last = 0;
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            run.loadStall =
-                std::max(run.loadStall, static_cast<double>(clock.elapsed() - last) / 1e3);
-            last = clock.elapsed();
-        });
-        tick.start(5);
-        clock.start();
         step("load file", [&] { form.Memo2->LoadFromFile(file.fileName()); });
-        run.loadStall = std::max(run.loadStall, static_cast<double>(clock.elapsed() - last) / 1e3);
     }
 
     toolkit::setErrorBoxHook({});
@@ -239,13 +246,14 @@ Run medianOf(const std::string& input) {
             median.following[s] = {medianOf(catchUp), medianOf(stall)};
         }
     }
-    median.errors = runs.front().errors;
-    std::vector<double> stalls;
-    for (const Run& run : runs) {
-        stalls.push_back(run.loadStall);
+    for (std::size_t s = 0; s < median.standStill.size(); ++s) {
+        std::vector<double> stalls;
+        for (const Run& run : runs) {
+            stalls.push_back(run.standStill[s]);
+        }
+        median.standStill[s] = medianOf(stalls);
     }
-    std::nth_element(stalls.begin(), stalls.begin() + kRepeats / 2, stalls.end());
-    median.loadStall = stalls[kRepeats / 2];
+    median.errors = runs.front().errors;
     median.roundTrip =
         std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.roundTrip; });
     return median;
@@ -254,29 +262,30 @@ Run medianOf(const std::string& input) {
 void printTable(const Size& size, const Run& run) {
     std::printf("\n%s input (median of %d runs)%s\n", size.label.c_str(), kRepeats,
                 withAnalysis ? ", analysis window open" : "");
+    std::printf("| %-22s | %9s | %14s |", "step", "seconds", "stand-still ms");
     if (withAnalysis) {
-        std::printf("| %-22s | %9s | %16s | %17s |\n", "step", "seconds", "analysis catch-up",
-                    "longest stall ms");
-        std::printf("|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(11, '-').c_str(),
-                    std::string(18, '-').c_str(), std::string(19, '-').c_str());
-    } else {
-        std::printf("| %-22s | %9s |\n", "step", "seconds");
-        std::printf("|%s|%s|\n", std::string(24, '-').c_str(), std::string(11, '-').c_str());
+        std::printf(" %16s | %17s |", "analysis catch-up", "longest stall ms");
     }
+    std::printf("\n|%s|%s|%s|", std::string(24, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(16, '-').c_str());
+    if (withAnalysis) {
+        std::printf("%s|%s|", std::string(18, '-').c_str(), std::string(19, '-').c_str());
+    }
+    std::printf("\n");
     double total = 0;
     for (std::size_t s = 0; s < run.steps.size(); ++s) {
         const auto& [name, seconds] = run.steps[s];
+        std::printf("| %-22s | %9.3f | %14.0f |", name.c_str(), seconds,
+                    run.standStill[s] * 1000);
         if (withAnalysis) {
-            std::printf("| %-22s | %9.3f | %16.3f | %17.1f |\n", name.c_str(), seconds,
-                        run.following[s].catchUp, run.following[s].longestStall * 1000);
-        } else {
-            std::printf("| %-22s | %9.3f |\n", name.c_str(), seconds);
+            std::printf(" %16.3f | %17.1f |", run.following[s].catchUp,
+                        run.following[s].longestStall * 1000);
         }
+        std::printf("\n");
         total += seconds;
     }
     std::printf("| %-22s | %9.3f |\n", "all steps", total);
-    std::printf("cleaned text: %zu symbols; longest stand-still while loading the file: %.3f s\n",
-                run.cleaned, run.loadStall);
+    std::printf("cleaned text: %zu symbols\n", run.cleaned);
     for (const QString& error : run.errors) {
         std::printf("error box: %s\n", error.toUtf8().constData());
     }

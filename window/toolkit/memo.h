@@ -24,6 +24,9 @@ class TMemo : public QPlainTextEdit {
     std::string Text() const;
     // Throws Error beyond the capacity and then leaves the text as it was.
     void SetText(std::string_view bytes);
+    // Shows `text` (Unicode, "\n" between lines, as writtenText() gives it) as SetText() shows
+    // its bytes, for a text converted elsewhere (on a worker thread).
+    void setWrittenText(const QString& text);
     // Empties the area as one edit that Ctrl+Z (or "Rückgängig") takes back.
     void Clear();
 
@@ -81,8 +84,6 @@ class TMemo : public QPlainTextEdit {
   private:
     class RowsUndoItem;
 
-    // Shows `text` (Unicode, "\n" between lines) as SetText() does.
-    void setWrittenText(const QString& text);
     void fitWrapColumns();
     void skipShaping();
     void keepLongLayouts();

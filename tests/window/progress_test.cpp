@@ -1,0 +1,162 @@
+// Long steps run on a worker thread behind a progress dialog, the window painted meanwhile; a
+// step that ends within a moment shows none, and a step behind the dialog ends as it would
+// without one.
+#include <QApplication>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "form_driver.h"
+#include "window/toolkit/worker.h"
+
+namespace homophon::test {
+namespace {
+
+// What a progress dialog showed while a worker ran.
+struct SeenDialog {
+    QString label;
+    bool cancelButton = false;
+    int value = 0;
+    int maximum = 0;
+};
+
+// Watches for a progress dialog from the event loop that waits for a worker; once it has seen
+// one, `release` lets a waiting worker go on.
+class DialogWatch {
+  public:
+    DialogWatch() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible() || release) {
+                return;
+            }
+            seen.push_back({dialog->labelText(), !dialog->findChildren<QPushButton*>().isEmpty(),
+                            dialog->value(), dialog->maximum()});
+            release = true;
+        });
+        timer_.start(20);
+    }
+
+    // Holds the worker until the dialog has been seen (or, should it never show, ten seconds).
+    void holdWorker() {
+        for (int waited = 0; !release && waited < 1000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    std::vector<SeenDialog> seen;
+    std::atomic<bool> release{false};
+
+  private:
+    QTimer timer_;
+};
+
+TEST(RunOnWorker, ALongStageShowsHowFarTheStagesAreWithoutCancelling) {
+    DialogWatch watch;
+    std::vector<int> ran;
+    toolkit::runOnWorker(QStringLiteral("Wird gerechnet ..."), nullptr,
+                         {[&] { ran.push_back(1); },
+                          [&] {
+                              watch.holdWorker();
+                              ran.push_back(2);
+                          }});
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    ASSERT_EQ(watch.seen.size(), 1U);
+    EXPECT_EQ(watch.seen[0].label, "Wird gerechnet ...");
+    EXPECT_FALSE(watch.seen[0].cancelButton);
+    EXPECT_EQ(watch.seen[0].value * 2, watch.seen[0].maximum) << "one stage of two done";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone";
+}
+
+TEST(RunOnWorker, QuickWorkShowsNoDialog) {
+    DialogWatch watch;
+    int result = 0;
+    toolkit::runOnWorker(QStringLiteral("Wird gerechnet ..."), nullptr, {[&] { result = 42; }});
+    QApplication::processEvents();
+    EXPECT_EQ(result, 42);
+    EXPECT_TRUE(watch.seen.empty());
+}
+
+TEST(RunOnWorker, WhatAStageThrowsIsThrownAndEndsTheStages) {
+    bool later = false;
+    EXPECT_THROW(toolkit::runOnWorker(QStringLiteral("Wird gerechnet ..."), nullptr,
+                                      {[] { throw std::runtime_error("full"); },
+                                       [&] { later = true; }}),
+                 std::runtime_error);
+    EXPECT_FALSE(later);
+}
+
+// The whole workflow, encrypting and decrypting, in two windows on the same random sequence: one
+// whose every step ends within a moment, one whose steps are each held behind the dialog.
+class StepsBehindTheDialog : public testing::Test {
+  protected:
+    ~StepsBehindTheDialog() override { toolkit::setWorkerStartHook({}); }
+
+    static void workflow(OpenWindow& window, const std::function<void()>& afterStep) {
+        window.state.Random.seed(5);
+        const FormDriver& ui = window.ui;
+        for (const char* button : {"BitBtn2", "BitBtn5", "BitBtn5", "BitBtn5", "BitBtn6",
+                                   "BitBtn7", "BitBtn8"}) {
+            ui.click(button);
+            afterStep();
+        }
+        const QString ciphertext = ui.copyAll("Memo3");
+        const QString keySet = ui.copyAll("Memo2");
+        ui.click("BitBtn3");
+        ui.click("RadioGroup1Item1");
+        ui.paste("Memo1", ciphertext);
+        ui.paste("Memo2", keySet);
+        ui.click("BitBtn9");
+        ui.click("BitBtn8");
+        afterStep();
+    }
+};
+
+TEST_F(StepsBehindTheDialog, EndAsWithoutIt) {
+    std::vector<std::string> quick;
+    {
+        // Closed before the second opens, which then takes the keys and the pastes.
+        OpenWindow first;
+        workflow(first, [&] { quick.push_back(first.ui.snapshot() + "focus: " + first.ui.focused()); });
+    }
+
+    std::unique_ptr<DialogWatch> watch;
+    toolkit::setWorkerStartHook([&] { watch->holdWorker(); });
+    std::vector<std::string> held;
+    std::vector<QString> labels;
+    OpenWindow second;
+    watch = std::make_unique<DialogWatch>();
+    workflow(second, [&] {
+        // The window takes the keys again once the dialog is gone, as a user finds it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(second.form.data()));
+        held.push_back(second.ui.snapshot() + "focus: " + second.ui.focused());
+        for (const SeenDialog& dialog : watch->seen) {
+            labels.push_back(dialog.label);
+        }
+        watch = std::make_unique<DialogWatch>();
+    });
+    ASSERT_EQ(held.size(), quick.size());
+    for (std::size_t step = 0; step < held.size(); ++step) {
+        EXPECT_EQ(held[step], quick[step]) << "after step " << step;
+    }
+    EXPECT_EQ(labels, (std::vector<QString>{
+                          "Eingabetext wird bereinigt ...", "Text wird umgestellt ...",
+                          "Text wird umgestellt ...", "Text wird umgestellt ...",
+                          "Text wird verschlüsselt ...", "Text wird entschlüsselt ..."}));
+}
+
+}  // namespace
+}  // namespace homophon::test

@@ -1,0 +1,142 @@
+#include "window/toolkit/worker.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <utility>
+
+#include "window/toolkit/form.h"
+
+namespace homophon::toolkit {
+namespace {
+
+// How long work may keep the window waiting before the progress dialog shows: well below the
+// half second after which a window that does not repaint looks hung.
+constexpr int kMomentMs = 250;
+constexpr int kPollMs = 10;
+
+std::function<void()>& workerStartHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Runs an event loop until `stop` says so, looking every few milliseconds.
+void waitUntil(const std::function<bool()>& stop, QEventLoop::ProcessEventsFlags flags) {
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(kPollMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (stop()) {
+            loop.quit();
+        }
+    });
+    poll.start();
+    if (!stop()) {
+        loop.exec(flags);
+    }
+}
+
+// The dialog's bar in thousandths of the work, or a busy bar while its size is unknown.
+void showProgress(QProgressDialog& dialog, const WorkerStatus& status) {
+    const qint64 total = status.total;
+    if (total <= 0) {
+        dialog.setRange(0, 0);
+        return;
+    }
+    dialog.setRange(0, 1000);
+    dialog.setValue(static_cast<int>(std::min<qint64>(1000, status.done * 1000 / total)));
+}
+
+// The window and the control that had the keyboard focus before the dialog took it get it back
+// once the dialog is gone, as after any dialog; not every platform gives it back by itself.
+class KeepFocus {
+  public:
+    KeepFocus() : window_(QApplication::activeWindow()), control_(QApplication::focusWidget()) {}
+    ~KeepFocus() {
+        if (window_ != nullptr) {
+            window_->activateWindow();
+        }
+        if (control_ != nullptr) {
+            control_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+    KeepFocus(const KeepFocus&) = delete;
+    KeepFocus& operator=(const KeepFocus&) = delete;
+
+  private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> control_;
+};
+
+}  // namespace
+
+bool waitForWorker(const WorkerStatus& status, const QString& label, QWidget* owner,
+                   bool cancellable) {
+    const WaitCursor wait;
+    QElapsedTimer clock;
+    clock.start();
+    waitUntil([&] { return status.finished || clock.elapsed() >= kMomentMs; },
+              QEventLoop::ExcludeUserInputEvents);
+    if (status.finished) {
+        return true;
+    }
+    const KeepFocus keep;
+    QProgressDialog dialog(label, QStringLiteral("Abbrechen"), 0, 0, owner);
+    if (!cancellable) {
+        dialog.setCancelButton(nullptr);
+    }
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setMinimumDuration(0);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    showProgress(dialog, status);
+    dialog.show();
+    // Without "Abbrechen", Esc or closing the dialog only hides it; the wait goes on.
+    waitUntil(
+        [&] {
+            showProgress(dialog, status);
+            return status.finished || (cancellable && dialog.wasCanceled());
+        },
+        QEventLoop::AllEvents);
+    return status.finished;
+}
+
+void runOnWorker(const QString& label, QWidget* owner,
+                 std::initializer_list<std::function<void()>> stages) {
+    WorkerStatus status;
+    status.total = static_cast<qint64>(stages.size());
+    std::exception_ptr thrown;
+    const std::function<void()> hook = workerStartHook();
+    std::thread worker([&] {
+        try {
+            if (hook) {
+                hook();
+            }
+            for (const auto& stage : stages) {
+                stage();
+                ++status.done;
+            }
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        status.finished = true;
+    });
+    waitForWorker(status, label, owner, false);
+    worker.join();
+    if (thrown) {
+        std::rethrow_exception(thrown);
+    }
+}
+
+void setWorkerStartHook(std::function<void()> hook) {
+    workerStartHook() = std::move(hook);
+}
+
+}  // namespace homophon::toolkit

@@ -1,0 +1,42 @@
+// Work that takes long runs on a worker thread while the window waits for it painted: once the
+// wait lasts longer than a moment, a modal progress dialog shows how far the work is.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+#include <initializer_list>
+
+class QWidget;
+
+namespace homophon::toolkit {
+
+// What a worker tells the waiting window. `done` of `total`; a total of -1 (unknown, as for a
+// FIFO) shows a busy bar.
+struct WorkerStatus {
+    std::atomic<bool> finished{false};
+    std::atomic<qint64> done{0};
+    std::atomic<qint64> total{-1};
+};
+
+// Waits until `status` says finished, without taking the user's input, the window repainting
+// meanwhile. Once that takes longer than a moment, a modal progress dialog over `owner` shows
+// `label` and how far the worker is, with "Abbrechen" when `cancellable`. Returns false when the
+// user cancelled (at once, whatever the worker does), true once the worker has finished.
+bool waitForWorker(const WorkerStatus& status, const QString& label, QWidget* owner,
+                   bool cancellable);
+
+// Runs `stages` one after another on a worker thread and waits for them as waitForWorker does,
+// without "Abbrechen": the work changes what the window shows only once it is done, so there is
+// nothing to take back. The bar counts the stages done. What a stage throws is thrown here, and
+// the stages after it do not run.
+void runOnWorker(const QString& label, QWidget* owner,
+                 std::initializer_list<std::function<void()>> stages);
+
+// Runs `hook` on each worker of runOnWorker before its stages (an empty function: none), so that
+// a test can hold the work until it has seen the progress dialog.
+void setWorkerStartHook(std::function<void()> hook);
+
+}  // namespace homophon::toolkit
