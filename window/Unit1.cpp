@@ -467,12 +467,10 @@ void TForm1::BitBtn5Click() {
     const toolkit::WaitCursor wait;
     const bool toGroups = BitBtn5->text() == kGroupViewOff;
     QString shown;
-    toolkit::runOnWorker(
-        QStringLiteral("Text wird umgestellt ..."), this,
-        {[&] {
-            shown = toolkit::fromWindows1252(toGroups ? fiveLetterBlocks(state_.WorkText)
-                                                      : state_.WorkText);
-        }});
+    toolkit::runOnWorker(QStringLiteral("Text wird umgestellt ..."), this, {[&] {
+                             shown = toolkit::fromWindows1252(
+                                 toGroups ? fiveLetterBlocks(state_.WorkText) : state_.WorkText);
+                         }});
     BitBtn5->setText(toGroups ? kGroupViewOn : kGroupViewOff);
     Memo1->setWrittenText(shown);
 }
@@ -517,13 +515,13 @@ void TForm1::BitBtn8Click() {
     const QString keySet = Memo2->writtenText();
     std::string ciphertextBytes;
     std::string keySetBytes;
-    toolkit::runOnWorker(QStringLiteral("Text wird entschlüsselt ..."), this,
-                         {[&] {
-                              ciphertextBytes = toolkit::toWindows1252(ciphertext);
-                              keySetBytes = toolkit::toWindows1252(keySet);
-                          },
-                          [&] { output = decryptInput(state_, ciphertextBytes, keySetBytes).output; },
-                          showOutput});
+    toolkit::runOnWorker(
+        QStringLiteral("Text wird entschlüsselt ..."), this,
+        {[&] {
+             ciphertextBytes = toolkit::toWindows1252(ciphertext);
+             keySetBytes = toolkit::toWindows1252(keySet);
+         },
+         [&] { output = decryptInput(state_, ciphertextBytes, keySetBytes).output; }, showOutput});
     grid_->showCells(state_.KeyCells);
     Memo3->setWrittenText(shown);
 }

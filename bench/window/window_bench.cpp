@@ -1,9 +1,9 @@
 // Times the main window's workflow on German texts of 100 KiB to 19 MiB: every step as a user
 // would take it, including the event processing and painting that follow it, so that work a
 // widget puts off until it is shown is counted where it falls, and beside it the longest time the
-// event loop stood still during the step (a window that does not repaint). With --analysis the analysis
-// window is open throughout, and each step also shows how long the analysis took to catch up and
-// the longest time the main window's event loop stood still meanwhile.
+// event loop stood still during the step (a window that does not repaint). With --analysis the
+// analysis window is open throughout, and each step also shows how long the analysis took to catch
+// up and the longest time the main window's event loop stood still meanwhile.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -275,8 +275,7 @@ void printTable(const Size& size, const Run& run) {
     double total = 0;
     for (std::size_t s = 0; s < run.steps.size(); ++s) {
         const auto& [name, seconds] = run.steps[s];
-        std::printf("| %-22s | %9.3f | %14.0f |", name.c_str(), seconds,
-                    run.standStill[s] * 1000);
+        std::printf("| %-22s | %9.3f | %14.0f |", name.c_str(), seconds, run.standStill[s] * 1000);
         if (withAnalysis) {
             std::printf(" %16.3f | %17.1f |", run.following[s].catchUp,
                         run.following[s].longestStall * 1000);

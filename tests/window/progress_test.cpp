@@ -92,10 +92,10 @@ TEST(RunOnWorker, QuickWorkShowsNoDialog) {
 
 TEST(RunOnWorker, WhatAStageThrowsIsThrownAndEndsTheStages) {
     bool later = false;
-    EXPECT_THROW(toolkit::runOnWorker(QStringLiteral("Wird gerechnet ..."), nullptr,
-                                      {[] { throw std::runtime_error("full"); },
-                                       [&] { later = true; }}),
-                 std::runtime_error);
+    EXPECT_THROW(
+        toolkit::runOnWorker(QStringLiteral("Wird gerechnet ..."), nullptr,
+                             {[] { throw std::runtime_error("full"); }, [&] { later = true; }}),
+        std::runtime_error);
     EXPECT_FALSE(later);
 }
 
@@ -108,8 +108,8 @@ class StepsBehindTheDialog : public testing::Test {
     static void workflow(OpenWindow& window, const std::function<void()>& afterStep) {
         window.state.Random.seed(5);
         const FormDriver& ui = window.ui;
-        for (const char* button : {"BitBtn2", "BitBtn5", "BitBtn5", "BitBtn5", "BitBtn6",
-                                   "BitBtn7", "BitBtn8"}) {
+        for (const char* button :
+             {"BitBtn2", "BitBtn5", "BitBtn5", "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn8"}) {
             ui.click(button);
             afterStep();
         }
@@ -130,7 +130,8 @@ TEST_F(StepsBehindTheDialog, EndAsWithoutIt) {
     {
         // Closed before the second opens, which then takes the keys and the pastes.
         OpenWindow first;
-        workflow(first, [&] { quick.push_back(first.ui.snapshot() + "focus: " + first.ui.focused()); });
+        workflow(first,
+                 [&] { quick.push_back(first.ui.snapshot() + "focus: " + first.ui.focused()); });
     }
 
     std::unique_ptr<DialogWatch> watch;
@@ -152,10 +153,10 @@ TEST_F(StepsBehindTheDialog, EndAsWithoutIt) {
     for (std::size_t step = 0; step < held.size(); ++step) {
         EXPECT_EQ(held[step], quick[step]) << "after step " << step;
     }
-    EXPECT_EQ(labels, (std::vector<QString>{
-                          "Eingabetext wird bereinigt ...", "Text wird umgestellt ...",
-                          "Text wird umgestellt ...", "Text wird umgestellt ...",
-                          "Text wird verschlüsselt ...", "Text wird entschlüsselt ..."}));
+    EXPECT_EQ(labels,
+              (std::vector<QString>{"Eingabetext wird bereinigt ...", "Text wird umgestellt ...",
+                                    "Text wird umgestellt ...", "Text wird umgestellt ...",
+                                    "Text wird verschlüsselt ...", "Text wird entschlüsselt ..."}));
 }
 
 }  // namespace
