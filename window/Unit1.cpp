@@ -443,20 +443,22 @@ void TForm1::BitBtn2Click() {
     const QString input = Memo1->writtenText();
     const CleanOptions options{.keepBlanks = CheckBox1->Checked(),
                                .keepPeriods = CheckBox2->Checked()};
+    const qsizetype columns = Memo1->rowParagraphColumns();
     std::string bytes;
     bool cleaned = false;
-    QString shown;
+    toolkit::TMemo::PreparedText shown;
     toolkit::runOnWorker(QStringLiteral("Eingabetext wird bereinigt ..."), this,
                          {[&] { bytes = toolkit::toWindows1252(input); },
                           [&] { cleaned = cleanInput(state_, bytes, options); },
                           [&] {
                               if (cleaned) {
-                                  shown = toolkit::fromWindows1252(state_.WorkText);
+                                  shown = toolkit::TMemo::prepareText(
+                                      toolkit::fromWindows1252(state_.WorkText), columns);
                               }
                           }});
     showCount(Edit1, kRawCountPanel, state_.RawLength);
     if (cleaned) {
-        Memo1->setWrittenText(shown);
+        Memo1->showPrepared(shown);
         Edit2->setText(QString::number(state_.CleanLength));
     }
     StatusBar1->SetPanelText(kCleanCountPanel, QString::number(state_.CleanLength));
@@ -466,13 +468,17 @@ void TForm1::BitBtn2Click() {
 void TForm1::BitBtn5Click() {
     const toolkit::WaitCursor wait;
     const bool toGroups = BitBtn5->text() == kGroupViewOff;
-    QString shown;
-    toolkit::runOnWorker(QStringLiteral("Text wird umgestellt ..."), this, {[&] {
-                             shown = toolkit::fromWindows1252(
-                                 toGroups ? fiveLetterBlocks(state_.WorkText) : state_.WorkText);
-                         }});
+    const qsizetype columns = Memo1->rowParagraphColumns();
+    toolkit::TMemo::PreparedText shown;
+    toolkit::runOnWorker(
+        QStringLiteral("Text wird umgestellt ..."), this, {[&] {
+            shown = toolkit::TMemo::prepareText(
+                toolkit::fromWindows1252(toGroups ? fiveLetterBlocks(state_.WorkText)
+                                                  : state_.WorkText),
+                columns);
+        }});
     BitBtn5->setText(toGroups ? kGroupViewOn : kGroupViewOff);
-    Memo1->setWrittenText(shown);
+    Memo1->showPrepared(shown);
 }
 
 // "Keysatz zufällig bestimmen"
@@ -502,13 +508,16 @@ void TForm1::BitBtn8Click() {
     BitBtn8->setEnabled(false);
     Memo3->SetText({});
     const toolkit::WaitCursor wait;
+    const qsizetype columns = Memo3->rowParagraphColumns();
     std::string output;
-    QString shown;
-    const auto showOutput = [&] { shown = toolkit::fromWindows1252(output); };
+    toolkit::TMemo::PreparedText shown;
+    const auto showOutput = [&] {
+        shown = toolkit::TMemo::prepareText(toolkit::fromWindows1252(output), columns);
+    };
     if (encrypting()) {
         toolkit::runOnWorker(QStringLiteral("Text wird verschlüsselt ..."), this,
                              {[&] { output = encryptWorkText(state_); }, showOutput});
-        Memo3->setWrittenText(shown);
+        Memo3->showPrepared(shown);
         return;
     }
     const QString ciphertext = Memo1->writtenText();
@@ -523,7 +532,7 @@ void TForm1::BitBtn8Click() {
          },
          [&] { output = decryptInput(state_, ciphertextBytes, keySetBytes).output; }, showOutput});
     grid_->showCells(state_.KeyCells);
-    Memo3->setWrittenText(shown);
+    Memo3->showPrepared(shown);
 }
 
 void TForm1::RadioGroup1Click() {

@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -100,14 +101,22 @@ TEST(RunOnWorker, WhatAStageThrowsIsThrownAndEndsTheStages) {
 }
 
 // The whole workflow, encrypting and decrypting, in two windows on the same random sequence: one
-// whose every step ends within a moment, one whose steps are each held behind the dialog.
-class StepsBehindTheDialog : public testing::Test {
+// whose every step ends within a moment, one whose steps are each held behind the dialog. The
+// input is the sample text, or that text repeated into lines long enough for paragraphs of rows,
+// which the worker cuts.
+class StepsBehindTheDialog : public testing::TestWithParam<int> {
   protected:
     ~StepsBehindTheDialog() override { toolkit::setWorkerStartHook({}); }
 
     static void workflow(OpenWindow& window, const std::function<void()>& afterStep) {
         window.state.Random.seed(5);
         const FormDriver& ui = window.ui;
+        const std::string sample = ui.memoText("Memo1");
+        std::string input;
+        for (int i = 0; i < GetParam(); ++i) {
+            input += sample;
+        }
+        ui.memo("Memo1").SetText(input);
         for (const char* button :
              {"BitBtn2", "BitBtn5", "BitBtn5", "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn8"}) {
             ui.click(button);
@@ -123,15 +132,25 @@ class StepsBehindTheDialog : public testing::Test {
         ui.click("BitBtn8");
         afterStep();
     }
+
+    // What the window shows after a step, the areas' rows and the focus included.
+    static std::string shown(const OpenWindow& window) {
+        std::string seen = window.ui.snapshot() + "focus: " + window.ui.focused();
+        for (const char* area : {"Memo1", "Memo3"}) {
+            for (const QString& row : rowsOf(window.ui.memo(area))) {
+                seen += "\n" + row.toStdString();
+            }
+        }
+        return seen;
+    }
 };
 
-TEST_F(StepsBehindTheDialog, EndAsWithoutIt) {
+TEST_P(StepsBehindTheDialog, EndAsWithoutIt) {
     std::vector<std::string> quick;
     {
         // Closed before the second opens, which then takes the keys and the pastes.
         OpenWindow first;
-        workflow(first,
-                 [&] { quick.push_back(first.ui.snapshot() + "focus: " + first.ui.focused()); });
+        workflow(first, [&] { quick.push_back(shown(first)); });
     }
 
     std::unique_ptr<DialogWatch> watch;
@@ -143,12 +162,15 @@ TEST_F(StepsBehindTheDialog, EndAsWithoutIt) {
     workflow(second, [&] {
         // The window takes the keys again once the dialog is gone, as a user finds it.
         EXPECT_TRUE(QTest::qWaitForWindowActive(second.form.data()));
-        held.push_back(second.ui.snapshot() + "focus: " + second.ui.focused());
+        held.push_back(shown(second));
         for (const SeenDialog& dialog : watch->seen) {
             labels.push_back(dialog.label);
         }
         watch = std::make_unique<DialogWatch>();
     });
+    if (GetParam() > 1) {
+        EXPECT_GT(second.ui.memo("Memo3").document()->blockCount(), 1) << "in paragraphs of rows";
+    }
     ASSERT_EQ(held.size(), quick.size());
     for (std::size_t step = 0; step < held.size(); ++step) {
         EXPECT_EQ(held[step], quick[step]) << "after step " << step;
@@ -158,6 +180,13 @@ TEST_F(StepsBehindTheDialog, EndAsWithoutIt) {
                                     "Text wird umgestellt ...", "Text wird umgestellt ...",
                                     "Text wird verschlüsselt ...", "Text wird entschlüsselt ..."}));
 }
+
+// Once, and ten times the sample text: about 100 KB, whose cleaned text and ciphertext go into
+// the areas in paragraphs of rows.
+INSTANTIATE_TEST_SUITE_P(Texts, StepsBehindTheDialog, testing::Values(1, 10),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? "Sample" : "LongLines";
+                         });
 
 }  // namespace
 }  // namespace homophon::test

@@ -129,14 +129,31 @@ void TMemo::SetText(std::string_view bytes) {
 }
 
 void TMemo::setWrittenText(const QString& text) {
-    if (lengthInBytes(text) > capacity_) {
+    showPrepared(prepareText(text, rowParagraphColumns()));
+}
+
+TMemo::PreparedText TMemo::prepareText(const QString& text, qsizetype columns) {
+    PreparedText prepared{text, {}, lengthInBytes(text), columns};
+    if (columns > 0 && text.size() >= kRowParagraphsFrom && countableInColumns(text)) {
+        prepared.shown = inRowParagraphs(text, columns);
+    }
+    return prepared;
+}
+
+void TMemo::showPrepared(const PreparedText& prepared) {
+    if (prepared.bytes > capacity_) {
         throw Error(capacityExceeded());
     }
-    if (takesInRows(text.size()) && countableInColumns(text)) {
-        showInRowParagraphs(text);
-    } else {
-        showAsWritten(text);
+    // The area's rows changed width while the text was prepared elsewhere.
+    if (prepared.columns != rowParagraphColumns()) {
+        showPrepared(prepareText(prepared.written, rowParagraphColumns()));
+        return;
     }
+    if (prepared.shown.isEmpty()) {
+        showAsWritten(prepared.written);
+        return;
+    }
+    showRows(prepared.shown, prepared.columns);
 }
 
 void TMemo::showAsWritten(const QString& text) {
@@ -155,8 +172,13 @@ void TMemo::showAsWritten(const QString& text) {
 }
 
 void TMemo::showInRowParagraphs(const QString& line) {
-    rowColumns_ = rowColumns();
-    setPlainText(inRowParagraphs(line, rowColumns_));
+    const qsizetype columns = rowColumns();
+    showRows(inRowParagraphs(line, columns), columns);
+}
+
+void TMemo::showRows(const QString& paragraphs, qsizetype columns) {
+    rowColumns_ = columns;
+    setPlainText(paragraphs);
     rowParagraphs_ = true;
     countRows();
 }
@@ -190,8 +212,12 @@ qsizetype TMemo::rowColumns() const {
     return advance > 0 ? width / advance : 0;
 }
 
+qsizetype TMemo::rowParagraphColumns() const {
+    return rowParagraphsUsed_ ? rowColumns() : 0;
+}
+
 bool TMemo::takesInRows(qsizetype lineLength) const {
-    return rowParagraphsUsed_ && lineLength >= kRowParagraphsFrom && rowColumns() > 0;
+    return lineLength >= kRowParagraphsFrom && rowParagraphColumns() > 0;
 }
 
 int TMemo::writtenPosition(int shown) const {

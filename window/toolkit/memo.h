@@ -25,8 +25,23 @@ class TMemo : public QPlainTextEdit {
     // Throws Error beyond the capacity and then leaves the text as it was.
     void SetText(std::string_view bytes);
     // Shows `text` (Unicode, "\n" between lines, as writtenText() gives it) as SetText() shows
-    // its bytes, for a text converted elsewhere (on a worker thread).
+    // its bytes, for a text converted elsewhere.
     void setWrittenText(const QString& text);
+
+    // A text made ready for the area by prepareText(), which may run on a worker thread: the
+    // costly part of setWrittenText() (counting it, cutting a long line into paragraphs of rows)
+    // off the window's thread; showPrepared() then hands it to Qt.
+    struct PreparedText {
+        QString written;
+        QString shown;          // cut into paragraphs of rows; empty when it shows as written
+        std::size_t bytes = 0;  // as Text() would give it
+        qsizetype columns = 0;  // the rowParagraphColumns() it was prepared for
+    };
+    // How many columns the area cuts a long line's rows for; 0 when it does not. Window thread.
+    qsizetype rowParagraphColumns() const;
+    static PreparedText prepareText(const QString& text, qsizetype columns);
+    // As setWrittenText(prepared.written); throws Error beyond the capacity.
+    void showPrepared(const PreparedText& prepared);
     // Empties the area as one edit that Ctrl+Z (or "Rückgängig") takes back.
     void Clear();
 
@@ -91,6 +106,8 @@ class TMemo : public QPlainTextEdit {
     void showAsWritten(const QString& text);
     // Shows `line` in paragraphs of the rows that the area wraps it into.
     void showInRowParagraphs(const QString& line);
+    // Shows a line already cut into paragraphs of rows of `columns` characters.
+    void showRows(const QString& paragraphs, qsizetype columns);
     // Makes the shown line one paragraph again, so that an edit reflows it as Qt does.
     void joinRowParagraphs();
     void pasteIntoRows(const QString& pasted);
