@@ -127,6 +127,7 @@ class StepsBehindTheDialog : public testing::TestWithParam<int> {
         ui.click("BitBtn3");
         ui.click("RadioGroup1Item1");
         ui.paste("Memo1", ciphertext);
+        afterStep();
         ui.paste("Memo2", keySet);
         ui.click("BitBtn9");
         ui.click("BitBtn8");
@@ -175,10 +176,14 @@ TEST_P(StepsBehindTheDialog, EndAsWithoutIt) {
     for (std::size_t step = 0; step < held.size(); ++step) {
         EXPECT_EQ(held[step], quick[step]) << "after step " << step;
     }
-    EXPECT_EQ(labels,
-              (std::vector<QString>{"Eingabetext wird bereinigt ...", "Text wird umgestellt ...",
-                                    "Text wird umgestellt ...", "Text wird umgestellt ...",
-                                    "Text wird verschlüsselt ...", "Text wird entschlüsselt ..."}));
+    std::vector<QString> expected = {"Eingabetext wird bereinigt ...", "Text wird umgestellt ...",
+                                     "Text wird umgestellt ...", "Text wird umgestellt ...",
+                                     "Text wird verschlüsselt ..."};
+    if (GetParam() > 1) {
+        expected.emplace_back("Text wird eingefügt ...");  // the ciphertext, into rows
+    }
+    expected.emplace_back("Text wird entschlüsselt ...");
+    EXPECT_EQ(labels, expected);
 }
 
 // Once, and ten times the sample text: about 100 KB, whose cleaned text and ciphertext go into

@@ -31,6 +31,7 @@
 #include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/row_paragraphs.h"
+#include "window/toolkit/worker.h"
 
 namespace homophon::toolkit {
 namespace {
@@ -270,7 +271,13 @@ void TMemo::pasteIntoRows(const QString& pasted) {
     const int to = writtenPosition(shown.selectionEnd());
     QString text = writtenText();
     text.replace(from, to - from, pasted);
-    showInRowParagraphs(text);
+    // Cutting megabytes into rows takes a while: on a worker, the window painted meanwhile.
+    const qsizetype columns = rowColumns();
+    QString paragraphs;
+    runOnWorker(QStringLiteral("Text wird eingefügt ..."), this,
+                {[&] { paragraphs = inRowParagraphs(text, columns); }});
+    showRows(paragraphs, columns);
+    recutRows();  // should the area have changed its width meanwhile
     QTextCursor cursor = textCursor();
     cursor.setPosition(shownPosition(from + static_cast<int>(pasted.size())));
     setTextCursor(cursor);
