@@ -469,14 +469,14 @@ void TForm1::BitBtn5Click() {
     const toolkit::WaitCursor wait;
     const bool toGroups = BitBtn5->text() == kGroupViewOff;
     const qsizetype columns = Memo1->rowParagraphColumns();
+    QString text;
     toolkit::TMemo::PreparedText shown;
-    toolkit::runOnWorker(
-        QStringLiteral("Text wird umgestellt ..."), this, {[&] {
-            shown = toolkit::TMemo::prepareText(
-                toolkit::fromWindows1252(toGroups ? fiveLetterBlocks(state_.WorkText)
-                                                  : state_.WorkText),
-                columns);
-        }});
+    toolkit::runOnWorker(QStringLiteral("Text wird umgestellt ..."), this,
+                         {[&] {
+                              text = toolkit::fromWindows1252(
+                                  toGroups ? fiveLetterBlocks(state_.WorkText) : state_.WorkText);
+                          },
+                          [&] { shown = toolkit::TMemo::prepareText(text, columns); }});
     BitBtn5->setText(toGroups ? kGroupViewOn : kGroupViewOff);
     Memo1->showPrepared(shown);
 }
