@@ -1,5 +1,7 @@
 #include "form_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -59,7 +61,21 @@ void FormDriver::trigger(std::string_view name) const {
     get<QAction>(name).trigger();
 }
 
+// A window gets its activation back from a closed dialog (the progress dialog of a long step)
+// only later on some platforms; until then focus and keys would go nowhere, as they would for a
+// user who has not yet come back to the window.
+void FormDriver::waitUntilActive() const {
+    QWidget* window = form_->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) {
+            ADD_FAILURE() << "the window did not become active again";
+        }
+    }
+}
+
 void FormDriver::focus(std::string_view name) const {
+    waitUntilActive();
     get(name).setFocus(Qt::TabFocusReason);
 }
 
@@ -89,6 +105,7 @@ void waitUntilNoButtonIsDown(const QPointer<QWidget>& form) {
 }  // namespace
 
 void FormDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+    waitUntilActive();
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target != nullptr ? target : form_, key, modifiers);
     waitUntilNoButtonIsDown(form_);

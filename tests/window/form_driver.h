@@ -95,6 +95,8 @@ class FormDriver {
     std::string snapshot(const std::vector<std::string>& except = {}) const;
 
   private:
+    void waitUntilActive() const;
+
     QWidget* form_;
 };
 
