@@ -1,7 +1,6 @@
 #include "window/analysiswindow.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,11 +13,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 #include "window/Unit1.h"
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/savefile.h"
 
 namespace homophon::window {
 namespace {
@@ -96,12 +97,11 @@ std::vector<double> pairShares(std::size_t n, const auto& pairAt) {
     return values;
 }
 
+// Through the window's one way of saving: a failed write keeps the file that was there and
+// names the system's reason.
 void writeCsv(const QString& fileName, const QString& text) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0) {
-        throw toolkit::Error(
-            QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
-    }
+    const QByteArray utf8 = text.toUtf8();
+    toolkit::saveToFile(fileName, std::string_view(utf8.constData(), utf8.size()));
 }
 
 }  // namespace
