@@ -13,17 +13,38 @@ constexpr std::array<std::uint32_t, kOrder + 1> kPowers = {1, 28, 784, 21952, 61
 
 constexpr std::string_view kMagic = "HOMOPHON-NGRAMS-1\n";
 
-// Counts of count 1 and 2 fix the discount, as Kneser and Ney's estimate D = n1 / (n1 + 2 n2).
-template <typename Counts>
-double discountOf(const Counts& counts) {
-    double once = 0;
-    double twice = 0;
-    for (const auto count : counts) {
-        once += count == 1 ? 1 : 0;
-        twice += count == 2 ? 1 : 0;
+// Chen and Goodman's modified Kneser-Ney: one discount for the k-grams seen once, one for those
+// seen twice and one for the rest, each from the counts of counts n1..n4. A letter model has
+// few, well-filled contexts, and a single discount takes too much from the counts seen often.
+class Discounts {
+  public:
+    template <typename Counts>
+    explicit Discounts(const Counts& counts) {
+        std::array<double, 5> n{};  // n[k]: how many k-grams were seen exactly k times
+        for (const auto count : counts) {
+            if (count >= 1 && count <= 4) {
+                n[count] += 1;
+            }
+        }
+        const double y = n[1] + n[2] > 0 ? n[1] / (n[1] + 2 * n[2]) : 0.5;
+        if (n[1] == 0 || n[2] == 0 || n[3] == 0 || n[4] == 0) {
+            by_ = {0, y, y, y};  // too few counts for three: Kneser and Ney's single discount
+            return;
+        }
+        // Never more than the count itself, which would leave a negative probability.
+        by_ = {0, std::clamp(1 - 2 * y * n[2] / n[1], 0.0, 1.0),
+               std::clamp(2 - 3 * y * n[3] / n[2], 0.0, 2.0),
+               std::clamp(3 - 4 * y * n[4] / n[3], 0.0, 3.0)};
     }
-    return once + twice > 0 ? once / (once + 2 * twice) : 0.5;
-}
+
+    // The discount of a count.
+    double operator()(double count) const {
+        return by_[static_cast<std::size_t>(std::min(count, 3.0))];
+    }
+
+  private:
+    std::array<double, 4> by_{};
+};
 
 // Continuation counts of the order below: for every (k-1)-gram, how many symbols precede it
 // among the k-grams seen.
@@ -38,27 +59,26 @@ std::vector<std::uint32_t> continuationCounts(const std::vector<std::uint32_t>& 
     return below;
 }
 
-// Interpolated Kneser-Ney for one order k of dense counts: P_k(w | h) = max(c - D, 0) / c(h)
-// + D * N1+(h) / c(h) * P_{k-1}(w | h without its first symbol); an unseen context leaves the
-// order below alone.
+// Interpolated Kneser-Ney for one order k of dense counts: P_k(w | h) = (c - D(c)) / c(h)
+// + sum of D over the symbols after h / c(h) * P_{k-1}(w | h without its first symbol); an
+// unseen context leaves the order below alone.
 std::vector<float> interpolate(const std::vector<std::uint32_t>& counts,
                                const std::vector<float>& below, std::size_t order) {
-    const double discount = discountOf(counts);
+    const Discounts discount(counts);
     std::vector<float> p(counts.size());
     for (std::size_t context = 0; context < counts.size() / kSymbolCount; ++context) {
         const std::uint32_t* row = &counts[context * kSymbolCount];
         double total = 0;
-        double types = 0;
+        double withheld = 0;
         for (std::size_t w = 0; w < kSymbolCount; ++w) {
             total += row[w];
-            types += row[w] > 0 ? 1 : 0;
+            withheld += discount(row[w]);
         }
         const std::size_t lowerRow = order > 1 ? context % kPowers[order - 2] * kSymbolCount : 0;
         for (std::size_t w = 0; w < kSymbolCount; ++w) {
             const double lower = below[lowerRow + w];
             p[context * kSymbolCount + w] = static_cast<float>(
-                total == 0 ? lower
-                           : (std::max(row[w] - discount, 0.0) + discount * types * lower) / total);
+                total == 0 ? lower : (row[w] - discount(row[w]) + withheld * lower) / total);
         }
     }
     return p;
@@ -262,22 +282,23 @@ LanguageModel::LanguageModel(std::span<const FiveGramCounts::Entry> counts, std:
     std::vector<std::uint32_t> countOnly(counts.size());
     std::transform(counts.begin(), counts.end(), countOnly.begin(),
                    [](const FiveGramCounts::Entry& e) { return e.count; });
-    const double discount = discountOf(countOnly);
+    const Discounts discount(countOnly);
     std::array<double, kSymbolCount> row{};
     for (std::size_t first = 0; first < counts.size();) {
         const std::uint32_t context = counts[first].index / kSymbolCount;
         std::size_t last = first;
         double total = 0;
+        double withheld = 0;
         row.fill(0);
         for (; last < counts.size() && counts[last].index / kSymbolCount == context; ++last) {
             row[counts[last].index % kSymbolCount] = counts[last].count;
             total += counts[last].count;
+            withheld += discount(counts[last].count);
         }
-        const double weight = discount * static_cast<double>(last - first) / total;
         const float* lower = &p4[context % kPowers[3] * kSymbolCount];
         for (std::size_t w = 0; w < kSymbolCount; ++w) {
             table_[context * kSymbolCount + w] =
-                quantised(std::max(row[w] - discount, 0.0) / total + weight * lower[w]);
+                quantised((row[w] - discount(row[w]) + withheld * lower[w]) / total);
         }
         first = last;
     }

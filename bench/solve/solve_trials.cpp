@@ -2,12 +2,13 @@
 // of the text, a fresh random key set, a ciphertext made by the core's encryption (the function
 // that `homophon-cli encrypt` runs), then the attack. One line per trial on standard output:
 //   method  groups  trial  seed  accuracy  seconds  restarts  evaluations  threads  stop  gap
-// where gap is the found key's score less the true key's (nats; below zero the model prefers a
-// wrong text, above zero the search missed a better one).
+// where gap is the found key's score less the true key's (nats; above zero the model prefers a
+// wrong text, below zero the search missed the truth's better score). With --show the true and
+// the found text of every trial go to standard error.
 //
 //   homophon-bench-solve --model FILE --text FILE --groups 200,400 --trials N [--seed S]
 //       [--threads T] [--restarts R | --seconds S] [--no-blanks] [--no-periods]
-//       [--method solver|random|frequency|hill4]
+//       [--method solver|random|frequency|hill4] [--show]
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -47,6 +48,7 @@ struct Settings {
     std::optional<std::size_t> moves;   // annealing moves per restart, for tuning
     std::optional<double> temperature;  // start temperature per symbol, for tuning
     std::optional<double> endFraction;  // the last sweep's share of it, for tuning
+    bool showTexts = false;             // the true and the found text of every trial, on stderr
 };
 
 std::string readFile(const std::string& path) {
@@ -102,6 +104,8 @@ Settings parse(int argc, char* argv[]) {
             s.endFraction = std::stod(value());
         } else if (arg == "--temperature") {
             s.temperature = std::stod(value());
+        } else if (arg == "--show") {
+            s.showTexts = true;
         } else if (arg == "--method") {
             s.method = value();
         } else {
@@ -244,7 +248,7 @@ int main(int argc, char* argv[]) {
                         .seed = trialSeed,
                         .schedule = std::nullopt};
                     if (settings.moves || settings.temperature || settings.endFraction) {
-                        Schedule schedule = scheduleFor(groups);
+                        Schedule schedule = scheduleFor(problem);
                         schedule.moves = settings.moves.value_or(schedule.moves);
                         schedule.startTemperature = settings.temperature
                                                         ? *settings.temperature * double(groups)
@@ -271,6 +275,9 @@ int main(int argc, char* argv[]) {
                             static_cast<unsigned long long>(result.restarts),
                             static_cast<unsigned long long>(result.evaluations), result.threads,
                             kReasons[static_cast<std::size_t>(result.reason)], -gap);
+                if (settings.showTexts) {
+                    std::fprintf(stderr, "truth %s\nfound %s\n", truth.c_str(), found.c_str());
+                }
                 std::fflush(stdout);
             }
         }

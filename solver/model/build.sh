@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Rebuilds the language model solver/model/german.ngrams from the German text of three Debian 12
+# Rebuilds the language model solver/model/german.ngrams from the German prose of two Debian 12
 # packages, and writes the development and held-out texts beside the build.
 #   solver/model/build.sh [BUILD_DIR]     (default build/default; homophon-build-model is built)
-# Steps: install fortunes-de 0.35-1, debian-paketmanagement-buch 0~2023.03.11 and manpages-de
-# 4.18.1-1 with apt-get; extract_corpus.py writes their text in a fixed order; the C++ builder,
+# Steps: install fortunes-de 0.35-1 and debian-paketmanagement-buch 0~2023.03.11 with apt-get;
+# extract_corpus.py writes their text in a fixed order; the C++ builder,
 # which cleans with the cipher core's own cleaning, splits it by document, counts the 5-grams of
 # the training part and writes the model. The same package versions give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/default}
 source scripts/install-missing.sh
-install_missing fortunes-de debian-paketmanagement-buch manpages-de python3
+install_missing fortunes-de debian-paketmanagement-buch python3
 
-for p in fortunes-de debian-paketmanagement-buch manpages-de; do
+for p in fortunes-de debian-paketmanagement-buch; do
     echo "$p $(dpkg-query -W -f='${Version}' "$p")"
 done
 cmake --build "$build" --target homophon-build-model

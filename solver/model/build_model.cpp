@@ -7,8 +7,8 @@
 // tuning the search) or held-out (1 in 20, for measuring only). Lines of development and held-out
 // documents that also occur in a training document are dropped, since fortunes repeat lines
 // across files. Only training documents are counted. Writes OUTPUT_DIR/german.ngrams and the
-// texts dev-{prose,manpages}.txt and heldout-{prose,manpages}.txt (Windows-1252, CR LF), and
-// prints the model's figures.
+// texts dev-prose.txt and heldout-prose.txt (Windows-1252, CR LF), and prints the model's
+// figures.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -90,10 +90,6 @@ constexpr std::array<CleanOptions, 4> kVariants = {{
     {.keepBlanks = true, .keepPeriods = true},
 }};
 
-bool isProse(const Document& document) {
-    return !document.name.starts_with("manpages/");
-}
-
 void write(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
@@ -168,8 +164,7 @@ int main(int argc, char* argv[]) {
                 }
             }
             const std::string text = textOf(kept);
-            const std::string file = std::string(part == Part::HeldOut ? "heldout-" : "dev-") +
-                                     (isProse(document) ? "prose" : "manpages") + ".txt";
+            const std::string file = part == Part::HeldOut ? "heldout-prose.txt" : "dev-prose.txt";
             texts[file] += text;
             if (part == Part::HeldOut) {
                 heldOutTexts.push_back(text);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the German text of three Debian 12 packages as one corpus of named documents.
+"""Writes the German prose of two Debian 12 packages as one corpus of named documents.
 
 Output (Windows-1252, the cipher's code page, on standard output; a character it lacks becomes
 "?", which cleaning removes): every document starts with a line "\f<name>" and is followed by
@@ -7,17 +7,13 @@ its text lines. Documents come in a fixed order (sorted names), so the same inst
 always give the same bytes. The sources and the documents:
   fortunes-de                   /usr/share/games/fortunes/de/*      one document per fortune
   debian-paketmanagement-buch   the book's single-page HTML         one document per section (h2)
-  manpages-de                   /usr/share/man/de/man*/*.gz         one document per manual page
 """
-import gzip
 import html.parser
 import os
-import re
 import sys
 
 FORTUNES = "/usr/share/games/fortunes/de"
 BOOK = "/usr/share/doc/debian-paketmanagement-buch/debian-paketmanagement.allinone.html"
-MANPAGES = "/usr/share/man/de"
 
 # Pictures made of characters carry no language.
 SKIPPED_FORTUNE_FILES = {"asciiart"}
@@ -86,54 +82,10 @@ def book():
             yield f"buch/{name}", lines
 
 
-# Roff escapes that stand for a character, and those that only change the look.
-ROFF_CHARACTERS = {r"\(aq": "'", r"\(dq": '"', r"\(lq": '"', r"\(rq": '"', r"\(em": "-",
-                   r"\(en": "-", r"\(bu": "", r"\(Fo": '"', r"\(Fc": '"', r"\-": "-",
-                   r"\e": "\\", r"\~": " ", r"\ ": " ", r"\0": " "}
-ROFF_LOOKS = re.compile(r"\\f(\[[^]]*\]|\(..|.)|\\s[+-]?\d+|\\[&%c/,:|^]|\\\*(\(..|\[[^]]*\]|.)"
-                        r"|\\\((..)|\\\[[^]]*\]|\\[nkh]'?[^ ']*'?")
-TEXT_MACROS = re.compile(r"^\.(B|I|BR|RB|IR|RI|BI|IB|SM|SB|SH|SS|TP|IP|UR|MT|OP)\b ?")
-
-
-def roff_line(line):
-    """The text a roff source line shows, or None for a request without text."""
-    if line.startswith(".\\\"") or line.startswith("'\\\"") or line.startswith('.\\"'):
-        return None
-    if line.startswith(".") or line.startswith("'"):
-        macro = TEXT_MACROS.match(line)
-        if not macro:
-            return None
-        line = line[macro.end():].replace('"', "")
-        if macro.group(1) in ("IP", "TP"):
-            line = line.split(" ")[0] if macro.group(1) == "IP" else line
-    for escape, character in ROFF_CHARACTERS.items():
-        line = line.replace(escape, character)
-    return ROFF_LOOKS.sub("", line).rstrip()
-
-
-def manpages():
-    paths = []
-    for section in sorted(os.listdir(MANPAGES)):
-        folder = os.path.join(MANPAGES, section)
-        if section.startswith("man") and os.path.isdir(folder):
-            paths += [os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".gz")]
-    for path in sorted(paths):
-        if os.path.islink(path):
-            continue
-        with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
-            source = f.read()
-        if source.startswith(".so "):
-            continue  # a page that only points at another one
-        lines = [roff_line(line) for line in source.split("\n")]
-        lines = [line for line in lines if line is not None]
-        if any(lines):
-            yield "manpages/" + os.path.relpath(path, MANPAGES), lines
-
-
 def main():
     out = sys.stdout
     out.reconfigure(encoding="cp1252", errors="replace", newline="\n")
-    for source in (fortunes, book, manpages):
+    for source in (fortunes, book):
         for name, lines in source():
             out.write("\f" + name + "\n")
             for line in lines:

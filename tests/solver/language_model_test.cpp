@@ -66,6 +66,20 @@ TEST_F(SmallText, SymbolsNeverSeenAreImpossible) {
     EXPECT_EQ(m.probability(gram("AAAAC")), 0.0);
 }
 
+// After AAAA: A once, B twice, C three and D four times, so n1 = n2 = n3 = n4 = 1 and the three
+// discounts are D1 = 1/3, D2 = 1 and D3+ = 5/3 (one discount would take 1/3 from every count).
+// The orders below see four symbols once each and come down to 1/4 apiece, so
+// P(w | AAAA) = (c - D(c) + (1/3 + 1 + 5/3 + 5/3) * 1/4) / 10.
+TEST(ModifiedKneserNey, EachCountHasTheDiscountOfItsCountsOfCounts) {
+    const std::vector<FiveGramCounts::Entry> counts = {
+        {gram("AAAAA"), 1}, {gram("AAAAB"), 2}, {gram("AAAAC"), 3}, {gram("AAAAD"), 4}};
+    const LanguageModel m(counts);
+    EXPECT_EQ(m.cost(gram("AAAAA")), costOf(11.0 / 60));
+    EXPECT_EQ(m.cost(gram("AAAAB")), costOf(13.0 / 60));
+    EXPECT_EQ(m.cost(gram("AAAAC")), costOf(15.0 / 60));
+    EXPECT_EQ(m.cost(gram("AAAAD")), costOf(21.0 / 60));
+}
+
 TEST(ShippedModel, EveryContextSumsToOne) {
     const LanguageModel& m = test::shippedModel();
     for (const std::string_view context : {"/DER/", "SCHA/", "QQQQ/", "ZZZZZ", "EN/DI"}) {

@@ -128,7 +128,7 @@ TEST(Anneal, PublishesItsClimbWithoutChangingTheResult) {
     const std::string plaintext = test::heldOutSymbols(300);
     const Problem problem(test::shippedModel(),
                           readCiphertext(test::encryptedWithSeed(plaintext, 10)).codes);
-    Schedule schedule = scheduleFor(problem.length());
+    Schedule schedule = scheduleFor(problem);
     schedule.moves = 30'000;
     RandomSource starts(11);
     const Assignment start = frequencyAssignment(problem, starts, 1.0);

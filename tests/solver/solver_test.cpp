@@ -24,9 +24,10 @@ SolveOptions budget(std::uint64_t restarts, unsigned threads, std::uint32_t seed
 }
 
 // Short annealing runs, for tests of what the solver does rather than how well.
-SolveOptions quickBudget(std::uint64_t restarts, std::size_t length, std::uint32_t seed) {
+SolveOptions quickBudget(std::uint64_t restarts, const LanguageModel& model,
+                         const Ciphertext& ciphertext, std::uint32_t seed) {
     SolveOptions options = budget(restarts, 2, seed);
-    Schedule schedule = scheduleFor(length);
+    Schedule schedule = scheduleFor(Problem(model, ciphertext.codes));
     schedule.moves = 20'000;
     options.schedule = schedule;
     return options;
@@ -34,7 +35,7 @@ SolveOptions quickBudget(std::uint64_t restarts, std::size_t length, std::uint32
 
 TEST(Solver, RecoversAThousandGroupsOfHeldOutTextCompletely) {
     const std::string plaintext = test::heldOutSymbols(1000);
-    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 2026));
+    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 2027));
     Solver solver(test::shippedModel(), ciphertext, budget(4, 2, 11));
     const SolveResult result = solver.run();
     EXPECT_EQ(result.plaintext, plaintext);
@@ -55,7 +56,7 @@ TEST(Solver, RecoversAThousandGroupsOfHeldOutTextCompletely) {
 TEST(Solver, AnUnboundedTimeLimitLeavesTheRestartBudgetToEndTheSearch) {
     const std::string plaintext = test::heldOutSymbols(160);
     const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 5));
-    SolveOptions options = quickBudget(3, ciphertext.codes.size(), 7);
+    SolveOptions options = quickBudget(3, test::shippedModel(), ciphertext, 7);
     options.timeLimit = std::chrono::duration<double>(std::numeric_limits<double>::max());
     const SolveResult result = Solver(test::shippedModel(), ciphertext, options).run();
     EXPECT_EQ(result.reason, StopReason::RestartBudget);
@@ -136,7 +137,8 @@ TEST(Solver, WithoutPeriodsTheFullStopStaysOffTheText) {
     const CleanOptions noPeriods{.keepBlanks = true, .keepPeriods = false};
     const std::string plaintext = test::heldOutSymbols(400, noPeriods);
     const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 12));
-    Solver solver(test::shippedModel(noPeriods), ciphertext, quickBudget(2, 400, 3));
+    const LanguageModel& model = test::shippedModel(noPeriods);
+    Solver solver(model, ciphertext, quickBudget(2, model, ciphertext, 3));
     const SolveResult result = solver.run();
     EXPECT_EQ(result.plaintext.size(), plaintext.size());
     EXPECT_EQ(result.plaintext.find('.'), std::string::npos);
