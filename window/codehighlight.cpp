@@ -37,7 +37,8 @@ CodeHighlighter::CodeHighlighter(TForm1& form, KeyGrid& grid)
         connect(area, &QPlainTextEdit::cursorPositionChanged, this,
                 [this, area] { cursorMoved(area); });
         connect(area, &QPlainTextEdit::textChanged, this, [this, area] {
-            indexOf(area).stale = true;
+            // Not through indexOf(), which would first build the stale index only to drop it.
+            storedIndexOf(area).stale = true;
             if (markedCode_ && area == cipherArea()) {
                 markOccurrences();
             }
@@ -60,14 +61,24 @@ toolkit::TMemo* CodeHighlighter::cipherArea() const {
     return form_.RadioGroup1->ItemIndex() == 0 ? form_.Memo3 : form_.Memo1;
 }
 
+CodeHighlighter::GroupIndex& CodeHighlighter::storedIndexOf(const toolkit::TMemo* area) {
+    return area == form_.Memo1 ? inputIndex_ : outputIndex_;
+}
+
 CodeHighlighter::GroupIndex& CodeHighlighter::indexOf(toolkit::TMemo* area) {
-    GroupIndex& index = area == form_.Memo1 ? inputIndex_ : outputIndex_;
+    GroupIndex& index = storedIndexOf(area);
     if (!index.stale) {
         return index;
     }
     index = {};
     index.stale = false;
     const QString text = area->writtenText();
+    // A ciphertext is all groups; grown step by step, vectors of millions of them would be
+    // copied many times over.
+    const auto groups = static_cast<std::size_t>(text.size() / 3 + 1);
+    index.starts.reserve(groups);
+    index.numbers.reserve(groups);
+    index.codes.reserve(groups);
     // Groups start at every third byte of the Windows-1252 text; a line break is two bytes
     // there, and a character outside the code page one.
     std::size_t byte = 0;

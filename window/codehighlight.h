@@ -43,7 +43,10 @@ class CodeHighlighter : public QObject {
     };
 
     toolkit::TMemo* cipherArea() const;
+    // The index of the area's text, built first when it is stale.
     GroupIndex& indexOf(toolkit::TMemo* area);
+    // The index as it is, stale or not.
+    GroupIndex& storedIndexOf(const toolkit::TMemo* area);
     void cursorMoved(toolkit::TMemo* area);
     // The code of the group under the cursor of the ciphertext's area, or of the group whose
     // symbol is under the cursor of a decryption's output.
