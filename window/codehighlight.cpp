@@ -19,6 +19,12 @@ bool isLineBreak(QChar c) {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+// A character that is one byte of the Windows-1252 text on its own: no line break, and not the
+// first half of a character outside the code page's plane.
+bool isOneByte(QChar c) {
+    return !isLineBreak(c) && !c.isHighSurrogate();
+}
+
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
@@ -81,19 +87,28 @@ CodeHighlighter::GroupIndex& CodeHighlighter::indexOf(toolkit::TMemo* area) {
     index.codes.reserve(groups);
     // Groups start at every third byte of the Windows-1252 text; a line break is two bytes
     // there, and a character outside the code page one.
+    const qsizetype size = text.size();
     std::size_t byte = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < size;) {
         const QChar c = text[i];
-        if (byte % 3 == 0 && i + 1 < text.size() && isDigit(c) && isDigit(text[i + 1])) {
+        if (byte % 3 == 0 && i + 1 < size && isDigit(c) && isDigit(text[i + 1])) {
             index.starts.push_back(static_cast<int>(i));
             index.numbers.push_back(static_cast<std::uint32_t>(byte / 3));
             index.codes.push_back(static_cast<std::uint8_t>((c.unicode() - u'0') * 10 +
                                                             (text[i + 1].unicode() - u'0')));
+            // Most groups are two digits and a character of one byte: the next group starts
+            // right after them (a third of the steps on a ciphertext of millions of groups).
+            if (i + 2 < size && isOneByte(text[i + 2])) {
+                i += 3;
+                byte += 3;
+                continue;
+            }
         }
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        if (c.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate()) {
             ++i;
         }
         byte += isLineBreak(c) ? 2 : 1;
+        ++i;
     }
     return index;
 }
@@ -107,6 +122,9 @@ void CodeHighlighter::cursorMoved(toolkit::TMemo* area) {
 
 std::optional<std::uint8_t> CodeHighlighter::codeAtCursor(toolkit::TMemo* area) {
     toolkit::TMemo* cipher = cipherArea();
+    if (area != cipher && cipher != form_.Memo1) {
+        return std::nullopt;  // the input area of the encryption holds the plaintext
+    }
     const int at = area->writtenPosition(area->textCursor().position());
     const GroupIndex& index = indexOf(cipher);
     if (area == cipher) {
@@ -115,9 +133,6 @@ std::optional<std::uint8_t> CodeHighlighter::codeAtCursor(toolkit::TMemo* area) 
             return std::nullopt;
         }
         return index.codes[static_cast<std::size_t>(next - index.starts.begin()) - 1];
-    }
-    if (cipher != form_.Memo1) {
-        return std::nullopt;  // the input area of the encryption holds the plaintext
     }
     // The output of a decryption is one symbol per group, in the groups' order: the symbol
     // after the cursor, or the last one at the end.
