@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -17,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -94,6 +96,25 @@ QPalette ownedCopy(const QPalette& palette) {
     return copy;
 }
 
+// Where a slice of `text` from `from` on ends: after the first line break at least `size`
+// characters on, or at the text's end.
+qsizetype sliceEnd(const QString& text, qsizetype from, qsizetype size) {
+    for (qsizetype at = from + std::max<qsizetype>(size, 1) - 1; at < text.size(); ++at) {
+        if (text.at(at) == u'\n' || text.at(at) == QChar::ParagraphSeparator) {
+            return at + 1;
+        }
+    }
+    return text.size();
+}
+
+QString pastingLabel() {
+    return QStringLiteral("Text wird eingefügt ...");
+}
+
+QString fillingLabel() {
+    return QStringLiteral("Text wird angezeigt ...");
+}
+
 }  // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -163,13 +184,58 @@ void TMemo::showAsWritten(const QString& text) {
     // The text goes into the emptied first paragraph, which keeps its layout from the start: a
     // long line is then laid out once, not once for the text and once more for the cursor.
     document()->firstBlock().layout()->setCacheEnabled(true);
-    const bool undoRedo = document()->isUndoRedoEnabled();
-    document()->setUndoRedoEnabled(false);
-    QTextCursor(document()).insertText(text);
-    document()->setUndoRedoEnabled(undoRedo);
-    document()->setModified(false);
+    fillWithoutUndo(text);
     moveCursor(QTextCursor::Start);
     keepLongLayouts();
+}
+
+// A text set by the program cannot be undone, as with Qt's setPlainText().
+void TMemo::fillWithoutUndo(const QString& text) {
+    const bool undoRedo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    insertInSlices(cursor, text, false, fillingLabel());
+    document()->setUndoRedoEnabled(undoRedo);
+    document()->setModified(false);
+}
+
+void TMemo::insertInSlices(QTextCursor& cursor, const QString& text, bool oneEdit,
+                           const QString& label) {
+    std::atomic<qint64> done{0};
+    filling_ = true;
+    std::optional<QSignalBlocker> quiet(std::in_place, this);
+    const auto slice = [&] {
+        const auto from = static_cast<qsizetype>(done.load());
+        const qsizetype to = sliceEnd(text, from, fillSlice_);
+        if (oneEdit) {
+            if (from == 0) {
+                cursor.beginEditBlock();
+            } else {
+                cursor.joinPreviousEditBlock();
+            }
+        }
+        cursor.insertText(text.mid(from, to - from));
+        if (oneEdit) {
+            cursor.endEditBlock();
+        }
+        done = to;
+        if (to < text.size()) {
+            return false;
+        }
+        // Before the progress dialog goes and gives the focus back, so that who follows the
+        // focus finds the new text.
+        filling_ = false;
+        quiet.reset();
+        emit textChanged();
+        emit cursorPositionChanged();
+        return true;
+    };
+    try {
+        runInSlices(label, this, slice, done, text.size());
+    } catch (...) {
+        filling_ = false;
+        throw;
+    }
 }
 
 void TMemo::showInRowParagraphs(const QString& line) {
@@ -179,9 +245,12 @@ void TMemo::showInRowParagraphs(const QString& line) {
 
 void TMemo::showRows(const QString& paragraphs, qsizetype columns) {
     rowColumns_ = columns;
-    setPlainText(paragraphs);
+    setPlainText(QString());
     rowParagraphs_ = true;
+    fillWithoutUndo(paragraphs);
+    moveCursor(QTextCursor::Start);
     countRows();
+    recutRows();  // should the area have changed its width meanwhile
 }
 
 // Qt counts a paragraph it has not laid out yet as one row, and sizes the scroll bar by that;
@@ -274,10 +343,8 @@ void TMemo::pasteIntoRows(const QString& pasted) {
     // Cutting megabytes into rows takes a while: on a worker, the window painted meanwhile.
     const qsizetype columns = rowColumns();
     QString paragraphs;
-    runOnWorker(QStringLiteral("Text wird eingefügt ..."), this,
-                {[&] { paragraphs = inRowParagraphs(text, columns); }});
+    runOnWorker(pastingLabel(), this, {[&] { paragraphs = inRowParagraphs(text, columns); }});
     showRows(paragraphs, columns);
-    recutRows();  // should the area have changed its width meanwhile
     QTextCursor cursor = textCursor();
     cursor.setPosition(shownPosition(from + static_cast<int>(pasted.size())));
     setTextCursor(cursor);
@@ -447,7 +514,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     QTextCursor cursor = textCursor();
     // The paragraph the paste goes into keeps its layout from the first time it is laid out.
     cursor.block().layout()->setCacheEnabled(true);
-    cursor.insertText(pasted);
+    insertInSlices(cursor, pasted, true, pastingLabel());
     setTextCursor(cursor);
     ensureCursorVisible();
     keepLongLayouts();
@@ -481,7 +548,7 @@ void TMemo::changeEvent(QEvent* event) {
 
 // Rows of another width need other paragraphs.
 void TMemo::recutRows() {
-    if (!rowParagraphs_ || rowColumns() == rowColumns_) {
+    if (filling_ || !rowParagraphs_ || rowColumns() == rowColumns_) {
         return;
     }
     reshow(rowColumns() > 0);

@@ -11,6 +11,11 @@
 
 namespace homophon::toolkit {
 
+// Filling a document with a long text is work for the window's thread; it goes in in slices of
+// about this many characters, each ending after a line break, the event loop served between
+// them. Qt takes about a million characters in 15 to 30 ms.
+inline constexpr qsizetype kFillSliceCharacters = qsizetype{1} << 20;
+
 // The most characters a text area holds unless it is given another capacity; far beyond any real
 // text, and a guard against loading something like a device that never ends.
 inline constexpr std::size_t kDefaultMemoCapacity = std::size_t{64} * 1024 * 1024;
@@ -78,6 +83,10 @@ class TMemo : public QPlainTextEdit {
     // Whether a line of kRowParagraphsFrom characters or more goes in as paragraphs of rows (on
     // by default; switched off to measure what they save).
     void SetRowParagraphs(bool used) { rowParagraphsUsed_ = used; }
+    // How many characters at least the area takes into its document at a time when it is
+    // filled with a long text, the window repainting between two such slices (see
+    // kFillSliceCharacters); smaller for a test that needs many slices.
+    void SetFillSlice(qsizetype characters) { fillSlice_ = characters; }
 
     void SetVerticalScrollBar(bool shown);
     // Breaks lines so that `columns` characters of the font fit, but not `columns` + 2; a line of
@@ -104,12 +113,22 @@ class TMemo : public QPlainTextEdit {
     void keepLongLayouts();
     // Shows `text` with its own paragraphs, each long one laid out only once.
     void showAsWritten(const QString& text);
+    // Puts `text` into the emptied document, which the user cannot take back.
+    void fillWithoutUndo(const QString& text);
     // Shows `line` in paragraphs of the rows that the area wraps it into.
     void showInRowParagraphs(const QString& line);
     // Shows a line already cut into paragraphs of rows of `columns` characters.
     void showRows(const QString& paragraphs, qsizetype columns);
     // Makes the shown line one paragraph again, so that an edit reflows it as Qt does.
     void joinRowParagraphs();
+    // Inserts `text` at `cursor` in slices, each but the last ending after a line break, so
+    // that no paragraph is inserted into twice (Qt lays out a changed paragraph whole at once);
+    // the window repaints between two slices, and a progress dialog with `label` shows once it
+    // takes longer than a moment. With `oneEdit`, the whole insertion is one edit that Ctrl+Z
+    // takes back. Who follows the area's signals sees the text and the cursor change once, when
+    // all of it is there.
+    void insertInSlices(QTextCursor& cursor, const QString& text, bool oneEdit,
+                        const QString& label);
     void pasteIntoRows(const QString& pasted);
     void recutRows();
     void countRows();
@@ -129,6 +148,9 @@ class TMemo : public QPlainTextEdit {
     std::function<void(const QString&)> fileDrop_;
     std::size_t capacity_ = kDefaultMemoCapacity;
     bool rowParagraphsUsed_ = true;
+    qsizetype fillSlice_ = kFillSliceCharacters;
+    // While a long text goes in, a change of width or font recuts the rows only afterwards.
+    bool filling_ = false;
 };
 
 }  // namespace homophon::toolkit

@@ -27,12 +27,15 @@ std::function<void()>& workerStartHook() {
     return hook;
 }
 
-// Runs an event loop until `stop` says so, looking every few milliseconds.
-void waitUntil(const std::function<bool()>& stop, QEventLoop::ProcessEventsFlags flags) {
+// Runs an event loop until `stop` says so, looking every `intervalMs` milliseconds (0: whenever
+// the loop has nothing else to do) after a `step` of the work.
+void waitUntil(const std::function<void()>& step, const std::function<bool()>& stop,
+               QEventLoop::ProcessEventsFlags flags, int intervalMs) {
     QEventLoop loop;
     QTimer poll;
-    poll.setInterval(kPollMs);
+    poll.setInterval(intervalMs);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        step();
         if (stop()) {
             loop.quit();
         }
@@ -75,15 +78,18 @@ class KeepFocus {
     QPointer<QWidget> control_;
 };
 
-}  // namespace
-
-bool waitForWorker(const WorkerStatus& status, const QString& label, QWidget* owner,
-                   bool cancellable) {
+// Serves the event loop until `status` says finished, taking a `step` of the work (a slice of
+// it, or nothing while a worker does it) every `intervalMs` milliseconds; the user's input
+// waits, and once that takes longer than a moment the progress dialog shows. As waitForWorker
+// returns.
+bool waitWithProgress(const WorkerStatus& status, const QString& label, QWidget* owner,
+                      bool cancellable, const std::function<void()>& step, int intervalMs) {
     const WaitCursor wait;
     QElapsedTimer clock;
     clock.start();
-    waitUntil([&] { return status.finished || clock.elapsed() >= kMomentMs; },
-              QEventLoop::ExcludeUserInputEvents);
+    waitUntil(
+        step, [&] { return status.finished || clock.elapsed() >= kMomentMs; },
+        QEventLoop::ExcludeUserInputEvents, intervalMs);
     if (status.finished) {
         return true;
     }
@@ -100,12 +106,20 @@ bool waitForWorker(const WorkerStatus& status, const QString& label, QWidget* ow
     dialog.show();
     // Without "Abbrechen", Esc or closing the dialog only hides it; the wait goes on.
     waitUntil(
+        step,
         [&] {
             showProgress(dialog, status);
             return status.finished || (cancellable && dialog.wasCanceled());
         },
-        QEventLoop::AllEvents);
+        QEventLoop::AllEvents, intervalMs);
     return status.finished;
+}
+
+}  // namespace
+
+bool waitForWorker(const WorkerStatus& status, const QString& label, QWidget* owner,
+                   bool cancellable) {
+    return waitWithProgress(status, label, owner, cancellable, [] {}, kPollMs);
 }
 
 void runOnWorker(const QString& label, QWidget* owner,
@@ -130,6 +144,32 @@ void runOnWorker(const QString& label, QWidget* owner,
     });
     waitForWorker(status, label, owner, false);
     worker.join();
+    if (thrown) {
+        std::rethrow_exception(thrown);
+    }
+}
+
+void runInSlices(const QString& label, QWidget* owner, const std::function<bool()>& slice,
+                 const std::atomic<qint64>& done, qint64 total) {
+    WorkerStatus status;
+    status.total = total;
+    std::exception_ptr thrown;
+    const auto next = [&] {
+        if (status.finished) {
+            return;
+        }
+        try {
+            status.finished = slice();
+        } catch (...) {
+            thrown = std::current_exception();
+            status.finished = true;
+        }
+        status.done = done.load();
+    };
+    next();  // short work ends here, without a wait
+    if (!status.finished) {
+        waitWithProgress(status, label, owner, false, next, 0);
+    }
     if (thrown) {
         std::rethrow_exception(thrown);
     }

@@ -35,6 +35,14 @@ bool waitForWorker(const WorkerStatus& status, const QString& label, QWidget* ow
 void runOnWorker(const QString& label, QWidget* owner,
                  std::initializer_list<std::function<void()>> stages);
 
+// Runs `slice` on the window's thread again and again until it returns true (done), serving the
+// event loop between two calls and waiting as runOnWorker does, the dialog's bar at `done` of
+// `total`: for work that only the window's thread may do, such as filling a widget with a long
+// text, cut into slices short enough that the window repaints in time. `slice` runs at least
+// once; what it throws is thrown here, and no further slice runs.
+void runInSlices(const QString& label, QWidget* owner, const std::function<bool()>& slice,
+                 const std::atomic<qint64>& done, qint64 total);
+
 // Runs `hook` on each worker of runOnWorker before its stages (an empty function: none), so that
 // a test can hold the work until it has seen the progress dialog.
 void setWorkerStartHook(std::function<void()> hook);
