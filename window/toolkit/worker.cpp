@@ -119,7 +119,8 @@ bool waitWithProgress(const WorkerStatus& status, const QString& label, QWidget*
 
 bool waitForWorker(const WorkerStatus& status, const QString& label, QWidget* owner,
                    bool cancellable) {
-    return waitWithProgress(status, label, owner, cancellable, [] {}, kPollMs);
+    return waitWithProgress(
+        status, label, owner, cancellable, [] {}, kPollMs);
 }
 
 void runOnWorker(const QString& label, QWidget* owner,
