@@ -515,9 +515,13 @@ void TForm1::BitBtn8Click() {
         shown = toolkit::TMemo::prepareText(toolkit::fromWindows1252(output), columns);
     };
     if (encrypting()) {
+        // The marks need the ciphertext's groups; the worker has the text at hand.
+        CodeHighlighter::GroupIndex groups;
         toolkit::runOnWorker(QStringLiteral("Text wird verschlüsselt ..."), this,
-                             {[&] { output = encryptWorkText(state_); }, showOutput});
+                             {[&] { output = encryptWorkText(state_); }, showOutput,
+                              [&] { groups = CodeHighlighter::indexOfText(shown.written); }});
         Memo3->showPrepared(shown);
+        highlighter_->useIndex(Memo3, std::move(groups));
         return;
     }
     const QString ciphertext = Memo1->writtenText();

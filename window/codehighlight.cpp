@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 #include "cipher/statistics.h"
 #include "window/Unit1.h"
@@ -73,12 +74,20 @@ CodeHighlighter::GroupIndex& CodeHighlighter::storedIndexOf(const toolkit::TMemo
 
 CodeHighlighter::GroupIndex& CodeHighlighter::indexOf(toolkit::TMemo* area) {
     GroupIndex& index = storedIndexOf(area);
-    if (!index.stale) {
-        return index;
+    if (index.stale) {
+        index = indexOfText(area->writtenText());
     }
-    index = {};
+    return index;
+}
+
+void CodeHighlighter::useIndex(const toolkit::TMemo* area, GroupIndex index) {
     index.stale = false;
-    const QString text = area->writtenText();
+    storedIndexOf(area) = std::move(index);
+}
+
+CodeHighlighter::GroupIndex CodeHighlighter::indexOfText(const QString& text) {
+    GroupIndex index;
+    index.stale = false;
     // A ciphertext is all groups; grown step by step, vectors of millions of them would be
     // copied many times over.
     const auto groups = static_cast<std::size_t>(text.size() / 3 + 1);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -28,10 +29,6 @@ class CodeHighlighter : public QObject {
     // The code whose occurrences are marked, if any.
     std::optional<unsigned> markedCode() const { return markedCode_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
     // The two-digit groups of an area's text, as decryption reads its bytes: where each starts
     // (a position in the written text), its number among all groups, and its code. Built once
     // per text, on first use.
@@ -41,7 +38,17 @@ class CodeHighlighter : public QObject {
         std::vector<std::uint8_t> codes;
         bool stale = true;
     };
+    // The index of `text` as writtenText() gives it; on a ciphertext of millions of groups a
+    // few tenths of a second, which a worker that has the text anyway can take off the
+    // window's thread and hand over with useIndex().
+    static GroupIndex indexOfText(const QString& text);
+    // Takes `index` as that of the area's text as it is now.
+    void useIndex(const toolkit::TMemo* area, GroupIndex index);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
     toolkit::TMemo* cipherArea() const;
     // The index of the area's text, built first when it is stale.
     GroupIndex& indexOf(toolkit::TMemo* area);
