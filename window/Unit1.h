@@ -1,5 +1,6 @@
 // Unit1: the main window. Its controls carry the names the user interface is known by, and each
 // handler reads its controls, runs one operation of the cipher core and writes the controls back.
+// The control tree is built in Unit1_controls.cpp, the handlers are in Unit1.cpp.
 #pragma once
 
 #include <QAction>
@@ -142,6 +143,7 @@ class TForm1 : public toolkit::TForm {
     toolkit::TPageSetupDialog PageSetupDialog1{this};
 
   private:
+    // The control tree, in Unit1_controls.cpp.
     void buildToolBar();
     void buildInputSide();
     void buildProgramControl();

@@ -1,0 +1,24 @@
+// The captions that the control tree gives its controls and the handlers switch them between, in
+// one place: a handler tells a button's state by comparing its caption with these very texts.
+#pragma once
+
+#include <QString>
+
+namespace homophon::window::unit1 {
+
+// BitBtn5 switches the cleaned text between its five-letter groups and the plain text.
+inline const QString kGroupViewOff = QStringLiteral("Fünfer-Gruppen schalten");
+inline const QString kGroupViewOn = QStringLiteral("Blocktext");
+
+struct Direction {
+    QString panel;
+    QString caption;
+    bool cleansAndDraws;  // whether cleaning and key drawing are offered on switching to it
+};
+
+inline const Direction kDirections[] = {
+    {QStringLiteral("Verschlüsseln"), QStringLiteral("Encrypt"), true},
+    {QStringLiteral("Entschlüsseln"), QStringLiteral("Decrypt"), false},
+};
+
+}  // namespace homophon::window::unit1
