@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The solver's accuracy curve and speed on held-out text, with its baselines, and a plot.
 #   bench/solve/run.sh [TRIALS] [BUILD_DIR]      (TRIALS per length, default 200)
+# NO_BLANK_TRIALS and BASELINE_TRIALS give the runs without word gaps and the 4-gram hill climb
+# fewer trials (default TRIALS); LENGTHS and NO_BLANK_LENGTHS choose the lengths.
 # Writes bench/solve/results/*.tsv (one line per trial, seeds included), summary.txt and
 # accuracy.png. The held-out text comes from solver/model/build.sh (the Debian packages);
 # without it the script builds it first.
@@ -9,6 +11,8 @@ cd "$(dirname "$0")/../.."
 trials=${1:-200}
 build=${2:-build/default}
 threads=${THREADS:-8}
+no_blank_trials=${NO_BLANK_TRIALS:-$trials}
+baseline_trials=${BASELINE_TRIALS:-$trials}
 lengths=${LENGTHS:-100,150,200,250,300,400,600,1000}
 no_blank_lengths=${NO_BLANK_LENGTHS:-$lengths}
 out=bench/solve/results
@@ -18,17 +22,20 @@ model=solver/model/german.ngrams
 text=${HELDOUT:-$build/solver/model/heldout-prose.txt}
 [[ -f $text ]] || solver/model/build.sh "$build"
 
-run() {  # name, then the trial program's options
-    local name=$1
-    shift
-    "$bench" --model "$model" --text "$text" --trials "$trials" "$@" > "$out/$name.tsv"
+run() {  # name, trials, then the trial program's options
+    local name=$1 count=$2
+    shift 2
+    echo "$name: $count trials a length, from $(date -u +%H:%M:%S) UTC, load $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+    "$bench" --model "$model" --text "$text" --trials "$count" "$@" > "$out/$name.tsv"
 }
 
-run solver --groups "$lengths" --threads "$threads" --seconds 10 --seed 1
-run solver-no-blanks --groups "$no_blank_lengths" --threads "$threads" --seconds 10 --seed 2 --no-blanks
-run random --groups "$lengths" --method random --seed 1
-run frequency --groups "$lengths" --method frequency --seed 1
-run hill4 --groups "$lengths" --method hill4 --threads "$threads" --seconds 2 --seed 1
+run solver "$trials" --groups "$lengths" --threads "$threads" --seconds 10 --seed 1
+run solver-no-blanks "$no_blank_trials" --groups "$no_blank_lengths" --threads "$threads" \
+    --seconds 10 --seed 2 --no-blanks
+run random "$trials" --groups "$lengths" --method random --seed 1
+run frequency "$trials" --groups "$lengths" --method frequency --seed 1
+run hill4 "$baseline_trials" --groups "$lengths" --method hill4 --threads "$threads" --seconds 2 --seed 1
+echo "done at $(date -u +%H:%M:%S) UTC, load $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
 # Speed: a fixed budget of 16 restarts on 1, 2, 4 and 8 threads, three texts a length.
 for t in 1 2 4 8; do
@@ -71,7 +78,7 @@ awk -F'\t' 'NR > 1 {print > "'"$out"'/plot-" $1 ".dat"}' "$out/summary.txt"
 gnuplot <<GP
 set terminal pngcairo size 900,560 font "Liberation Sans,11"
 set output "$out/accuracy.png"
-set title "Symbol accuracy against ciphertext length (held-out German text, $trials trials a length)"
+set title "Symbol accuracy against length (held-out German prose; trials a length: $trials, --no-blanks $no_blank_trials, hill climb $baseline_trials)"
 set xlabel "code groups"
 set ylabel "symbol accuracy, median (%)"
 set yrange [0:102]
