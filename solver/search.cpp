@@ -277,9 +277,9 @@ Schedule scheduleFor(const Problem& problem) {
     // A swap in a longer text changes more 5-grams, so the temperature grows with the length;
     // a longer text also needs fewer moves, each of which costs more. Without the word gap fixed
     // the search has two more codes to place and a landscape without its landmarks: four times
-    // the moves (at 400 symbols without gaps, a quarter of the restarts at the shorter length
-    // missed the true key's score after 10 s). Tuned on development text, never on the
-    // held-out part.
+    // the moves (at 400 symbols without gaps, a quarter of the development trials with the
+    // shorter runs missed the true key's score after 10 s). Tuned on development text, never on
+    // the held-out part.
     const double symbols = double(std::max<std::size_t>(problem.length(), 1));
     const double longer = problem.gapPinned() ? 1 : 4;
     return {.moves = static_cast<std::size_t>(std::clamp(2e8 / symbols, 1.5e5, 1e6) * longer),
