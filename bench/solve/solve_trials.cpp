@@ -4,12 +4,14 @@
 //   method  groups  trial  seed  accuracy  seconds  restarts  evaluations  threads  stop  gap
 // where gap is the found key's score less the true key's (nats; above zero the model prefers a
 // wrong text, below zero the search missed the truth's better score). With --show the true and
-// the found text of every trial go to standard error.
+// the found text of every trial go to standard error. The method truth-climb is no attack: it
+// starts from the true key, to show where the model itself leads away from the truth.
 //
 //   homophon-bench-solve --model FILE --text FILE --groups 200,400 --trials N [--seed S]
 //       [--threads T] [--restarts R | --seconds S] [--no-blanks] [--no-periods]
-//       [--method solver|random|frequency|hill4] [--show]
+//       [--method solver|random|frequency|hill4|truth-climb] [--show]
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -240,6 +242,14 @@ int main(int argc, char* argv[]) {
                     found = plaintextOf(problem, randomAssignment(problem, state.Random));
                 } else if (settings.method == "frequency") {
                     found = plaintextOf(problem, frequencyAssignment(problem, counts));
+                } else if (settings.method == "truth-climb") {
+                    // Not an attack but the model's ceiling: the climb from the true key ends on
+                    // the best-scoring key beside the truth. What that key gets wrong, a search
+                    // for the best score gets wrong too, however well it searches.
+                    const std::atomic<bool> never{false};
+                    const SearchResult climbed = anneal(problem, assignmentOf(state.KeyCodes),
+                                                        Schedule{}, state.Random, never);
+                    found = plaintextOf(problem, climbed.assignment);
                 } else {
                     SolveOptions options{
                         .threads = settings.threads,
