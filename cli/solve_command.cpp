@@ -103,6 +103,11 @@ QByteArray modelBytes(const QCommandLineParser& parser) {
     return file.readAll();
 }
 
+// "1 thread", "2 threads": a count with its noun, in the singular for one.
+QString counted(std::uint64_t count, const char* noun) {
+    return QString("%1 %2%3").arg(count).arg(noun).arg(count == 1 ? "" : "s");
+}
+
 QString preview(const std::string& plaintext) {
     return QString::fromLatin1(plaintext.substr(0, kPreviewLength));
 }
@@ -133,14 +138,12 @@ QString reasonText(solver::StopReason reason) {
 }
 
 QString summaryLine(const SolveResult& r, std::size_t groups) {
-    return QString(
-               "solved %1 code groups in %2 s (%3): %4 restarts on %5 threads, score %6, "
-               "agreement %7")
-        .arg(groups)
+    return QString("solved %1 in %2 s (%3): %4 on %5, score %6, agreement %7")
+        .arg(counted(groups, "code group"))
         .arg(r.elapsedSeconds, 0, 'f', 2)
         .arg(reasonText(r.reason))
-        .arg(r.restarts)
-        .arg(r.threads)
+        .arg(counted(r.restarts, "restart"))
+        .arg(counted(r.threads, "thread"))
         .arg(r.score, 0, 'f', 1)
         .arg(r.agreement);
 }
@@ -210,8 +213,11 @@ int solve(const QCommandLineParser& parser) {
         throw CliError(verdict.toStdString());
     }
     if (ciphertext.skippedGroups > 0) {
-        printMessage(QString("%1 groups are not two digits and were skipped (the first: %2)")
-                         .arg(ciphertext.skippedGroups)
+        const bool one = ciphertext.skippedGroups == 1;
+        printMessage(QString("%1 %2 not two digits and %3 skipped (the first: %4)")
+                         .arg(counted(ciphertext.skippedGroups, "group"))
+                         .arg(one ? "is" : "are")
+                         .arg(one ? "was" : "were")
                          .arg(quoted(QString::fromLatin1(ciphertext.firstSkipped))));
     }
     if (!verdict.isEmpty()) {

@@ -393,7 +393,7 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
     QFile keyFile(recovered);
     ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(homophon::parseKeySet(keyFile.readLine().toStdString()).codes.has_value());
-    EXPECT_NE(solve.err.find("homophon-cli: 1 groups are not two digits and were skipped (the "
+    EXPECT_NE(solve.err.find("homophon-cli: 1 group is not two digits and was skipped (the "
                              "first: \"xy\")\n"),
               std::string::npos)
         << solve.err;
@@ -406,6 +406,9 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
     EXPECT_EQ(shortSolve.exitCode, 0);
     EXPECT_EQ(shortSolve.out.size(), 101U);
     EXPECT_EQ(shortSolve.err.rfind("homophon-cli: warning: only 100 code groups; below 150", 0), 0U)
+        << shortSolve.err;
+    EXPECT_NE(shortSolve.err.find("(restart budget spent): 1 restart on 1 thread, score"),
+              std::string::npos)
         << shortSolve.err;
 }
 
