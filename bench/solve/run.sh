@@ -93,7 +93,7 @@ set ylabel "symbol accuracy, median (%)"
 set yrange [0:102]
 set key bottom right
 set grid
-plot "$out/plot-truth-climb.dat" using 2:4 with lines lw 1 dt 3 lc rgb "gray40" title "model's ceiling (climb from the true key)", \
+plot "$out/plot-truth-climb.dat" using 2:4 with lines lw 2 dt 3 lc rgb "black" title "model's ceiling (median, climb from the true key)", \
      "$out/plot-solver.dat" using 2:4 with linespoints lw 2 title "solver, word gaps", \
      "$out/plot-solver.dat" using 2:5 with lines dt 2 title "solver, 10th percentile", \
      "$out/plot-solver-no-blanks.dat" using 2:4 with linespoints lw 2 title "solver, --no-blanks", \
