@@ -244,8 +244,8 @@ int main(int argc, char* argv[]) {
                     found = plaintextOf(problem, frequencyAssignment(problem, counts));
                 } else if (settings.method == "truth-climb") {
                     // Not an attack but the model's ceiling: the climb from the true key ends on
-                    // the best-scoring key beside the truth. What that key gets wrong, a search
-                    // for the best score gets wrong too, however well it searches.
+                    // a key beside the truth that scores at least as well and that no single swap
+                    // improves. A search for the best score never prefers the truth to it.
                     const std::atomic<bool> never{false};
                     const SearchResult climbed = anneal(problem, assignmentOf(state.KeyCodes),
                                                         Schedule{}, state.Random, never);
