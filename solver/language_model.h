@@ -72,8 +72,7 @@ class LanguageModel {
   public:
     // Estimates the model from 5-gram counts: interpolated Kneser-Ney with Chen and Goodman's
     // three discounts per order (for counts 1, 2 and more) from the counts of counts; the lower
-    // orders use continuation counts. Symbols that
-    // never occur in the counts are impossible.
+    // orders use continuation counts. Symbols that never occur in the counts are impossible.
     // With `order` 1 to 4 the table holds that order's estimates and ignores the symbols of a
     // window before them (a smoother landscape for the search's first phase, and baselines).
     explicit LanguageModel(std::span<const FiveGramCounts::Entry> counts, std::size_t order = 5);
