@@ -1,7 +1,7 @@
 // Program entry: one window, whose closing ends the program.
 #include <QApplication>
 
-#include "window/Unit1.h"
+#include "window/form/Unit1.h"
 #include "window/toolkit/translations.h"
 
 int main(int argc, char* argv[]) {

@@ -23,8 +23,8 @@
 
 #include "cipher/state.h"
 #include "german_text.h"
-#include "window/Unit1.h"
-#include "window/analysiswindow.h"
+#include "window/analysis/analysiswindow.h"
+#include "window/form/Unit1.h"
 #include "window/toolkit/dialogs.h"
 
 using homophon::window::TForm1;

@@ -16,7 +16,7 @@
 #include "cipher/cleaning.h"
 #include "cipher/statistics.h"
 #include "form_driver.h"
-#include "window/analysiswindow.h"
+#include "window/analysis/analysiswindow.h"
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
 

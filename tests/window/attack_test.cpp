@@ -15,8 +15,8 @@
 #include "cipher/keyset.h"
 #include "form_driver.h"
 #include "solver/ciphertext.h"
-#include "window/attackwindow.h"
-#include "window/sampletext.h"
+#include "window/attack/attackwindow.h"
+#include "window/form/sampletext.h"
 
 namespace homophon::test {
 namespace {

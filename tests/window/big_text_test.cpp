@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "form_driver.h"
-#include "window/sampletext.h"
+#include "window/form/sampletext.h"
 #include "window/toolkit/encoding.h"
 
 namespace homophon::test {

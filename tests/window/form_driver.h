@@ -19,7 +19,7 @@ class QPlainTextEdit;
 #include <vector>
 
 #include "cipher/state.h"
-#include "window/Unit1.h"
+#include "window/form/Unit1.h"
 #include "window/toolkit/memo.h"
 
 // Readable Qt values in failure messages.

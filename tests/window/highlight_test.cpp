@@ -10,7 +10,7 @@
 
 #include "cipher/alphabet.h"
 #include "form_driver.h"
-#include "window/codehighlight.h"
+#include "window/form/codehighlight.h"
 
 namespace homophon::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "cipher/alphabet.h"
 #include "cipher/decryption.h"
 #include "form_driver.h"
-#include "window/printout.h"
+#include "window/form/printout.h"
 #include "window/toolkit/dialogs.h"
 
 namespace homophon::test {

@@ -1,5 +1,5 @@
 // TForm1's start and its handlers; the control tree they work on is built in Unit1_controls.cpp.
-#include "window/Unit1.h"
+#include "window/form/Unit1.h"
 
 #include <QMenuBar>
 #include <QRect>
@@ -11,12 +11,12 @@
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
-#include "window/Unit1_captions.h"
-#include "window/analysiswindow.h"
+#include "window/analysis/analysiswindow.h"
 #include "window/app_icon.h"
-#include "window/attackwindow.h"
-#include "window/codehighlight.h"
-#include "window/printout.h"
+#include "window/attack/attackwindow.h"
+#include "window/form/Unit1_captions.h"
+#include "window/form/codehighlight.h"
+#include "window/form/printout.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/hints.h"
 #include "window/toolkit/savefile.h"

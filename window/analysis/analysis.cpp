@@ -1,4 +1,4 @@
-#include "window/analysis.h"
+#include "window/analysis/analysis.h"
 
 #include "cipher/decryption.h"
 #include "window/toolkit/encoding.h"

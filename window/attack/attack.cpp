@@ -1,4 +1,4 @@
-#include "window/attack.h"
+#include "window/attack/attack.h"
 
 #include <QFile>
 

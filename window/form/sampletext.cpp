@@ -1,4 +1,4 @@
-#include "window/sampletext.h"
+#include "window/form/sampletext.h"
 
 #include <QString>
 

@@ -16,7 +16,7 @@
 
 #include "cipher/state.h"
 #include "solver/ciphertext.h"
-#include "window/attack.h"
+#include "window/attack/attack.h"
 #include "window/toolkit/linechart.h"
 
 namespace homophon::window {

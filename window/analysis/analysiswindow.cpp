@@ -1,4 +1,4 @@
-#include "window/analysiswindow.h"
+#include "window/analysis/analysiswindow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,7 +15,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "window/Unit1.h"
+#include "window/form/Unit1.h"
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/handlers.h"

@@ -1,4 +1,4 @@
-#include "window/keygrid.h"
+#include "window/form/keygrid.h"
 
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/style.h"

@@ -1,6 +1,6 @@
 // TForm1's control tree: every control at its place with its caption, the menus, the tab order
 // and the wiring of the controls' events to the handlers, which live in Unit1.cpp.
-#include "window/Unit1.h"
+#include "window/form/Unit1.h"
 
 #include <QKeySequence>
 #include <QMenuBar>
@@ -9,8 +9,8 @@
 
 #include <utility>
 
-#include "window/Unit1_captions.h"
-#include "window/sampletext.h"
+#include "window/form/Unit1_captions.h"
+#include "window/form/sampletext.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/hints.h"
 #include "window/toolkit/style.h"

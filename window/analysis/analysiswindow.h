@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-#include "window/analysis.h"
+#include "window/analysis/analysis.h"
 
 class QComboBox;
 class QLabel;

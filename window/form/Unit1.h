@@ -11,7 +11,7 @@
 #include <string>
 
 #include "cipher/state.h"
-#include "window/keygrid.h"
+#include "window/form/keygrid.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/choices.h"
 #include "window/toolkit/controls.h"

@@ -1,4 +1,4 @@
-#include "window/codehighlight.h"
+#include "window/form/codehighlight.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "cipher/statistics.h"
-#include "window/Unit1.h"
-#include "window/keygrid.h"
+#include "window/form/Unit1.h"
+#include "window/form/keygrid.h"
 #include "window/toolkit/encoding.h"
 
 namespace homophon::window {

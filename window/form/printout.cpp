@@ -1,4 +1,4 @@
-#include "window/printout.h"
+#include "window/form/printout.h"
 
 #include <QPrinter>
 #include <QTextBlockFormat>

@@ -1,4 +1,4 @@
-#include "window/attackwindow.h"
+#include "window/attack/attackwindow.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "cipher/keyset.h"
-#include "window/Unit1.h"
+#include "window/form/Unit1.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/style.h"
 
