@@ -49,7 +49,6 @@ class CodeHighlighter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    toolkit::TMemo* cipherArea() const;
     // The index of the area's text, built first when it is stale.
     GroupIndex& indexOf(toolkit::TMemo* area);
     // The index as it is, stale or not.
