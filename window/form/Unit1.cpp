@@ -203,7 +203,7 @@ void TForm1::BitBtn8Click() {
 
 void TForm1::RadioGroup1Click() {
     clearTextAreas();
-    // The key-set area is empty now: no key set is there for the new direction.
+    // The key-set area is empty now: no key set is there for the new road.
     StatusBar1->SetPanelText(kKeySetPanel, yesNo(false));
     showRoad();
 }

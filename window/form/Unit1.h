@@ -173,7 +173,7 @@ class TForm1 : public toolkit::TForm {
     void showOptionRow(const toolkit::TCheckBox* option, char symbol, int panel);
     void showCount(toolkit::TEdit* edit, int panel, std::size_t count);
     void clearTextAreas();
-    // Back to the start of the chosen direction, with the text areas emptied.
+    // Back to the start of the chosen road, with the text areas emptied.
     void resetWorkflow();
 
     // Saves the key-set area: to the file it was last saved to, or where the user chooses.
