@@ -11,9 +11,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.homophon.Homophon"));
     homophon::toolkit::useQtTexts(QLocale(QLocale::German, QLocale::Germany));
     homophon::window::TForm1 form;
-    homophon::window::Form1 = &form;
     form.show();
-    const int status = QApplication::exec();
-    homophon::window::Form1 = nullptr;
-    return status;
+    return QApplication::exec();
 }

@@ -15,8 +15,17 @@
 #include "cipher/keyset.h"
 #include "form_driver.h"
 #include "solver/ciphertext.h"
+#include "window/attack/attack.h"
 #include "window/attack/attackwindow.h"
 #include "window/form/sampletext.h"
+
+// The language model built into the window, as a Qt resource of its own.
+inline void dropBuiltInModel() {
+    Q_CLEANUP_RESOURCE(window_language_model);
+}
+inline void restoreBuiltInModel() {
+    Q_INIT_RESOURCE(window_language_model);
+}
 
 namespace homophon::test {
 namespace {
@@ -215,6 +224,46 @@ TEST_F(Attack, TakingTheKeySetOverLetsTheDecryptionRoadDecryptToTheRecoveredText
     ui.clickAll({"BitBtn9", "BitBtn8"});
     EXPECT_EQ(ui.memoText("Memo3"), plaintextShown());
     EXPECT_EQ(ui.memoText("Memo3"), cleaned);
+    EXPECT_TRUE(errors.empty());
+}
+
+// Left as it opens, the window ends a search by the stop rule: restarts that agree, or the time
+// limit at the latest; either way with a whole key.
+TEST_F(Attack, EndsByTheStopRuleWhenNoRestartsAreGiven) {
+    const std::string cleaned = encryptPartOfTheSample();
+    AttackWindow& attack = openAttack();
+    EXPECT_EQ(ui.get<QSpinBox>("RestartsBox").text(), "Stoppregel");
+    setNumber("SeedBox", 7);
+    ui.click("StartButton");
+    waitUntilDone(attack);
+    const QString state = ui.text("StateLabel");
+    EXPECT_TRUE(state == "Fertig: mehrere Neustarts fanden denselben Klartext." ||
+                state == "Fertig: das Zeitlimit von 10 s ist erreicht.")
+        << state.toStdString();
+    EXPECT_EQ(plaintextShown().size(), cleaned.size());
+    EXPECT_TRUE(ui.text("RightLabel").contains("% der Zeichen"));
+}
+
+TEST_F(Attack, SaysSoWhenTheModelCannotBeLoaded) {
+    // The variant with gaps and stops is loaded now, so the one without stops is loaded anew
+    // from the resource, which is gone then.
+    (void)window::builtInModel({});
+    ui.clickAll({"RadioGroup1Item1", "CheckBox2"});
+    ui.paste("Memo1", QString::fromStdString(countingCiphertext(170, 0)));
+    AttackWindow& attack = openAttack();
+    setSeededBudget(2);
+    dropBuiltInModel();
+    const struct Restore {
+        ~Restore() { restoreBuiltInModel(); }
+    } restore;
+    ui.click("StartButton");
+    waitUntilDone(attack);
+    EXPECT_TRUE(ui.text("StateLabel").startsWith("Das Sprachmodell ließ sich nicht laden: "))
+        << ui.text("StateLabel").toStdString();
+    EXPECT_EQ(ui.text("RestartsLabel"), "–");
+    EXPECT_TRUE(plaintextShown().empty());
+    EXPECT_TRUE(ui.get("StartButton").isEnabled());
+    EXPECT_FALSE(ui.get("TakeOverButton").isEnabled());
     EXPECT_TRUE(errors.empty());
 }
 

@@ -7,25 +7,29 @@ namespace homophon::window {
 
 namespace {
 
-void tallyPlaintext(const AnalysisTexts& texts, SymbolTally& tally) {
-    if (texts.plainIsCleaned) {
+void tallyPlaintext(const Sides& sides, SymbolTally& tally) {
+    if (sides.plainIsCleaned) {
         // The tally passes over the blanks between blocks and the marks of unmatched groups.
-        tally.append(toolkit::toWindows1252(texts.plain));
+        tally.append(toolkit::toWindows1252(sides.plain));
     } else {
-        tally.append(cleanedText(toolkit::toWindows1252(texts.plain), texts.cleaning));
+        tally.append(cleanedText(toolkit::toWindows1252(sides.plain), sides.cleaning));
     }
+}
+
+// A share as the exports write it: enough digits to add up again, a point for the decimals.
+QString shareField(double share) {
+    return QString::number(share, 'g', 10);
 }
 
 }  // namespace
 
-Analysis analyse(const AnalysisTexts& texts) {
+Analysis analyse(const Sides& sides) {
     Analysis analysis;
-    tallyPlaintext(texts, analysis.symbols);
-    analysis.codes.append(toolkit::toWindows1252(texts.cipher));
-    const KeyCellArray cells = keyCellsFromText(toolkit::toWindows1252(texts.keySet));
+    tallyPlaintext(sides, analysis.symbols);
+    analysis.codes.append(toolkit::toWindows1252(sides.cipher));
+    const KeyCellArray cells = keyCellsFromText(toolkit::toWindows1252(sides.keySet));
     analysis.slotOfCode = slotsOfCodes(cells);
-    analysis.spreads = spreadOverCodes(analysis.codes, cells);
-    for (const SymbolSpread& spread : analysis.spreads) {
+    for (const SymbolSpread& spread : spreadOverCodes(analysis.codes, cells)) {
         for (const CodeShare& code : spread.codes) {
             analysis.expectedShare[code.code] = code.expectedShare;
         }
@@ -36,6 +40,36 @@ Analysis analyse(const AnalysisTexts& texts) {
 char symbolOfCode(const Analysis& analysis, std::size_t code) {
     const std::uint8_t slot = analysis.slotOfCode[code];
     return slot == kNoSlot ? '\0' : symbolOfSlot(slot);
+}
+
+QString symbolCsv(const Analysis& analysis) {
+    const SymbolTally& tally = analysis.symbols;
+    const Count length = tally.figures().length;
+    QString text = QStringLiteral("symbol,count,share\n");
+    for (std::size_t k = 0; k < kSymbolCount; ++k) {
+        const Count n = tally.counts()[k];
+        text += QStringLiteral("%1,%2,%3\n")
+                    .arg(QLatin1Char(kAlphabet[k]))
+                    .arg(n)
+                    .arg(shareField(shareOf(n, length)));
+    }
+    return text;
+}
+
+QString codeCsv(const Analysis& analysis) {
+    const CodeTally& tally = analysis.codes;
+    const Count length = tally.figures().length;
+    QString text = QStringLiteral("code,symbol,count,share,expected_share\n");
+    for (std::size_t code = 0; code < kCodeCount; ++code) {
+        const Count n = tally.counts()[code];
+        const char symbol = symbolOfCode(analysis, code);
+        text += QStringLiteral("%1,%2,%3,%4,%5\n")
+                    .arg(QString::fromStdString(TwoDigitCode(static_cast<unsigned>(code))),
+                         symbol == '\0' ? QString() : QString(QLatin1Char(symbol)))
+                    .arg(n)
+                    .arg(shareField(shareOf(n, length)), shareField(analysis.expectedShare[code]));
+    }
+    return text;
 }
 
 }  // namespace homophon::window

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextStream>
@@ -15,14 +14,16 @@
 #include <numeric>
 #include <string_view>
 
-#include "window/form/Unit1.h"
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/numbers.h"
 #include "window/toolkit/savefile.h"
 
 namespace homophon::window {
 namespace {
+
+using toolkit::germanNumber;
 
 // The normalised index of coincidence of German prose cleaned by our rules, with or without
 // word gaps (the letters alone: about 0.076 for a pair, times 28), and that of a flat text.
@@ -34,12 +35,8 @@ constexpr int kPauseMs = 120;
 
 const QSize kPictureSize(1200, 700);
 
-QString decimal(double value, int digits) {
-    return QLocale(QLocale::German).toString(value, 'f', digits);
-}
-
 QString percent(double share) {
-    return decimal(100 * share, 2) + QStringLiteral(" %");
+    return germanNumber(100 * share, 2) + QStringLiteral(" %");
 }
 
 // One colour per symbol, neighbours in the alphabet far apart in hue.
@@ -69,15 +66,16 @@ QString figuresText(const FrequencyFigures& f, std::size_t alphabet, const QStri
 void showIc(toolkit::TScale* scale, const FrequencyFigures& f) {
     scale->SetScale(std::max(3.0, f.icNormalized * 1.1),
                     {{kFlatIc, QStringLiteral("flach")}, {kGermanIc, QStringLiteral("Deutsch")}});
-    scale->SetValue(f.icNormalized, QStringLiteral("Koinzidenzindex normiert: %1 (roh %2)")
-                                        .arg(decimal(f.icNormalized, 3), decimal(f.ic, 5)));
+    scale->SetValue(f.icNormalized,
+                    QStringLiteral("Koinzidenzindex normiert: %1 (roh %2)")
+                        .arg(germanNumber(f.icNormalized, 3), germanNumber(f.ic, 5)));
 }
 
 void showEntropy(toolkit::TScale* scale, const FrequencyFigures& f) {
     scale->SetScale(f.entropyMaxBits, {{f.entropyMaxBits, QStringLiteral("Maximum")}});
     scale->SetValue(f.entropyBits,
                     QStringLiteral("Entropie: %1 bit von höchstens %2 bit")
-                        .arg(decimal(f.entropyBits, 3), decimal(f.entropyMaxBits, 3)));
+                        .arg(germanNumber(f.entropyBits, 3), germanNumber(f.entropyMaxBits, 3)));
 }
 
 // The pair counts as shares of all pairs, row by row.
@@ -106,8 +104,8 @@ void writeCsv(const QString& fileName, const QString& text) {
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(TForm1& form)
-    : QWidget(&form, Qt::Window), form_(form), analysis_(std::make_unique<Analysis>()) {
+AnalysisWindow::AnalysisWindow(Face& face, QWidget* parent)
+    : QWidget(parent, Qt::Window), face_(face), analysis_(std::make_unique<Analysis>()) {
     setObjectName(QStringLiteral("AnalysisWindow"));
     setWindowTitle(QStringLiteral("Häufigkeitsanalyse"));
     resize(1280, 760);
@@ -140,7 +138,7 @@ AnalysisWindow::AnalysisWindow(TForm1& form)
     connect(&pause_, &QTimer::timeout, this, &AnalysisWindow::startUpdate);
     connect(&watcher_, &QFutureWatcher<Analysis>::finished, this, &AnalysisWindow::updateFinished);
     connect(SortBox, &QComboBox::currentIndexChanged, this, [this] { showSymbols(); });
-    followForm();
+    connect(&face_, &Face::changed, this, &AnalysisWindow::scheduleUpdate);
     setBusy(false);
     showAnalysis();
 }
@@ -180,22 +178,20 @@ void AnalysisWindow::buildFrequencyPage(QWidget* page) {
     grid->setRowStretch(0, 1);
 
     const auto buttons = [&](int at, const char* pictureName, const char* csvName,
-                             toolkit::TPicture* chart, auto saveNumbers) {
+                             toolkit::TPicture* chart, QString (*csv)(const Analysis&)) {
         auto* row = new QHBoxLayout;
         QPushButton* picture = exportButton(pictureName, QStringLiteral("Diagramm speichern …"));
         connect(picture, &QPushButton::clicked, this, [this, chart] { savePicture(*chart); });
-        QPushButton* csv = exportButton(csvName, QStringLiteral("Zahlen als CSV …"));
-        connect(csv, &QPushButton::clicked, this, [this, saveNumbers] {
-            toolkit::runHandler([this, saveNumbers] { (this->*saveNumbers)(); });
-        });
+        QPushButton* csvButton = exportButton(csvName, QStringLiteral("Zahlen als CSV …"));
+        connect(csvButton, &QPushButton::clicked, this,
+                [this, csv] { toolkit::runHandler([this, csv] { saveNumbers(csv); }); });
         row->addWidget(picture);
-        row->addWidget(csv);
+        row->addWidget(csvButton);
         row->addStretch();
         grid->addLayout(row, 4, at);
     };
-    buttons(0, "SymbolChartExport", "SymbolCsvExport", SymbolChart,
-            &AnalysisWindow::saveSymbolNumbers);
-    buttons(1, "CodeChartExport", "CodeCsvExport", CodeChart, &AnalysisWindow::saveCodeNumbers);
+    buttons(0, "SymbolChartExport", "SymbolCsvExport", SymbolChart, &symbolCsv);
+    buttons(1, "CodeChartExport", "CodeCsvExport", CodeChart, &codeCsv);
 }
 
 void AnalysisWindow::buildPairPage(QWidget* page) {
@@ -223,20 +219,6 @@ QPushButton* AnalysisWindow::exportButton(const char* name, const QString& capti
     return button;
 }
 
-void AnalysisWindow::followForm() {
-    const std::array<toolkit::TMemo*, 3> memos = {form_.Memo1, form_.Memo2, form_.Memo3};
-    for (std::size_t i = 0; i < memos.size(); ++i) {
-        connect(memos[i], &QPlainTextEdit::textChanged, this, [this, i] {
-            areas_[i].changed = true;
-            scheduleUpdate();
-        });
-    }
-    for (QAbstractButton* option : {static_cast<QAbstractButton*>(form_.CheckBox1),
-                                    static_cast<QAbstractButton*>(form_.CheckBox2)}) {
-        connect(option, &QAbstractButton::toggled, this, &AnalysisWindow::scheduleUpdate);
-    }
-}
-
 bool AnalysisWindow::Busy() const {
     return pause_.isActive() || computing_ || (stale_ && isVisible());
 }
@@ -256,28 +238,6 @@ void AnalysisWindow::scheduleUpdate() {
     }
 }
 
-const QString& AnalysisWindow::textOf(toolkit::TMemo* area) const {
-    const std::size_t i = area == form_.Memo1 ? 0 : area == form_.Memo2 ? 1 : 2;
-    if (areas_[i].changed) {
-        areas_[i] = {area->writtenText(), false};
-    }
-    return areas_[i].text;
-}
-
-AnalysisTexts AnalysisWindow::currentTexts() const {
-    AnalysisTexts texts;
-    const bool encrypting = form_.RadioGroup1->ItemIndex() == 0;
-    toolkit::TMemo* plain = encrypting ? form_.Memo1 : form_.Memo3;
-    toolkit::TMemo* cipher = encrypting ? form_.Memo3 : form_.Memo1;
-    texts.plain = textOf(plain);
-    texts.plainIsCleaned = !encrypting || form_.ShowsBlocks();
-    texts.cleaning = {.keepBlanks = form_.CheckBox1->Checked(),
-                      .keepPeriods = form_.CheckBox2->Checked()};
-    texts.cipher = textOf(cipher);
-    texts.keySet = textOf(form_.Memo2);
-    return texts;
-}
-
 void AnalysisWindow::startUpdate() {
     if (computing_) {
         changedMeanwhile_ = true;
@@ -286,7 +246,7 @@ void AnalysisWindow::startUpdate() {
     stale_ = false;
     computing_ = true;
     setBusy(true);
-    watcher_.setFuture(QtConcurrent::run([texts = currentTexts()] { return analyse(texts); }));
+    watcher_.setFuture(QtConcurrent::run([sides = face_.sides()] { return analyse(sides); }));
 }
 
 void AnalysisWindow::updateFinished() {
@@ -425,44 +385,12 @@ void AnalysisWindow::savePicture(const toolkit::TPicture& picture) {
     });
 }
 
-void AnalysisWindow::saveSymbolNumbers() {
+void AnalysisWindow::saveNumbers(QString (*csv)(const Analysis&)) {
     toolkit::TSaveDialog dialog(this);
     dialog.Filter = QStringLiteral("CSV-Dateien|*.csv");
-    if (!dialog.Execute()) {
-        return;
+    if (dialog.Execute()) {
+        writeCsv(dialog.FileName(), csv(*analysis_));
     }
-    const SymbolTally& tally = analysis_->symbols;
-    const Count length = tally.figures().length;
-    QString text = QStringLiteral("symbol,count,share\n");
-    for (std::size_t k = 0; k < kSymbolCount; ++k) {
-        const Count n = tally.counts()[k];
-        text += QStringLiteral("%1,%2,%3\n")
-                    .arg(symbolName(k))
-                    .arg(n)
-                    .arg(shareOf(n, length), 0, 'g', 10);
-    }
-    writeCsv(dialog.FileName(), text);
-}
-
-void AnalysisWindow::saveCodeNumbers() {
-    toolkit::TSaveDialog dialog(this);
-    dialog.Filter = QStringLiteral("CSV-Dateien|*.csv");
-    if (!dialog.Execute()) {
-        return;
-    }
-    const CodeTally& tally = analysis_->codes;
-    const Count length = tally.figures().length;
-    QString text = QStringLiteral("code,symbol,count,share,expected_share\n");
-    for (std::size_t code = 0; code < kCodeCount; ++code) {
-        const Count n = tally.counts()[code];
-        const char symbol = symbolOfCode(*analysis_, code);
-        text += QStringLiteral("%1,%2,%3,%4,%5\n")
-                    .arg(codeName(code), symbol == '\0' ? QString() : QString(QLatin1Char(symbol)))
-                    .arg(n)
-                    .arg(shareOf(n, length), 0, 'g', 10)
-                    .arg(analysis_->expectedShare[code], 0, 'g', 10);
-    }
-    writeCsv(dialog.FileName(), text);
 }
 
 }  // namespace homophon::window

@@ -8,17 +8,16 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 #include "window/analysis/analysis.h"
+#include "window/sides.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 
 namespace homophon::toolkit {
-class TMemo;
 class TBarChart;
 class THeatMap;
 class TPicture;
@@ -27,11 +26,11 @@ class TScale;
 
 namespace homophon::window {
 
-class TForm1;
 class AnalysisWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit AnalysisWindow(TForm1& form);
+    // A window of its own over the main window's `face`; `parent` owns it.
+    AnalysisWindow(Face& face, QWidget* parent);
     ~AnalysisWindow() override;
     AnalysisWindow(const AnalysisWindow&) = delete;
     AnalysisWindow& operator=(const AnalysisWindow&) = delete;
@@ -46,14 +45,11 @@ class AnalysisWindow : public QWidget {
     void buildFrequencyPage(QWidget* page);
     void buildPairPage(QWidget* page);
     QPushButton* exportButton(const char* name, const QString& caption);
-    void followForm();
 
     // A change in the main window: computes anew once the changes pause.
     void scheduleUpdate();
     void startUpdate();
     void updateFinished();
-    AnalysisTexts currentTexts() const;
-    const QString& textOf(toolkit::TMemo* area) const;
     void setBusy(bool busy);
 
     void showAnalysis();
@@ -62,10 +58,10 @@ class AnalysisWindow : public QWidget {
     void showPairs();
 
     void savePicture(const toolkit::TPicture& picture);
-    void saveSymbolNumbers();
-    void saveCodeNumbers();
+    // Asks for a file name and saves the numbers that `csv` makes of the analysis shown.
+    void saveNumbers(QString (*csv)(const Analysis&));
 
-    TForm1& form_;
+    Face& face_;
     std::unique_ptr<Analysis> analysis_;
     QFutureWatcher<Analysis> watcher_;
     QTimer pause_;
@@ -74,13 +70,6 @@ class AnalysisWindow : public QWidget {
     bool computing_ = false;
     bool changedMeanwhile_ = false;
     bool stale_ = true;  // the texts changed while the window was hidden
-    // Each area's written text as last read; an area is read again only after it changed, so
-    // that a step that changes one area does not copy the others.
-    struct AreaText {
-        QString text;
-        bool changed = true;
-    };
-    mutable std::array<AreaText, 3> areas_;
 
     QComboBox* SortBox = nullptr;
     QLabel* BusyLabel = nullptr;

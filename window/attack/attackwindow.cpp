@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -12,8 +11,11 @@
 #include <thread>
 
 #include "cipher/keyset.h"
-#include "window/form/Unit1.h"
+#include "window/app_icon.h"
+#include "window/toolkit/encoding.h"
+#include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/numbers.h"
 #include "window/toolkit/style.h"
 
 namespace homophon::window {
@@ -37,12 +39,9 @@ const QString kClimbCaption = QStringLiteral("Klartext des besten laufenden Neus
 const QColor kRight = toolkit::clGreen;
 const QColor kWrong = toolkit::clRed;
 
-QLocale german() {
-    return {QLocale::German, QLocale::Germany};
-}
-
-QString decimal(double value, int decimals = 1) {
-    return german().toString(value, 'f', decimals);
+// The figures' one decimal.
+QString decimal(double value) {
+    return toolkit::germanNumber(value, 1);
 }
 
 QString stateText(solver::StopReason reason) {
@@ -53,7 +52,7 @@ QString stateText(solver::StopReason reason) {
             return QStringLiteral("Fertig: alle Neustarts sind gelaufen.");
         case solver::StopReason::TimeLimit:
             return QStringLiteral("Fertig: das Zeitlimit von %1 s ist erreicht.")
-                .arg(decimal(kTimeLimit.count(), 0));
+                .arg(toolkit::germanNumber(kTimeLimit.count(), 0));
         case solver::StopReason::Cancelled:
             return QStringLiteral("Angehalten: gezeigt ist der beste Stand bis dahin.");
     }
@@ -119,15 +118,15 @@ QString verdictText(const solver::Ciphertext& ciphertext) {
     return {};
 }
 
-AttackWindow::AttackWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
+AttackWindow::AttackWindow(Face& face, QWidget* parent) : QWidget(parent, Qt::Window), face_(face) {
     setObjectName(QStringLiteral("AttackWindow"));
     setWindowTitle(QStringLiteral("Angriff"));
-    setWindowIcon(form.windowIcon());
+    setWindowIcon(applicationIcon());
     build();
     timer_.setInterval(kTickInterval);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     // The key can only be taken over on the decryption road, which the main window may leave.
-    connect(form_.RadioGroup1->Item(1), &QRadioButton::toggled, this, [this] { showButtons(); });
+    connect(&face_, &Face::changed, this, [this] { showButtons(); });
     showButtons();
 }
 
@@ -152,8 +151,8 @@ void AttackWindow::build() {
 
     auto* middle = new QHBoxLayout;
     auto* figures = new QFormLayout;
-    state_ = figure(figures, "StateLabel", QStringLiteral("Zustand:"), QString());
-    state_->setText(QStringLiteral("Bereit."));
+    runState_ = figure(figures, "StateLabel", QStringLiteral("Zustand:"), QString());
+    runState_->setText(QStringLiteral("Bereit."));
     elapsed_ = figure(figures, "ElapsedLabel", QStringLiteral("Laufzeit:"), QString());
     restartCount_ =
         figure(figures, "RestartsLabel", QStringLiteral("Neustarts:"),
@@ -175,7 +174,7 @@ void AttackWindow::build() {
     middle->addWidget(figureBox);
     chart_ = new toolkit::TLineChart(this);
     chart_->setObjectName(QStringLiteral("ScoreChart"));
-    chart_->setLocale(german());
+    chart_->setLocale(toolkit::germanLocale());
     chart_->SetTitle(QStringLiteral("Bester Wert über der Zeit"));
     chart_->SetAxisTitles(QStringLiteral("Sekunden"), QStringLiteral("Wert"));
     middle->addWidget(chart_, 1);
@@ -206,7 +205,7 @@ void AttackWindow::buildOptions(QWidget* parent) {
         numberBox("RestartsBox", 0, 1000000, 0, QStringLiteral("Stoppregel"),
                   QStringLiteral("Genau so viele Neustarts; \"Stoppregel\": bis mehrere Neustarts "
                                  "übereinstimmen, höchstens %1 s")
-                      .arg(decimal(kTimeLimit.count(), 0)));
+                      .arg(toolkit::germanNumber(kTimeLimit.count(), 0)));
     seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
                       QStringLiteral("Mit Startwert, Neustarts und Threads fest kommt bei jedem "
                                      "Lauf dasselbe heraus"));
@@ -238,41 +237,36 @@ void AttackWindow::buildOptions(QWidget* parent) {
     row->addWidget(takeOver_);
 }
 
-bool AttackWindow::mainWindowDecrypts() const {
-    return form_.RadioGroup1->ItemIndex() == 1;
-}
-
 AttackWindow::Source AttackWindow::readSource() const {
+    const Sides sides = face_.sides();
     Source source;
-    source.decryptionRoad = mainWindowDecrypts();
-    // Encryption writes its ciphertext into the output area; decryption reads it from the input.
-    const toolkit::TMemo* area = source.decryptionRoad ? form_.Memo1 : form_.Memo3;
-    source.ciphertext = solver::readCiphertext(area->Text());
-    if (!source.decryptionRoad) {
-        source.trueKey = parseKeySet(form_.Memo2->Text()).codes;
+    source.road = sides.road;
+    source.ciphertext = solver::readCiphertext(toolkit::toWindows1252(sides.cipher));
+    if (sides.road == Road::Encryption) {
+        source.trueKey = parseKeySet(toolkit::toWindows1252(sides.keySet)).codes;
     }
-    source.cleaning = {.keepBlanks = form_.CheckBox1->Checked(),
-                       .keepPeriods = form_.CheckBox2->Checked()};
+    source.cleaning = sides.cleaning;
     return source;
 }
 
 void AttackWindow::showSource(const Source& source) {
-    const QString area = source.decryptionRoad ? QStringLiteral("Eingabefeld (Entschlüsseln)")
-                                               : QStringLiteral("Ausgabefeld (Verschlüsseln)");
+    const QString area = source.road == Road::Decryption
+                             ? QStringLiteral("Eingabefeld (Entschlüsseln)")
+                             : QStringLiteral("Ausgabefeld (Verschlüsseln)");
     const QString truth =
         source.trueKey ? QStringLiteral(
                              "Der wahre Keysatz steht im Keysatzfeld: jedes Zeichen "
                              "zeigt sich grün (richtig) oder rot (falsch).")
                        : QStringLiteral("Ohne wahren Keysatz zeigt nur der Wert den Fortschritt.");
-    const auto yesNo = [](bool kept) {
+    const auto withOrWithout = [](bool kept) {
         return kept ? QStringLiteral("mit") : QStringLiteral("ohne");
     };
-    source_->setText(
-        QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3 Sprachmodell: "
-                       "Klartext %4 Leerzeichen, %5 Punkte.")
-            .arg(area)
-            .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
-            .arg(truth, yesNo(source.cleaning.keepBlanks), yesNo(source.cleaning.keepPeriods)));
+    source_->setText(QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3 Sprachmodell: "
+                                    "Klartext %4 Leerzeichen, %5 Punkte.")
+                         .arg(area)
+                         .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
+                         .arg(truth, withOrWithout(source.cleaning.keepBlanks),
+                              withOrWithout(source.cleaning.keepPeriods)));
     QStringList messages;
     const solver::Ciphertext& read = source.ciphertext;
     const QString firstSkipped = QString::fromLatin1(read.firstSkipped);
@@ -319,7 +313,7 @@ void AttackWindow::StartClick() {
     const Source source = readSource();
     showSource(source);
     if (solver::verdictFor(source.ciphertext) == solver::Verdict::Refused) {
-        state_->setText(QStringLiteral("Nicht gestartet."));
+        runState_->setText(QStringLiteral("Nicht gestartet."));
         return;
     }
     run_.reset();
@@ -331,7 +325,7 @@ void AttackWindow::StartClick() {
     for (QLabel* label : {elapsed_, restartCount_, rate_, score_, agreement_, right_}) {
         label->setText(QStringLiteral("–"));
     }
-    state_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
+    runState_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
     run_ = std::make_unique<AttackRun>(source.ciphertext, source.cleaning, solveOptions());
     shownFinished_ = false;
     timer_.start();
@@ -343,7 +337,7 @@ void AttackWindow::StopClick() {
         return;
     }
     run_->stop();
-    state_->setText(QStringLiteral("Hält an ..."));
+    runState_->setText(QStringLiteral("Hält an ..."));
     showButtons();
 }
 
@@ -351,7 +345,7 @@ void AttackWindow::TakeOverClick() {
     if (!takeOver_->isEnabled()) {
         return;
     }
-    form_.Memo2->SetText(keySetText(*bestKey_));
+    face_.writeKeySet(keySetText(*bestKey_));
     message_->setText(
         QStringLiteral("Der gefundene Keysatz steht jetzt im Keysatzfeld: weiter "
                        "mit \"Keysatz von Datei geladen\" und \"Decrypt\"."));
@@ -366,7 +360,7 @@ void AttackWindow::tick() {
     if (const auto progress = run_->progress()) {
         showProgress(*progress);
         if (!done && !run_->stopRequested()) {
-            state_->setText(QStringLiteral("Läuft ..."));
+            runState_->setText(QStringLiteral("Läuft ..."));
         }
     }
     if (done) {
@@ -395,9 +389,9 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     // emerges before the eyes; once the search ends, the best finished key is the answer.
     plaintextCaption_->setText(progress.climb ? kClimbCaption : kBestCaption);
     if (progress.climb) {
-        showPlaintextOnce(progress.climb->plaintext, progress.climb->key);
+        showPlaintext(progress.climb->plaintext, progress.climb->key);
     } else if (progress.restarts > 0) {
-        showPlaintextOnce(progress.bestPlaintext, progress.bestKey);
+        showPlaintext(progress.bestPlaintext, progress.bestKey);
     } else if (progress.finished) {
         // Stopped before any restart ended: a climb cut short is no answer.
         shownKey_.reset();
@@ -406,14 +400,11 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     }
 }
 
-void AttackWindow::showPlaintextOnce(const std::string& plaintext, const KeyCodeArray& key) {
-    if (shownKey_ != key) {
-        shownKey_ = key;
-        showPlaintext(plaintext, key);
-    }
-}
-
 void AttackWindow::showPlaintext(const std::string& plaintext, const KeyCodeArray& key) {
+    if (shownKey_ == key) {
+        return;
+    }
+    shownKey_ = key;
     if (!attacked_.trueKey) {
         plaintext_->setPlainText(QString::fromLatin1(plaintext));
         right_->setText(QStringLiteral("– (kein wahrer Keysatz bekannt)"));
@@ -434,12 +425,12 @@ void AttackWindow::finish() {
     timer_.stop();
     shownFinished_ = true;
     if (!run_->error().empty()) {
-        state_->setText(QStringLiteral("Das Sprachmodell ließ sich nicht laden: %1")
-                            .arg(QString::fromStdString(run_->error())));
+        runState_->setText(QStringLiteral("Das Sprachmodell ließ sich nicht laden: %1")
+                               .arg(QString::fromStdString(run_->error())));
     } else if (const auto& result = run_->result()) {
-        state_->setText(stateText(result->reason));
+        runState_->setText(stateText(result->reason));
     } else {
-        state_->setText(QStringLiteral("Angehalten, bevor ein Neustart fertig war."));
+        runState_->setText(QStringLiteral("Angehalten, bevor ein Neustart fertig war."));
     }
     showButtons();
 }
@@ -448,8 +439,8 @@ void AttackWindow::showButtons() {
     const bool running = Running();
     toolkit::setEnabled({start_, threads_, restarts_, seed_}, !running);
     stop_->setEnabled(running && !run_->stopRequested());
-    takeOver_->setEnabled(!running && bestKey_.has_value() && attacked_.decryptionRoad &&
-                          mainWindowDecrypts());
+    takeOver_->setEnabled(!running && bestKey_.has_value() && attacked_.road == Road::Decryption &&
+                          face_.road() == Road::Decryption);
 }
 
 void AttackWindow::showEvent(QShowEvent* event) {

@@ -1,6 +1,6 @@
 // The "Angriff" window: the solver at work on the ciphertext of the main window, watched live.
-// It reads the main window's areas when a run starts and writes one of them only when the user
-// clicks "Übernehmen".
+// It reads the main window's sides when a run starts and writes its key-set area only when the
+// user clicks "Übernehmen".
 #pragma once
 
 #include <QLabel>
@@ -17,17 +17,16 @@
 #include "cipher/state.h"
 #include "solver/ciphertext.h"
 #include "window/attack/attack.h"
+#include "window/sides.h"
 #include "window/toolkit/linechart.h"
 
 namespace homophon::window {
 
-class TForm1;
-
 class AttackWindow : public QWidget {
     Q_OBJECT
   public:
-    // A window of its own over `form`, which owns it.
-    explicit AttackWindow(TForm1& form);
+    // A window of its own over the main window's `face`; `parent` owns it.
+    AttackWindow(Face& face, QWidget* parent);
     ~AttackWindow() override;
     AttackWindow(const AttackWindow&) = delete;
     AttackWindow& operator=(const AttackWindow&) = delete;
@@ -46,7 +45,7 @@ class AttackWindow : public QWidget {
   private:
     // What the main window offers to attack right now.
     struct Source {
-        bool decryptionRoad = false;
+        Road road = Road::Encryption;
         solver::Ciphertext ciphertext;
         std::optional<KeyCodeArray> trueKey;  // the key-set area's, on the encryption road
         CleanOptions cleaning;
@@ -60,13 +59,13 @@ class AttackWindow : public QWidget {
     solver::SolveOptions solveOptions() const;
     void tick();
     void showProgress(const solver::Progress& progress);
-    void showPlaintextOnce(const std::string& plaintext, const KeyCodeArray& key);
+    // Shows the plaintext of `key`, coloured against the true key where there is one; nothing
+    // to do when that key is shown already.
     void showPlaintext(const std::string& plaintext, const KeyCodeArray& key);
     void finish();
     void showButtons();
-    bool mainWindowDecrypts() const;
 
-    TForm1& form_;
+    Face& face_;
     QLabel* source_ = nullptr;
     QLabel* message_ = nullptr;
     QSpinBox* threads_ = nullptr;
@@ -75,7 +74,7 @@ class AttackWindow : public QWidget {
     QPushButton* start_ = nullptr;
     QPushButton* stop_ = nullptr;
     QPushButton* takeOver_ = nullptr;
-    QLabel* state_ = nullptr;
+    QLabel* runState_ = nullptr;  // "Zustand:", what the search is doing
     QLabel* elapsed_ = nullptr;
     QLabel* restartCount_ = nullptr;
     QLabel* rate_ = nullptr;

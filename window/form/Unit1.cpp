@@ -16,6 +16,7 @@
 #include "window/attack/attackwindow.h"
 #include "window/form/Unit1_captions.h"
 #include "window/form/codehighlight.h"
+#include "window/form/formface.h"
 #include "window/form/printout.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/hints.h"
@@ -25,12 +26,10 @@
 
 namespace homophon::window {
 
-using unit1::Direction;
-using unit1::kDirections;
 using unit1::kGroupViewOff;
 using unit1::kGroupViewOn;
-
-TForm1* Form1 = nullptr;
+using unit1::kRoads;
+using unit1::RoadCaptions;
 
 CipherState& Unit1State() {
     static CipherState state;
@@ -40,7 +39,7 @@ CipherState& Unit1State() {
 namespace {
 
 // The status bar's value panels that the handlers write.
-constexpr int kDirectionPanel = 1;
+constexpr int kRoadPanel = 1;
 constexpr int kRawCountPanel = 3;
 constexpr int kCleanCountPanel = 5;
 constexpr int kPeriodsPanel = 7;
@@ -67,6 +66,7 @@ TForm1::TForm1(CipherState& state, QWidget* parent)
     buildAnalysisMenu();
     setTabOrder();
     wireHandlers();
+    face_ = new FormFace(*this);
     toolkit::applyHints(this);
     // A picture button is known to a screen reader by the hint it shows.
     for (auto* button : Panel2->findChildren<toolkit::TSpeedButton*>()) {
@@ -104,8 +104,7 @@ void TForm1::BitBtn2Click() {
     toolkit::setEnabled({BitBtn3, BitBtn5, BitBtn6}, true);
     const toolkit::WaitCursor wait;
     const QString input = Memo1->writtenText();
-    const CleanOptions options{.keepBlanks = CheckBox1->Checked(),
-                               .keepPeriods = CheckBox2->Checked()};
+    const CleanOptions options = cleaning();
     const qsizetype columns = Memo1->rowParagraphColumns();
     std::string bytes;
     bool cleaned = false;
@@ -204,9 +203,9 @@ void TForm1::BitBtn8Click() {
 
 void TForm1::RadioGroup1Click() {
     clearTextAreas();
-    // The key-set area is empty now: no key set is there for the new direction.
+    // The key-set area is empty now: no key set is there for the new road.
     StatusBar1->SetPanelText(kKeySetPanel, yesNo(false));
-    showDirection();
+    showRoad();
 }
 
 // "Wiederholen"
@@ -350,7 +349,7 @@ QPrinter& TForm1::printer() {
 
 void TForm1::Haeufigkeitsanalyse1Click() {
     if (analysis_ == nullptr) {
-        analysis_ = new AnalysisWindow(*this);
+        analysis_ = new AnalysisWindow(*face_, this);
     }
     analysis_->show();
     analysis_->raise();
@@ -361,20 +360,40 @@ bool TForm1::ShowsBlocks() const {
     return BitBtn5->text() == kGroupViewOn;
 }
 
+Road TForm1::road() const {
+    return RadioGroup1->ItemIndex() == 0 ? Road::Encryption : Road::Decryption;
+}
+
+toolkit::TMemo* TForm1::cipherArea() const {
+    return encrypting() ? Memo3 : Memo1;
+}
+
+toolkit::TMemo* TForm1::plainArea() const {
+    return encrypting() ? Memo1 : Memo3;
+}
+
+CleanOptions TForm1::cleaning() const {
+    return {.keepBlanks = CheckBox1->Checked(), .keepPeriods = CheckBox2->Checked()};
+}
+
+Face& TForm1::face() const {
+    return *face_;
+}
+
 void TForm1::Angriff1Click() {
     if (attack_ == nullptr) {
-        attack_ = new AttackWindow(*this);
+        attack_ = new AttackWindow(*face_, this);
     }
     attack_->show();
     attack_->raise();
     attack_->activateWindow();
 }
 
-void TForm1::showDirection() {
-    const Direction& direction = kDirections[encrypting() ? 0 : 1];
-    StatusBar1->SetPanelText(kDirectionPanel, direction.panel);
-    toolkit::setEnabled({BitBtn2, BitBtn6}, direction.cleansAndDraws);
-    BitBtn8->setText(direction.caption);
+void TForm1::showRoad() {
+    const RoadCaptions& captions = kRoads[static_cast<std::size_t>(road())];
+    StatusBar1->SetPanelText(kRoadPanel, captions.panel);
+    toolkit::setEnabled({BitBtn2, BitBtn6}, captions.cleansAndDraws);
+    BitBtn8->setText(captions.caption);
 }
 
 void TForm1::showOptionRow(const toolkit::TCheckBox* option, char symbol, int panel) {

@@ -12,6 +12,7 @@
 
 #include "cipher/state.h"
 #include "window/form/keygrid.h"
+#include "window/sides.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/choices.h"
 #include "window/toolkit/controls.h"
@@ -24,6 +25,7 @@ namespace homophon::window {
 class AnalysisWindow;
 class AttackWindow;
 class CodeHighlighter;
+class FormFace;
 
 // The unit's state record, alive for the whole run.
 CipherState& Unit1State();
@@ -69,78 +71,88 @@ class TForm1 : public toolkit::TForm {
 
     // Whether the input area shows the cleaned text in blocks of five.
     bool ShowsBlocks() const;
+    // The road chosen under "Encrypt/Decrypt".
+    Road road() const;
+    // The area that holds the ciphertext on the chosen road (Memo3 when encrypting, Memo1 when
+    // decrypting), and the one that holds the plaintext (the other).
+    toolkit::TMemo* cipherArea() const;
+    toolkit::TMemo* plainArea() const;
+    // How the plaintext is cleaned, as the two options say.
+    CleanOptions cleaning() const;
+    // What the windows beside the form see of it and may write.
+    Face& face() const;
     // The analysis window, once it was opened.
     AnalysisWindow* AnalysisWindow1() const { return analysis_; }
     // The attack window, once it was opened.
     AttackWindow* AttackWindow1() const { return attack_; }
 
     // The control tree.
-    toolkit::TPanel* Panel1 = nullptr;
-    toolkit::TStatusBar* StatusBar1 = nullptr;
-    toolkit::TGroupBox* GroupBox1 = nullptr;
-    toolkit::TMemo* Memo1 = nullptr;
-    toolkit::TGroupBox* GroupBox3 = nullptr;
-    toolkit::TBitBtn* BitBtn1 = nullptr;
-    toolkit::TBitBtn* BitBtn2 = nullptr;
-    toolkit::TBitBtn* BitBtn5 = nullptr;
-    toolkit::TBitBtn* BitBtn3 = nullptr;
-    toolkit::TBitBtn* BitBtn6 = nullptr;
-    toolkit::TBitBtn* BitBtn7 = nullptr;
-    toolkit::TBitBtn* BitBtn8 = nullptr;
-    toolkit::TBitBtn* BitBtn4 = nullptr;
-    toolkit::TCheckBox* CheckBox1 = nullptr;
-    toolkit::TCheckBox* CheckBox2 = nullptr;
-    toolkit::TGroupBox* GroupBox4 = nullptr;
-    toolkit::TRadioGroup* RadioGroup1 = nullptr;
-    toolkit::TBitBtn* BitBtn9 = nullptr;
-    toolkit::TMemo* Memo2 = nullptr;
-    toolkit::TStaticText* StaticText7 = nullptr;
-    toolkit::TStaticText* StaticText8 = nullptr;
-    toolkit::TStaticText* StaticText5 = nullptr;
-    toolkit::TEdit* Edit1 = nullptr;
-    toolkit::TStaticText* StaticText6 = nullptr;
-    toolkit::TEdit* Edit2 = nullptr;
-    toolkit::TGroupBox* GroupBox5 = nullptr;
-    toolkit::TGroupBox* GroupBox2 = nullptr;
-    toolkit::TMemo* Memo3 = nullptr;
-    toolkit::TStaticText* StaticText9 = nullptr;
-    toolkit::TStaticText* StaticText1 = nullptr;
-    toolkit::TStaticText* StaticText2 = nullptr;
-    toolkit::TStaticText* StaticText3 = nullptr;
-    toolkit::TStaticText* StaticText4 = nullptr;
-    toolkit::TStaticText* StaticText12 = nullptr;
-    toolkit::TStaticText* StaticText13 = nullptr;
-    toolkit::TStaticText* StaticText14 = nullptr;
-    toolkit::TPanel* Panel2 = nullptr;
-    toolkit::TStaticText* StaticText10 = nullptr;
-    toolkit::TSpeedButton* SpeedButton1 = nullptr;
-    toolkit::TSpeedButton* SpeedButton2 = nullptr;
-    toolkit::TSpeedButton* SpeedButton3 = nullptr;
-    toolkit::TSpeedButton* SpeedButton4 = nullptr;
-    toolkit::TStaticText* StaticText11 = nullptr;
-    toolkit::TSpeedButton* SpeedButton5 = nullptr;
-    toolkit::TSpeedButton* SpeedButton6 = nullptr;
-    toolkit::TSpeedButton* SpeedButton7 = nullptr;
-    toolkit::TSpeedButton* SpeedButton8 = nullptr;
-    toolkit::TSpeedButton* SpeedButton9 = nullptr;
-    QMenu* Datei1 = nullptr;
-    QMenu* Datei2 = nullptr;
-    QAction* Neu1 = nullptr;
-    QAction* ffnen1 = nullptr;
-    QAction* Speichern1 = nullptr;
-    QAction* Speichernunter2 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* Drucken1 = nullptr;
-    QAction* Druckereinrichtung1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* Beenden1 = nullptr;
-    QMenu* Analyse1 = nullptr;
-    QAction* Haeufigkeitsanalyse1 = nullptr;
-    QAction* Angriff1 = nullptr;
-    toolkit::TOpenDialog OpenDialog1{this};
-    toolkit::TSaveDialog SaveDialog1{this};
-    toolkit::TPrintDialog PrintDialog1{this};
-    toolkit::TPageSetupDialog PageSetupDialog1{this};
+    toolkit::TPanel* Panel1 = nullptr;              // the form beneath the tool bar
+    toolkit::TStatusBar* StatusBar1 = nullptr;      // "Arbeitsrichtung:" ... "Keysatz vorhanden:"
+    toolkit::TGroupBox* GroupBox1 = nullptr;        // "Eingabeseite"
+    toolkit::TMemo* Memo1 = nullptr;                // the input area ("Eingabetext")
+    toolkit::TGroupBox* GroupBox3 = nullptr;        // "Programmsteuerung"
+    toolkit::TBitBtn* BitBtn1 = nullptr;            // "Eingabetext löschen"
+    toolkit::TBitBtn* BitBtn2 = nullptr;            // "Eingabetext Bereinigen"
+    toolkit::TBitBtn* BitBtn5 = nullptr;            // "Fünfer-Gruppen schalten" / "Blocktext"
+    toolkit::TBitBtn* BitBtn3 = nullptr;            // "Wiederholen"
+    toolkit::TBitBtn* BitBtn6 = nullptr;            // "Keysatz zufällig bestimmen"
+    toolkit::TBitBtn* BitBtn7 = nullptr;            // "Alles korrekt eingestellt?"
+    toolkit::TBitBtn* BitBtn8 = nullptr;            // "Encrypt" / "Decrypt"
+    toolkit::TBitBtn* BitBtn4 = nullptr;            // "Schließen"
+    toolkit::TCheckBox* CheckBox1 = nullptr;        // "Leerzeichen bleiben erhalten"
+    toolkit::TCheckBox* CheckBox2 = nullptr;        // "Punkte bleiben erhalten"
+    toolkit::TGroupBox* GroupBox4 = nullptr;        // "Aktuelle Chiffrierungseinstellungen"
+    toolkit::TRadioGroup* RadioGroup1 = nullptr;    // "Encrypt/Decrypt", the road
+    toolkit::TBitBtn* BitBtn9 = nullptr;            // "Keysatz von Datei geladen"
+    toolkit::TMemo* Memo2 = nullptr;                // the key-set area ("Keysatz")
+    toolkit::TStaticText* StaticText7 = nullptr;    // "Keysatz vollständig von 00 bis 99"
+    toolkit::TStaticText* StaticText8 = nullptr;    // "... wird aber gerade jetzt nicht ..."
+    toolkit::TStaticText* StaticText5 = nullptr;    // "Eingabezeichenzahl"
+    toolkit::TEdit* Edit1 = nullptr;                // the count of input characters
+    toolkit::TStaticText* StaticText6 = nullptr;    // "Eingabezeichenzahl bereinigt"
+    toolkit::TEdit* Edit2 = nullptr;                // the count of cleaned characters
+    toolkit::TGroupBox* GroupBox5 = nullptr;        // "Keyzuordnung", the key grid
+    toolkit::TGroupBox* GroupBox2 = nullptr;        // "Ausgabeseite"
+    toolkit::TMemo* Memo3 = nullptr;                // the output area ("Ausgabetext")
+    toolkit::TStaticText* StaticText9 = nullptr;    // "immer 15 Zeichen pro Zeile, ..."
+    toolkit::TStaticText* StaticText1 = nullptr;    // "Begonnen am:"
+    toolkit::TStaticText* StaticText2 = nullptr;    // "10.2.2020"
+    toolkit::TStaticText* StaticText3 = nullptr;    // "Aktueller Arbeitsstand:"
+    toolkit::TStaticText* StaticText4 = nullptr;    // "19.2.2020"
+    toolkit::TStaticText* StaticText12 = nullptr;   // "... arbeitet widerspruchsfrei seit: "
+    toolkit::TStaticText* StaticText13 = nullptr;   // "19.2.2020"
+    toolkit::TStaticText* StaticText14 = nullptr;   // "16:03 Uhr"
+    toolkit::TPanel* Panel2 = nullptr;              // the tool bar
+    toolkit::TStaticText* StaticText10 = nullptr;   // "Dateimanagement Keyword"
+    toolkit::TSpeedButton* SpeedButton1 = nullptr;  // "Schlüsselsatz Speichern"
+    toolkit::TSpeedButton* SpeedButton2 = nullptr;  // "Schlüsselsatz öffnen"
+    toolkit::TSpeedButton* SpeedButton3 = nullptr;  // "Schlüsselsatz drucken"
+    toolkit::TSpeedButton* SpeedButton4 = nullptr;  // "Druckereinstellungen" (the page setup)
+    toolkit::TStaticText* StaticText11 = nullptr;   // "Dateimanagement Finaltext:"
+    toolkit::TSpeedButton* SpeedButton5 = nullptr;  // "Ciphertext laden"
+    toolkit::TSpeedButton* SpeedButton6 = nullptr;  // "Finaltext speichern ..."
+    toolkit::TSpeedButton* SpeedButton7 = nullptr;  // "Ciphertext drucken"
+    toolkit::TSpeedButton* SpeedButton8 = nullptr;  // "Druckereinstellungen" (the page setup)
+    toolkit::TSpeedButton* SpeedButton9 = nullptr;  // "Häufigkeitsanalyse"
+    QMenu* Datei1 = nullptr;                        // "&Datei" in the menu bar
+    QMenu* Datei2 = nullptr;                        // "&Datei" inside it
+    QAction* Neu1 = nullptr;                        // "&Neu"
+    QAction* ffnen1 = nullptr;                      // "Ö&ffnen..."
+    QAction* Speichern1 = nullptr;                  // "&Speichern"
+    QAction* Speichernunter2 = nullptr;             // "Speichern &unter..."
+    QAction* N2 = nullptr;                          // a separator
+    QAction* Drucken1 = nullptr;                    // "&Drucken..."
+    QAction* Druckereinrichtung1 = nullptr;         // "Drucker&einrichtung..."
+    QAction* N1 = nullptr;                          // a separator
+    QAction* Beenden1 = nullptr;                    // "&Beenden"
+    QMenu* Analyse1 = nullptr;                      // "&Analyse"
+    QAction* Haeufigkeitsanalyse1 = nullptr;        // "&Häufigkeitsanalyse"
+    QAction* Angriff1 = nullptr;                    // "&Angriff"
+    toolkit::TOpenDialog OpenDialog1{this};         // opens ciphertexts and key sets
+    toolkit::TSaveDialog SaveDialog1{this};         // saves key sets and the output
+    toolkit::TPrintDialog PrintDialog1{this};       // chooses the printer
+    toolkit::TPageSetupDialog PageSetupDialog1{this};  // paper, orientation, margins
 
   private:
     // The control tree, in Unit1_controls.cpp.
@@ -154,14 +166,14 @@ class TForm1 : public toolkit::TForm {
     void setTabOrder();
     void wireHandlers();
 
-    bool encrypting() const { return RadioGroup1->ItemIndex() == 0; }
-    // The steps and the status bar as the selected direction has them.
-    void showDirection();
+    bool encrypting() const { return road() == Road::Encryption; }
+    // The steps and the status bar as the chosen road has them.
+    void showRoad();
     // Shows or hides the row of an option's symbol and the warning beneath the key-set area.
     void showOptionRow(const toolkit::TCheckBox* option, char symbol, int panel);
     void showCount(toolkit::TEdit* edit, int panel, std::size_t count);
     void clearTextAreas();
-    // Back to the start of the chosen direction, with the text areas emptied.
+    // Back to the start of the chosen road, with the text areas emptied.
     void resetWorkflow();
 
     // Saves the key-set area: to the file it was last saved to, or where the user chooses.
@@ -175,13 +187,11 @@ class TForm1 : public toolkit::TForm {
     CipherState& state_;
     std::unique_ptr<KeyGrid> grid_;
     CodeHighlighter* highlighter_ = nullptr;
+    FormFace* face_ = nullptr;
     AnalysisWindow* analysis_ = nullptr;
     AttackWindow* attack_ = nullptr;
     QString keySetFile_;  // where "Speichern" saves the key set; empty until it was saved
     std::unique_ptr<QPrinter> printer_;  // made on first use; keeps the page setup for the run
 };
-
-// The program's window; set by the program entry.
-extern TForm1* Form1;
 
 }  // namespace homophon::window

@@ -10,13 +10,14 @@ namespace homophon::window::unit1 {
 inline const QString kGroupViewOff = QStringLiteral("Fünfer-Gruppen schalten");
 inline const QString kGroupViewOn = QStringLiteral("Blocktext");
 
-struct Direction {
+// What the form shows of each road, in the order of Road (window/sides.h).
+struct RoadCaptions {
     QString panel;
     QString caption;
     bool cleansAndDraws;  // whether cleaning and key drawing are offered on switching to it
 };
 
-inline const Direction kDirections[] = {
+inline const RoadCaptions kRoads[] = {
     {QStringLiteral("Verschlüsseln"), QStringLiteral("Encrypt"), true},
     {QStringLiteral("Entschlüsseln"), QStringLiteral("Decrypt"), false},
 };

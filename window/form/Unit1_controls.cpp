@@ -18,8 +18,8 @@
 namespace homophon::window {
 
 using toolkit::TBitBtnKind;
-using unit1::kDirections;
 using unit1::kGroupViewOff;
+using unit1::kRoads;
 
 namespace {
 
@@ -171,7 +171,7 @@ void TForm1::buildProgramControl() {
         button("BitBtn6", 160, TBitBtnKind::bkAll, QStringLiteral("Keysatz zufällig bestimmen"));
     BitBtn7 =
         button("BitBtn7", 192, TBitBtnKind::bkHelp, QStringLiteral("Alles korrekt eingestellt?"));
-    BitBtn8 = button("BitBtn8", 232, TBitBtnKind::bkAll, kDirections[0].caption);
+    BitBtn8 = button("BitBtn8", 232, TBitBtnKind::bkAll, kRoads[0].caption);
     BitBtn4 = button("BitBtn4", 272, TBitBtnKind::bkClose, QString());
     toolkit::setEnabled({BitBtn5, BitBtn3, BitBtn6, BitBtn7, BitBtn8}, false);
 
@@ -184,9 +184,9 @@ void TForm1::buildProgramControl() {
 
     GroupBox4 = place<toolkit::TGroupBox>(GroupBox3, "GroupBox4", QRect(216, 16, 353, 433),
                                           QStringLiteral("Aktuelle Chiffrierungseinstellungen"));
-    RadioGroup1 = place<toolkit::TRadioGroup>(
-        GroupBox4, "RadioGroup1", QRect(16, 32, 313, 81), QStringLiteral("Encrypt/Decrypt"),
-        QStringList{kDirections[0].caption, kDirections[1].caption});
+    RadioGroup1 = place<toolkit::TRadioGroup>(GroupBox4, "RadioGroup1", QRect(16, 32, 313, 81),
+                                              QStringLiteral("Encrypt/Decrypt"),
+                                              QStringList{kRoads[0].caption, kRoads[1].caption});
     RadioGroup1->SetItemIndex(0);
     BitBtn9 =
         place<toolkit::TBitBtn>(GroupBox4, "BitBtn9", QRect(24, 144, 185, 25), TBitBtnKind::bkHelp,

@@ -46,12 +46,12 @@ CodeHighlighter::CodeHighlighter(TForm1& form, KeyGrid& grid)
         connect(area, &QPlainTextEdit::textChanged, this, [this, area] {
             // Not through indexOf(), which would first build the stale index only to drop it.
             storedIndexOf(area).stale = true;
-            if (markedCode_ && area == cipherArea()) {
+            if (markedCode_ && area == form_.cipherArea()) {
                 markOccurrences();
             }
         });
         connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, area] {
-            if (markedCode_ && area == cipherArea()) {
+            if (markedCode_ && area == form_.cipherArea()) {
                 markOccurrences();
             }
         });
@@ -62,10 +62,6 @@ CodeHighlighter::CodeHighlighter(TForm1& form, KeyGrid& grid)
     // A click into an area whose cursor stands where it lands moves nothing, yet selects.
     form_.Memo1->installEventFilter(this);
     form_.Memo3->installEventFilter(this);
-}
-
-toolkit::TMemo* CodeHighlighter::cipherArea() const {
-    return form_.RadioGroup1->ItemIndex() == 0 ? form_.Memo3 : form_.Memo1;
 }
 
 CodeHighlighter::GroupIndex& CodeHighlighter::storedIndexOf(const toolkit::TMemo* area) {
@@ -130,9 +126,9 @@ void CodeHighlighter::cursorMoved(toolkit::TMemo* area) {
 }
 
 std::optional<std::uint8_t> CodeHighlighter::codeAtCursor(toolkit::TMemo* area) {
-    toolkit::TMemo* cipher = cipherArea();
-    if (area != cipher && cipher != form_.Memo1) {
-        return std::nullopt;  // the input area of the encryption holds the plaintext
+    toolkit::TMemo* cipher = form_.cipherArea();
+    if (area != cipher && form_.road() == Road::Encryption) {
+        return std::nullopt;  // the plaintext of an encryption is no decryption's output
     }
     const int at = area->writtenPosition(area->textCursor().position());
     const GroupIndex& index = indexOf(cipher);
@@ -203,7 +199,7 @@ void CodeHighlighter::clearOccurrences(toolkit::TMemo* area) {
 }
 
 void CodeHighlighter::markOccurrences() {
-    toolkit::TMemo* area = cipherArea();
+    toolkit::TMemo* area = form_.cipherArea();
     const GroupIndex& index = indexOf(area);
     const QRect view = area->viewport()->rect();
     const int from = area->writtenPosition(area->cursorForPosition(view.topLeft()).position());

@@ -26,9 +26,6 @@ class CodeHighlighter : public QObject {
   public:
     CodeHighlighter(TForm1& form, KeyGrid& grid);
 
-    // The code whose occurrences are marked, if any.
-    std::optional<unsigned> markedCode() const { return markedCode_; }
-
     // The two-digit groups of an area's text, as decryption reads its bytes: where each starts
     // (a position in the written text), its number among all groups, and its code. Built once
     // per text, on first use.
@@ -49,7 +46,6 @@ class CodeHighlighter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    toolkit::TMemo* cipherArea() const;
     // The index of the area's text, built first when it is stale.
     GroupIndex& indexOf(toolkit::TMemo* area);
     // The index as it is, stale or not.

@@ -31,7 +31,6 @@ class KeyGrid {
 
     // Marks one cell and the header of its row (nothing for std::nullopt); the mark before goes.
     void highlight(std::optional<std::size_t> slot);
-    std::optional<std::size_t> highlighted() const { return highlighted_; }
 
   private:
     void showMarked(std::size_t slot, bool marked);

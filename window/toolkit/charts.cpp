@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QImage>
-#include <QLocale>
 #include <QSvgGenerator>
 #include <QToolTip>
 
@@ -12,6 +11,7 @@
 
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/numbers.h"
 
 namespace homophon::toolkit {
 namespace {
@@ -42,9 +42,8 @@ double axisStep(double top) {
     return 10 * magnitude;
 }
 
-// The window speaks German, and so do its numbers.
 QString percent(double share) {
-    return QLocale(QLocale::German).toString(100 * share, 'g', 3) + QStringLiteral(" %");
+    return germanNumber(100 * share, 3, 'g') + QStringLiteral(" %");
 }
 
 }  // namespace

@@ -98,10 +98,6 @@ TStatusBar::TStatusBar(const std::vector<Panel>& panels, QWidget* parent) : QFra
     }
 }
 
-QString TStatusBar::PanelText(int index) const {
-    return panels_.at(static_cast<std::size_t>(index))->text();
-}
-
 void TStatusBar::SetPanelText(int index, const QString& text) {
     panels_.at(static_cast<std::size_t>(index))->setText(text);
 }

@@ -83,9 +83,7 @@ class TStatusBar : public QFrame {
     };
     TStatusBar(const std::vector<Panel>& panels, QWidget* parent);
 
-    QString PanelText(int index) const;
     void SetPanelText(int index, const QString& text);
-    int PanelCount() const { return static_cast<int>(panels_.size()); }
 
   private:
     std::vector<QLabel*> panels_;

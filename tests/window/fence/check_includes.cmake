@@ -1,0 +1,31 @@
+# Fails, naming each offending line, when a file in one of FOLDERS includes a file of FORBIDDEN:
+# by its path from the project's root, by a relative path, or by the bare name of one of its
+# files. A folder without sources fails too, so that a wrong name never passes unseen.
+# Run as: cmake -DROOT=<project root> -DFOLDERS=<a,b> -DFORBIDDEN=<folder> -P <this file>
+cmake_policy(VERSION 3.25)
+file(GLOB forbidden_files RELATIVE ${ROOT}/${FORBIDDEN} ${ROOT}/${FORBIDDEN}/*)
+get_filename_component(forbidden_name ${FORBIDDEN} NAME)
+set(faults 0)
+string(REPLACE "," ";" folders "${FOLDERS}")
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+    if(NOT files)
+        message(FATAL_ERROR "${folder} holds no sources")
+    endif()
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*).*" "\\1" path "${line}")
+            get_filename_component(name "${path}" NAME)
+            if(path MATCHES "(^|/)${forbidden_name}/" OR
+               (path STREQUAL name AND name IN_LIST forbidden_files))
+                file(RELATIVE_PATH shown ${ROOT} ${file})
+                message("${shown} includes ${path}, a file of ${FORBIDDEN}")
+                math(EXPR faults "${faults} + 1")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(faults GREATER 0)
+    message(FATAL_ERROR "${faults} include(s) of ${FORBIDDEN} in ${FOLDERS}")
+endif()
