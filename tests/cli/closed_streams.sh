@@ -19,7 +19,10 @@ expect() {
     fi
 }
 
-for command in clean keyset; do
+# Every command of the tool's own list, from its help.
+commands=$("$tool" --help | sed -n '/^Commands:/,/^$/{/^  [a-z]/s/^  \([a-z-]*\).*/\1/p}')
+[ -n "$commands" ] || { echo "FAIL: no commands in the tool's help"; exit 1; }
+for command in $commands; do
     (echo 'Text' | "$tool" $command <&- >"$work/out" 2>"$work/err"; echo $? >"$work/status")
     expect "$command with standard input closed" 1 "homophon-cli: standard input is closed"
 
