@@ -50,9 +50,17 @@ class GroupReader {
 };
 
 // The characters between code groups: blank, tab and the line breaks.
+inline constexpr std::string_view kGroupGaps = " \t\r\n";
+
+// Whether `c` is one of kGroupGaps, told without a search.
 constexpr bool isGroupGap(char c) {
-    constexpr std::uint64_t kGaps = std::uint64_t{1} << ' ' | std::uint64_t{1} << '\t' |
-                                    std::uint64_t{1} << '\r' | std::uint64_t{1} << '\n';
+    constexpr std::uint64_t kGaps = [] {
+        std::uint64_t bits = 0;
+        for (const char gap : kGroupGaps) {
+            bits |= std::uint64_t{1} << static_cast<unsigned char>(gap);
+        }
+        return bits;
+    }();
     const auto byte = static_cast<unsigned char>(c);
     return byte <= ' ' && (kGaps >> byte & 1) != 0;
 }

@@ -90,17 +90,18 @@ GroupShape groupShape(std::string_view piece) {
         shape.digitsAndGaps = false;
         return shape;
     }
-    const auto firstGap = std::find_if(piece.begin(), piece.end(), isGroupGap);
-    shape.hasGap = firstGap != piece.end();
-    shape.head = static_cast<std::size_t>(firstGap - piece.begin());
+    const std::size_t firstGap = piece.find_first_of(kGroupGaps);
+    shape.hasGap = firstGap != std::string_view::npos;
     if (!shape.hasGap) {
+        shape.head = piece.size();
         return shape;
     }
-    const auto lastGap = std::find_if(piece.rbegin(), piece.rend(), isGroupGap);
-    shape.tail = static_cast<std::size_t>(lastGap - piece.rbegin());
+    shape.head = firstGap;
+    const std::size_t lastGap = piece.find_last_of(kGroupGaps);
+    shape.tail = piece.size() - lastGap - 1;
     std::size_t run = 0;
-    for (auto c = firstGap; c != lastGap.base(); ++c) {
-        if (!isGroupGap(*c)) {
+    for (const char c : piece.substr(firstGap, lastGap - firstGap + 1)) {
+        if (!isGroupGap(c)) {
             ++run;
             continue;
         }
