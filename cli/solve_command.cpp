@@ -58,35 +58,20 @@ extern "C" void onInterrupt(int /*signal*/) {
     interrupted = 1;
 }
 
-template <typename Number>
-Number positiveNumberFrom(const QCommandLineParser& parser, const QCommandLineOption& option,
-                          Number largest) {
-    const QString text = parser.value(option);
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !(value > 0) || value > double(largest) ||
-        (std::numeric_limits<Number>::is_integer && value != double(static_cast<Number>(value)))) {
-        throw UsageError("--" + option.names().first().toStdString() + " takes a positive " +
-                         (std::numeric_limits<Number>::is_integer ? "whole " : "") +
-                         "number, not " + quoted(text).toStdString());
-    }
-    return static_cast<Number>(value);
-}
-
 SolveOptions solveOptionsFrom(const QCommandLineParser& parser) {
     SolveOptions options;
     if (parser.isSet(ThreadsOption)) {
-        options.threads = positiveNumberFrom<unsigned>(parser, ThreadsOption, 1024);
+        options.threads = static_cast<unsigned>(wholeNumberFrom(parser, ThreadsOption, {1, 1024}));
     }
     if (parser.isSet(SecondsOption) && parser.isSet(RestartsOption)) {
         throw UsageError("--seconds and --restarts exclude each other");
     }
     if (parser.isSet(SecondsOption)) {
         options.timeLimit =
-            std::chrono::duration<double>(positiveNumberFrom<double>(parser, SecondsOption, 1e6));
+            std::chrono::duration<double>(decimalNumberFrom(parser, SecondsOption, {0.001, 1e6}));
     }
     if (parser.isSet(RestartsOption)) {
-        options.restarts = positiveNumberFrom<std::uint64_t>(parser, RestartsOption, 1e12);
+        options.restarts = wholeNumberFrom(parser, RestartsOption, {1, 1000000000000});
         options.timeLimit = std::chrono::duration<double>(std::numeric_limits<double>::max());
     }
     options.seed = seedFrom(parser).value_or(

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,6 +18,7 @@
 #include "cipher/keyset.h"
 #include "cipher/state.h"
 #include "cipher/statistics.h"
+#include "command.h"
 #include "segment_scheme.h"
 #include "stream_support.h"
 
@@ -324,8 +326,34 @@ INSTANTIATE_TEST_SUITE_P(
                 {"solve", "--seconds", "1", "--restarts", "2"},
                 2,
                 "--seconds and --restarts exclude each other"},
-        Failure{"SolveNoThreads", {"solve", "--threads", "0"}, 2, "positive whole number"},
-        Failure{"SolveHalfARestart", {"solve", "--restarts", "1.5"}, 2, "not \"1.5\""},
+        Failure{"SolveNoThreads",
+                {"solve", "--threads", "0"},
+                2,
+                "--threads must be from 1 to 1024, not \"0\""},
+        Failure{"SolveThreadsAboveTheLimit",
+                {"solve", "--threads", "100000"},
+                2,
+                "--threads must be from 1 to 1024, not \"100000\""},
+        Failure{"SolveThreadsWithAnExponent",
+                {"solve", "--threads", "1e3"},
+                2,
+                "--threads takes a whole number from 1 to 1024, not \"1e3\""},
+        Failure{"SolveHalfARestart",
+                {"solve", "--restarts", "1.5"},
+                2,
+                "--restarts takes a whole number from 1 to 1000000000000, not \"1.5\""},
+        Failure{"SolveRestartsBeyondAnyNumber",
+                {"solve", "--restarts", "99999999999999999999999"},
+                2,
+                "--restarts must be from 1 to 1000000000000"},
+        Failure{"SolveSecondsWithAnExponent",
+                {"solve", "--seconds", "1e-300"},
+                2,
+                "--seconds takes a number from 0.001 to 1000000, not \"1e-300\""},
+        Failure{"SolveSecondsBelowTheLeast",
+                {"solve", "--seconds", "0.0001"},
+                2,
+                "--seconds must be from 0.001 to 1000000, not \"0.0001\""},
         Failure{"SolveMissingModel", {"solve", "--model", "@dir/none.ngrams"}, 1, "none.ngrams"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -429,13 +457,12 @@ TEST_F(Tool, HelpAndVersion) {
     EXPECT_EQ(tool.exitCode, 0);
     EXPECT_EQ(tool.out.rfind("Usage: homophon-cli [options] command [options]\n", 0), 0U)
         << tool.out;
-    for (const char* command : {"clean", "group", "keyset", "encrypt", "decrypt", "stats"}) {
-        EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos) << command;
-        const Outcome help = runTool({command, "--help"});
+    for (const homophon::cli::Command& command : homophon::cli::allCommands()) {
+        const std::string name = command.name().toStdString();
+        EXPECT_NE(tool.out.find("  " + name + " "), std::string::npos) << name;
+        const Outcome help = runTool({command.name(), "--help"});
         EXPECT_EQ(help.exitCode, 0);
-        EXPECT_EQ(help.out.rfind("Usage: homophon-cli " + std::string(command) + " [options]", 0),
-                  0U)
-            << help.out;
+        EXPECT_EQ(help.out.rfind("Usage: homophon-cli " + name + " [options]", 0), 0U) << help.out;
     }
     EXPECT_NE(runTool({"encrypt", "--help"}).out.find("--key <FILE>"), std::string::npos);
     const Outcome version = runTool({"--version"});
@@ -566,6 +593,41 @@ TEST_F(Tool, StatsTableShowsARowPerSymbolWithBarsAndTheSummary) {
     EXPECT_NE(latin.out.find("42.86 %  " + std::string(40, '#') + "\n"), std::string::npos);
 }
 
+// A student who forgets --codes on a ciphertext is told so; the table stays that of the cleaned
+// text. The long inputs cross many chunks, so the check joins groups cut by a chunk's end.
+TEST_F(Tool, StatsOnNothingButCodeGroupsSuggestsCodes) {
+    const QString key = writeFile("key.txt", keySetText(4));
+    const std::string cipher = runTool({"encrypt", "--key", key}, largeText(1024 * 1024)).out;
+    const std::size_t middle = cipher.size() / 2 / 3 * 3;
+    const struct {
+        const char* name;
+        std::string input;
+        bool hint;
+    } cases[] = {
+        {"groups", "12 34 56 \n", true},
+        {"over lines and tabs", "12\r\n34\t56\n78", true},
+        {"a long ciphertext", cipher, true},
+        {"a run of three digits", "12 345 67\n", false},
+        {"a single digit at the end", "12 34 5", false},
+        {"digits without gaps", "123456\n", false},
+        {"a word among the groups", "12 Ball 34\n", false},
+        {"only gaps", " \n\t\n", false},
+        {"nothing", "", false},
+        {"a long ciphertext with one run of three",
+         cipher.substr(0, middle) + "123 " + cipher.substr(middle), false},
+        {"a long ciphertext ending in a letter", cipher + "x", false},
+    };
+    const std::string hint =
+        "homophon-cli: the input is all code groups: --codes counts the codes of a ciphertext "
+        "(without it, its digits are cleaned into number words)\n";
+    for (const auto& c : cases) {
+        const Outcome run = runTool({"stats"}, c.input);
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.err, c.hint ? hint : "") << c.name;
+        EXPECT_EQ(run.out, runTool({"stats"}, runTool({"clean"}, c.input).out).out) << c.name;
+    }
+}
+
 TEST_F(Tool, StatsOfAStreamAreThoseOfTheWholeText) {
     const std::string text = largeText(5 * 1024 * 1024 + 3);
     const std::string windowText = homophon::cli::decodedWhole(text, homophon::cli::Encoding::Utf8);
@@ -641,10 +703,52 @@ TEST_P(InformationOnAFullDisk, FailsWithOneLine) {
     EXPECT_EQ(run.err, "homophon-cli: cannot write the output: No space left on device\n");
 }
 
+// Every command's result on a full disk: status 1 with the reason, never a silent success.
+TEST_F(Tool, EveryCommandOnAFullDiskFailsWithTheReason) {
+    if (!QFile::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    QFile excerpt(HOMOPHON_HELDOUT_PATH);
+    ASSERT_TRUE(excerpt.open(QIODevice::ReadOnly));
+    const std::string text = excerpt.readAll().left(700).toStdString();
+    const QString key = writeFile("key.txt", keySetText(4));
+    const std::string cipher = runTool({"encrypt", "--key", key, "--seed", "1"}, text).out;
+    const struct {
+        QStringList arguments;
+        std::string input;
+    } runs[] = {
+        {{"clean"}, text},
+        {{"group"}, "ABBA/A."},
+        {{"keyset"}, ""},
+        {{"encrypt", "--key", key}, text},
+        {{"decrypt", "--key", key}, cipher},
+        {{"stats"}, text},
+        {{"stats", "--codes", "--json"}, cipher},
+        {{"solve", "--restarts", "1", "--threads", "1", "--seed", "1", "--quiet"}, cipher},
+    };
+    for (const homophon::cli::Command& command : homophon::cli::allCommands()) {
+        EXPECT_TRUE(
+            std::any_of(std::begin(runs), std::end(runs),
+                        [&](const auto& run) { return run.arguments[0] == command.name(); }))
+            << "no run on a full disk for " << command.name().toStdString();
+    }
+    for (const auto& run : runs) {
+        const std::string name = run.arguments.join(' ').toStdString();
+        const Outcome outcome = runTool(run.arguments, run.input, "/dev/full");
+        EXPECT_EQ(outcome.exitCode, 1) << name << ": " << outcome.err;
+        EXPECT_NE(
+            outcome.err.find("homophon-cli: cannot write the output: No space left on device\n"),
+            std::string::npos)
+            << name << ": " << outcome.err;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Options, InformationOnAFullDisk,
                          testing::Values(QStringList{"--help"}, QStringList{"-h"},
                                          QStringList{"--version"}, QStringList{"clean", "--help"},
                                          QStringList{"keyset", "-h"},
-                                         QStringList{"decrypt", "--help"}));
+                                         QStringList{"decrypt", "--help"},
+                                         QStringList{"stats", "--help"},
+                                         QStringList{"solve", "--help"}));
 
 }  // namespace
