@@ -146,7 +146,8 @@ EMSCRIPTEN_KEEPALIVE void hp_attack_begin(unsigned chains, double budget) {
     if (budget > 0) {
         restarts = static_cast<std::uint64_t>(budget);
     }
-    homophon::web::coordinator() = std::make_unique<homophon::web::AttackCoordinator>(chains, restarts);
+    homophon::web::coordinator() =
+        std::make_unique<homophon::web::AttackCoordinator>(chains, restarts);
 }
 
 EMSCRIPTEN_KEEPALIVE int hp_attack_wants_restart(unsigned chain, double doneOnChain) {

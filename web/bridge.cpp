@@ -1,7 +1,7 @@
 #include "bridge.h"
 
-#include <array>
 #include <emscripten/emscripten.h>
+#include <array>
 
 #include "text/line_breaks.h"
 #include "text/utf8.h"

@@ -194,10 +194,10 @@ EMSCRIPTEN_KEEPALIVE void hp_marks_of_slot(int slot) {
         reader.append(ciphertext, [&](char first, char second) {
             const std::size_t start = 3 * group++;
             for (; counted < start; ++counted) {
-                pageOffset += ciphertext[counted] == '\n' && counted > 0 &&
-                                      ciphertext[counted - 1] == '\r'
-                                  ? 0
-                                  : 1;
+                pageOffset +=
+                    ciphertext[counted] == '\n' && counted > 0 && ciphertext[counted - 1] == '\r'
+                        ? 0
+                        : 1;
             }
             if (first == cell[0] && second == cell[1]) {
                 json.number(static_cast<double>(pageOffset));

@@ -55,8 +55,7 @@ EMSCRIPTEN_KEEPALIVE int hp_worker_begin(std::uint32_t seed, unsigned chain) {
     current.chain.reset();
     current.problem =
         std::make_unique<homophon::solver::Problem>(*current.model, std::move(ciphertext.codes));
-    current.chain =
-        std::make_unique<homophon::web::RestartChain>(*current.problem, seed, chain);
+    current.chain = std::make_unique<homophon::web::RestartChain>(*current.problem, seed, chain);
     return static_cast<int>(current.problem->length());
 }
 
@@ -70,8 +69,8 @@ EMSCRIPTEN_KEEPALIVE void hp_worker_restart() {
     json.key("cost").number(static_cast<double>(outcome.result.cost));
     json.key("fresh").boolean(outcome.fresh);
     json.key("evaluations").number(static_cast<double>(outcome.result.evaluations));
-    json.key("plaintext").string(
-        homophon::solver::plaintextOf(*current.problem, outcome.result.assignment));
+    json.key("plaintext")
+        .string(homophon::solver::plaintextOf(*current.problem, outcome.result.assignment));
     json.key("key").string(
         homophon::keySetText(homophon::solver::keyCodesOf(outcome.result.assignment)));
     json.close('}');
