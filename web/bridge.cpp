@@ -1,7 +1,9 @@
 #include "bridge.h"
 
 #include <emscripten/emscripten.h>
+
 #include <array>
+#include <utility>
 
 #include "text/line_breaks.h"
 #include "text/utf8.h"

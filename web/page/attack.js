@@ -216,6 +216,8 @@ const Attack = (() => {
       g[i === 0 ? 'moveTo' : 'lineTo'](x(t), y(v));
     });
     g.stroke();
+    g.fillStyle = '#000080';
+    for (const [t, v] of history) g.fillRect(x(t) - 2.5, y(v) - 2.5, 5, 5);
   }
 
   function draw(force) {
