@@ -9,19 +9,22 @@ import { performance } from 'node:perf_hooks';
 import { openPage } from './browser.mjs';
 
 const [html, cli, trialsText] = process.argv.slice(2);
-const trials = Number(trialsText || 3);
+const trials = Number(trialsText || 3);  // 0: the load time only
 const lengths = [150, 200, 400, 1000];
 const threadCounts = [1, 4];
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
+// From navigation to the page ready (module compiled, grid built), the browser already running.
 async function loadTimes(runs) {
+  const session = await openPage(html);
   const times = [];
   for (let i = 0; i < runs; ++i) {
     const start = performance.now();
-    const session = await openPage(html);
+    await session.page.reload();
+    await session.page.waitForSelector('body[data-ready="true"]');
     times.push(performance.now() - start);
-    await session.close();
   }
+  await session.close();
   return times;
 }
 
@@ -99,22 +102,24 @@ for (const length of lengths) {
 }
 await session.close();
 
-console.log('| groups | threads | native accuracy (median) | wasm accuracy (median) | native s (median) | wasm s (median) | wasm / native |');
-console.log('|---:|---:|---:|---:|---:|---:|---:|');
-for (const length of lengths) {
-  for (const threads of threadCounts) {
-    const set = rows.filter((r) => r.length === length && r.threads === threads);
-    const na = median(set.map((r) => r.nativeAccuracy)), wa = median(set.map((r) => r.wasmAccuracy));
-    const ns = median(set.map((r) => r.nativeSeconds)), ws = median(set.map((r) => r.wasmSeconds));
-    console.log(`| ${length} | ${threads} | ${(100 * na).toFixed(1)} % | ${(100 * wa).toFixed(1)} % | ${ns.toFixed(2)} | ${ws.toFixed(2)} | ${(ws / ns).toFixed(2)} |`);
+if (trials > 0) {
+  console.log('| groups | threads | native accuracy (median) | wasm accuracy (median) | native s (median) | wasm s (median) | wasm / native |');
+  console.log('|---:|---:|---:|---:|---:|---:|---:|');
+  for (const length of lengths) {
+    for (const threads of threadCounts) {
+      const set = rows.filter((r) => r.length === length && r.threads === threads);
+      const na = median(set.map((r) => r.nativeAccuracy)), wa = median(set.map((r) => r.wasmAccuracy));
+      const ns = median(set.map((r) => r.nativeSeconds)), ws = median(set.map((r) => r.wasmSeconds));
+      console.log(`| ${length} | ${threads} | ${(100 * na).toFixed(1)} % | ${(100 * wa).toFixed(1)} % | ${ns.toFixed(2)} | ${ws.toFixed(2)} | ${(ws / ns).toFixed(2)} |`);
+    }
+  }
+  console.log('\n| groups | threads | restarts | native s | wasm s | wasm / native | native score | wasm score |');
+  console.log('|---:|---:|---:|---:|---:|---:|---:|---:|');
+  for (const f of fixed) {
+    console.log(`| ${f.length} | ${f.threads} | ${f.budget} | ${f.nativeSeconds.toFixed(2)} | ${f.wasmSeconds.toFixed(2)} | ` +
+      `${(f.wasmSeconds / f.nativeSeconds).toFixed(2)} | ${f.nativeScore.toFixed(1)} | ${f.wasmScore.toFixed(1)} |`);
   }
 }
-console.log('\n| groups | threads | restarts | native s | wasm s | wasm / native | native score | wasm score |');
-console.log('|---:|---:|---:|---:|---:|---:|---:|---:|');
-for (const f of fixed) {
-  console.log(`| ${f.length} | ${f.threads} | ${f.budget} | ${f.nativeSeconds.toFixed(2)} | ${f.wasmSeconds.toFixed(2)} | ` +
-    `${(f.wasmSeconds / f.nativeSeconds).toFixed(2)} | ${f.nativeScore.toFixed(1)} | ${f.wasmScore.toFixed(1)} |`);
-}
-const loads = await loadTimes(5);
-console.log(`\npage load (file://, fresh profile, to the page ready), 5 runs: median ${median(loads).toFixed(0)} ms, ` +
+const loads = await loadTimes(10);
+console.log(`\npage load (file://, navigation to the page ready), 10 runs: median ${median(loads).toFixed(0)} ms, ` +
   `min ${Math.min(...loads).toFixed(0)} ms, max ${Math.max(...loads).toFixed(0)} ms`);

@@ -65,10 +65,12 @@ const Analysis = (() => {
       `<div>Entropie: ${decimal(figures.entropyBits, 3)} bit von höchstens ${decimal(figures.entropyMaxBits, 3)} bit</div>`;
   }
 
+  // A square of size x size cells, as large as the canvas allows, with the labels (if any) of
+  // the rows on the left and of the columns on top.
   function drawHeat(canvas, size, valueAt, labels) {
     const { context, width, height } = sizeCanvas(canvas);
-    const side = Math.min(width, height);
-    const cell = side / size;
+    const pad = labels ? 14 : 0;
+    const cell = Math.max(0, Math.min(width - pad, height - pad) / size);
     let top = 0;
     for (let r = 0; r < size; ++r) for (let c = 0; c < size; ++c) top = Math.max(top, valueAt(r, c));
     context.clearRect(0, 0, width, height);
@@ -76,13 +78,16 @@ const Analysis = (() => {
       for (let c = 0; c < size; ++c) {
         const v = top > 0 ? Math.sqrt(valueAt(r, c) / top) : 0;
         context.fillStyle = `rgb(${255 - 200 * v}, ${255 - 170 * v}, ${255 - 60 * v})`;
-        context.fillRect(c * cell, r * cell, Math.ceil(cell), Math.ceil(cell));
+        context.fillRect(pad + c * cell, pad + r * cell, Math.ceil(cell), Math.ceil(cell));
       }
     }
-    if (labels && cell >= 9) {
+    if (labels) {
       context.fillStyle = '#333';
-      context.font = `${Math.floor(cell * 0.7)}px monospace`;
-      labels.forEach((label, i) => context.fillText(label, i * cell + 1, cell * 0.8));
+      context.font = `${Math.min(12, Math.floor(cell * 0.8))}px monospace`;
+      labels.forEach((label, i) => {
+        context.fillText(label, pad + i * cell + cell / 4, 11);
+        context.fillText(label, 2, pad + (i + 1) * cell - cell / 4);
+      });
     }
   }
 
