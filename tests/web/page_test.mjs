@@ -76,6 +76,36 @@ const cases = {
     const marks = await page.$$eval('#outputMarks mark', (m) => m.map((x) => x.textContent));
     assert.equal(marks.length, cipher.split(' ').filter((c) => c === code).length);
     assert.ok(marks.every((m) => m === code));
+    // The grid by keyboard: the arrows move between cells, past a short row's empty ones.
+    await page.focus('#keyGrid button[data-slot="0"]');
+    const focused = () => page.evaluate(() => document.activeElement.dataset.slot);
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), '1');
+    await page.keyboard.press('ArrowDown');  // B: slots 6 to 8
+    assert.equal(await focused(), '7');
+    for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), '8');
+  },
+
+  // The frequency view shows the figures that homophon-cli stats computes for the same texts.
+  async analysis({ page }) {
+    const raw = await value(page, '#input');
+    const { cipher } = await encryptRoad(page);
+    await page.click('#tabAnalysis');
+    await page.waitForSelector('#viewAnalysis[data-rendered]');
+    const expected = (args, input) => JSON.parse(execFileSync(cliPath, ['stats', '--json', ...args], { input }).toString());
+    const shown = (id) => page.$eval(id, (e) => e.textContent);
+    const decimal = (x) => x.toFixed(3).replace('.', ',');
+    for (const [id, stats, members] of [['#symbolFigures', expected([], raw), 28], ['#codeFigures', expected(['--codes'], cipher), 100]]) {
+      const text = await shown(id);
+      assert.ok(text.includes(`Länge: ${stats.length}   verschieden: ${stats.distinct} von ${members}`), text);
+      assert.ok(text.includes(`normiert: ${decimal(stats.ic_normalized)}`), text);
+      assert.ok(text.includes(`Entropie: ${decimal(stats.entropy_bits)} bit von höchstens ${decimal(stats.entropy_max_bits)} bit`), text);
+    }
+    // Both charts drawn, and the pairs on their tab.
+    await page.click('#tabPairs');
+    await page.waitForFunction(() => document.getElementById('codePairs').width > 0);
+    assert.equal(await page.$eval('#freqPanel', (e) => e.hidden), true);
   },
 
   // The decryption road from files: a key-set file and a ciphertext file, saved by the page
