@@ -31,7 +31,8 @@ RestartOutcome RestartChain::next() {
     const solver::Assignment start =
         fresh ? solver::frequencyAssignment(problem_, random_, kStartNoise)
               : solver::perturbed(problem_, best_->assignment, kPerturbation, random_);
-    RestartOutcome outcome{solver::anneal(problem_, start, schedule_, random_, never_), fresh};
+    RestartOutcome outcome{solver::anneal(problem_, start, schedule_, random_, never_, &climb_),
+                           fresh};
     if (!best_ || outcome.result.cost < best_->cost) {
         best_ = outcome.result;
     }

@@ -26,6 +26,11 @@ class RestartChain {
 
     RestartOutcome next();
 
+    // Hands the key of the restart in progress to `listener` every few thousand swaps.
+    void watch(solver::ClimbSlot::Listener listener, void* context) {
+        climb_.setListener(listener, context);
+    }
+
   private:
     const solver::Problem& problem_;
     solver::Schedule schedule_;
@@ -33,6 +38,7 @@ class RestartChain {
     std::optional<solver::SearchResult> best_;
     std::uint64_t done_ = 0;
     std::atomic<bool> never_{false};  // a restart here always runs to its end
+    solver::ClimbSlot climb_;
 };
 
 }  // namespace homophon::web

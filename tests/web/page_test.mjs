@@ -184,8 +184,9 @@ const cases = {
     }
   },
 
-  // The attack breaks the sample's ciphertext in the workers, colouring every symbol right, and
-  // Stop ends a run without a budget at once, leaving the page ready for the next.
+  // The attack breaks the sample's ciphertext in the workers, showing the climbs live and at the
+  // end every symbol right, and Stop ends a run without a budget at once, leaving the page ready
+  // for the next.
   async attack({ page }) {
     await encryptRoad(page, { seed: '5' });
     await page.click('#tabAttack');
@@ -193,6 +194,10 @@ const cases = {
     await setValue(page, '#attackRestarts', '2');
     await setValue(page, '#attackSeed', '1');
     await page.click('#attackStart');
+    // Within a restart the key shows emerging: the workers send their climbs as they anneal.
+    await page.waitForFunction(() =>
+      document.getElementById('plainCaption').textContent === 'Klartext des besten laufenden Neustarts:' &&
+      document.getElementById('attackPlain').textContent.length > 0, { timeout: 60000 });
     // While the workers search, the page answers: the tabs still switch.
     await page.click('#tabMain');
     assert.equal(await page.$eval('#viewMain', (v) => v.hidden), false);

@@ -5,7 +5,8 @@
 /* global ui, updateControls */
 const Attack = (() => {
   const TIME_LIMIT_SECONDS = 10;  // the desktop attack's limit when no number of restarts is set
-  const DRAW_EVERY_MS = 150;
+  const DRAW_EVERY_MS = 250;
+  const COLOURED_SYMBOLS = 4000;
   let core = null;
   let model = null;       // the built-in model's bytes, decoded once
   let workerUrl = null;
@@ -33,14 +34,29 @@ const Attack = (() => {
         $('workerSource').textContent;
       workerUrl = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
     }
-    return new Worker(workerUrl);
+    const worker = new Worker(workerUrl);
+    // A worker answers each request once; between, while it anneals, it sends its climb.
+    worker.onmessage = (event) => {
+      if (event.data.type === 'climb') {
+        climbHeard(worker, JSON.parse(event.data.json));
+      } else if (worker.pending) {
+        worker.pending(event.data);
+      }
+    };
+    return worker;
   }
 
   function ask(worker, message, transfer) {
     return new Promise((resolve) => {
-      worker.onmessage = (event) => resolve(event.data);
+      worker.pending = resolve;
       worker.postMessage(message, transfer || []);
     });
+  }
+
+  function climbHeard(worker, climb) {
+    if (!run || run.done || worker.chain === undefined) return;
+    run.climbs[worker.chain] = climb;
+    draw(false);
   }
 
   async function workersFor(count, keepBlanks, keepPeriods) {
@@ -105,7 +121,7 @@ const Attack = (() => {
     const keepBlanks = $('keepBlanks').checked;
     const keepPeriods = $('keepPeriods').checked;
     const truth = from.encrypting ? $('keyText').value : '';
-    run = { from, truth, budget, threads, started: 0, idle: 0, done: false, timer: 0 };
+    run = { from, truth, budget, threads, started: 0, idle: 0, done: false, timer: 0, climbs: [] };
     const thisRun = run;
     setRunning(true);
     $('attackState').value = 'Lädt das Sprachmodell ...';
@@ -120,11 +136,13 @@ const Attack = (() => {
 
   // One worker's loop: begin its chain, then a restart at a time while the coordinator wants one.
   async function drive(worker, chain, seed, thisRun) {
+    worker.chain = chain;
     await ask(worker, { type: 'begin', ciphertext: thisRun.from.text, seed, chain });
     for (let done = 0; run === thisRun && !thisRun.done; ++done) {
       if (!core.call('attack_wants_restart', [], [chain, done])) break;
       const reply = await ask(worker, { type: 'restart' });
       if (run !== thisRun || thisRun.done) return;
+      thisRun.climbs[chain] = null;  // its next restart starts afresh
       const r = reply.result;
       const seconds = (performance.now() - thisRun.started) / 1000;
       const finished = core.call('attack_report', [r.plaintext, r.key],
@@ -166,23 +184,26 @@ const Attack = (() => {
     if (running) delete $('viewAttack').dataset.finished;
   }
 
-  function drawPlain(text, marks) {
+  // The text, each run of right or wrong symbols in its colour. Only the start is coloured, as
+  // much as the view shows and more, and while the search runs only that start is shown: laying
+  // out ten thousand symbols several times a second would keep the page from answering.
+  function drawPlain(text, marks, running) {
     const view = $('attackPlain');
+    if (running && text.length > COLOURED_SYMBOLS) text = text.slice(0, COLOURED_SYMBOLS) + ' …';
     if (!marks) {
       view.textContent = text;
       return;
     }
-    const parts = [];
-    for (let i = 0; i < text.length;) {
+    const coloured = Math.min(text.length, COLOURED_SYMBOLS);
+    let html = '';
+    for (let i = 0; i < coloured;) {
       let j = i;
-      while (j < text.length && marks[j] === marks[i]) ++j;
-      const span = document.createElement('span');
-      span.className = marks[i] === '1' ? 'right' : 'wrong';
-      span.textContent = text.slice(i, j);
-      parts.push(span);
+      while (j < coloured && marks[j] === marks[i]) ++j;
+      html += `<span class="${marks[i] === '1' ? 'right' : 'wrong'}">${text.slice(i, j)}</span>`;
       i = j;
     }
-    view.replaceChildren(...parts);
+    view.innerHTML = html;
+    if (coloured < text.length) view.append(text.slice(coloured));
   }
 
   function drawCurve(history) {
@@ -233,9 +254,17 @@ const Attack = (() => {
     $('attackScore').value = state.found ? decimal(state.score, 1) : '–';
     $('attackAgreement').value = `${state.agreement} von ${state.agreementNeeded} nötigen`;
     run.key = state.key;
+    // While the search runs: the best restart still climbing, so that the key shows emerging
+    // within a restart; at the end, the best finished key, the answer.
+    const climbs = run.climbs.filter(Boolean);
+    const climb = run.done || climbs.length === 0 ? null
+      : climbs.reduce((best, c) => (c.cost < best.cost ? c : best));
+    const shown = climb || { plaintext: state.plaintext, key: state.key };
+    $('plainCaption').textContent = climb ? 'Klartext des besten laufenden Neustarts:'
+      : (run.done ? 'Gefundener Klartext' : 'Bester Klartext bisher:');
     let marks = null;
-    if (run.truth && state.found) {
-      core.call('attack_accuracy', [run.from.text, state.key, run.truth]);
+    if (run.truth && (state.found || climb)) {
+      core.call('attack_accuracy', [run.from.text, shown.key, run.truth]);
       const accuracy = core.json();
       if (accuracy.known) {
         marks = accuracy.marks;
@@ -245,7 +274,7 @@ const Attack = (() => {
     } else if (!run.truth) {
       $('attackRight').value = '– (kein wahrer Keysatz bekannt)';
     }
-    drawPlain(state.plaintext, marks);
+    drawPlain(shown.plaintext, marks, !run.done);
     drawCurve(state.history);
   }
 
