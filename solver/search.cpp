@@ -253,8 +253,13 @@ void Climber::undo() {
 }
 
 void ClimbSlot::publish(const Assignment& assignment, std::int64_t cost) {
-    const std::lock_guard lock(mutex_);
-    climb_ = Climb{assignment, cost};
+    {
+        const std::lock_guard lock(mutex_);
+        climb_ = Climb{assignment, cost};
+    }
+    if (listener_ != nullptr) {
+        listener_(assignment, cost, context_);
+    }
 }
 
 std::optional<ClimbSlot::Climb> ClimbSlot::read() const {
