@@ -29,6 +29,15 @@ std::string readBytes(const QString& path) {
     return file.readAll().toStdString();
 }
 
+QString cannotOpen(const QString& path, QString reason) {
+    if (reason.isEmpty()) {
+        QFile file(path);
+        EXPECT_FALSE(file.open(QIODevice::ReadOnly)) << path.toStdString() << " opens";
+        reason = file.errorString();
+    }
+    return QString::fromUtf8("Datei %1 kann nicht geöffnet werden: %2.").arg(path, reason);
+}
+
 QStringList namesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                                   QDir::Name);

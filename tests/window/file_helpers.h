@@ -12,6 +12,9 @@ namespace homophon::test {
 void writeBytes(const QString& path, const std::string& bytes);
 // The file's bytes; fails the test when it cannot be read.
 std::string readBytes(const QString& path);
+// The error box's text for a file that cannot be loaded: its name and `reason`, by default the
+// reason the system gives for not opening it.
+QString cannotOpen(const QString& path, QString reason = {});
 // The names in `folder`, sorted.
 QStringList namesIn(const QString& folder);
 

@@ -457,8 +457,7 @@ TEST_P(InputLoadFails, ShowTheBoxAndKeepTheText) {
     answerOpen(name);
     ui.click("SpeedButton5");
     const QString expected =
-        c.capacity ? QString::fromUtf8("Text überschreitet Memo-Kapazität.")
-                   : QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(name);
+        c.capacity ? QString::fromUtf8("Text überschreitet Memo-Kapazität.") : cannotOpen(name);
     EXPECT_EQ(errors, std::vector<QString>{expected});
     EXPECT_EQ(ui.snapshot(), before);
 }
@@ -496,9 +495,8 @@ TEST_F(Files, DroppedFilesThatCannotBeLoadedShowTheBoxAndKeepTheText) {
     for (const char* area : {"Memo1", "Memo2"}) {
         dropFile(ui.get(area), path("fehlt.txt"));
     }
-    const QString cannotOpen =
-        QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(path("fehlt.txt"));
-    EXPECT_EQ(errors, (std::vector<QString>{cannotOpen, cannotOpen}));
+    const QString missing = cannotOpen(path("fehlt.txt"));
+    EXPECT_EQ(errors, (std::vector<QString>{missing, missing}));
     EXPECT_EQ(ui.snapshot(), before);
 }
 
