@@ -1,4 +1,7 @@
 // Which controls each sequence of clicks leaves enabled, and what the key-set panel then says.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -145,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "RadioGroup1",
                    "JA"}),
     [](const testing::TestParamInfo<StatesCase>& info) { return std::string(info.param.name); });
+
+// A screen reader's "Toggle" changes a choice's state without a click; the window follows it as
+// it follows a click: the same direction, panels and enabled controls.
+class ScreenReaderToggle : public FormTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ScreenReaderToggle, ActsAsAClick) {
+    const char* choice = GetParam();
+    OpenWindow clicked;
+    clicked.ui.click(choice);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&ui.get(choice));
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(ui.snapshot(), clicked.ui.snapshot());
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ScreenReaderToggle,
+                         testing::Values("RadioGroup1Item1", "CheckBox1", "CheckBox2"));
 
 }  // namespace
 }  // namespace homophon::test
