@@ -78,6 +78,18 @@ std::string everyHighByte() {
     return bytes;
 }
 
+// `text` with every LF made CR LF, as a load makes it.
+std::string withCrLf(const std::string& text) {
+    std::string made;
+    for (const char c : text) {
+        if (c == '\n') {
+            made += '\r';
+        }
+        made += c;
+    }
+    return made;
+}
+
 struct LoadCase {
     const char* name;
     std::string content;
@@ -127,6 +139,86 @@ TEST_F(KeySetFile, CancellingChangesNothing) {
     EXPECT_EQ(ui.snapshot(), before);
     EXPECT_TRUE(errors.empty());
 }
+
+// A key-set file of the wrong shape loads all the same, with a warning box that names what is
+// wrong; "Keysatz von Datei geladen" then claims no key set.
+struct ShapeCase {
+    const char* name;
+    std::string content;
+    std::vector<const char*> faults;  // none: a whole key set
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeySetShape : public FormTest, public testing::WithParamInterface<ShapeCase> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ui.click("RadioGroup1Item1");
+    }
+    QTemporaryDir dir;
+};
+
+TEST_P(KeySetShape, IsLoadedAndAWrongOneIsNamedInAWarning) {
+    const ShapeCase& c = GetParam();
+    const QString path = dir.filePath("keyset.txt");
+    writeBytes(path, c.content);
+    toolkit::TOpenDialog::setNextAnswer(path);
+    ui.click("SpeedButton2");
+    ui.click("BitBtn9");
+    EXPECT_EQ(ui.memoText("Memo2"), withCrLf(c.content)) << "loaded all the same";
+    EXPECT_TRUE(errors.empty());
+    if (c.faults.empty()) {
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_EQ(ui.panel(11), "JA");
+        return;
+    }
+    QStringList faults;
+    for (const char* fault : c.faults) {
+        faults << QString::fromUtf8(fault);
+    }
+    EXPECT_EQ(warnings,
+              std::vector<QString>{
+                  QString::fromUtf8("Die Datei %1 ist kein vollständiger Keysatz:\n%2\nSie ist "
+                                    "trotzdem geladen; Codes, die ihr fehlen, werden als „?“ "
+                                    "entschlüsselt.")
+                      .arg(path, faults.join('\n'))});
+    EXPECT_EQ(ui.panel(11), "NEIN");
+}
+
+std::string withCodeAt(std::size_t slot, const char* code) {
+    std::string text = kKeySet;
+    text.replace(3 * slot, 2, code);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeySetShape,
+    testing::Values(
+        ShapeCase{"Whole", kKeySet, {}}, ShapeCase{"WholeLine", kKeySet + "\n", {}},
+        ShapeCase{"Characters150",
+                  kKeySet.substr(0, 150),
+                  {"Er hat 150 Zeichen statt 300.",
+                   "Es fehlen die Codes 00, 01, 02, 03, 04, 05, 06, 07, 08, 09 und 40 weitere."}},
+        ShapeCase{"Characters297",
+                  kKeySet.substr(0, 297),
+                  {"Er hat 297 Zeichen statt 300.", "Es fehlen die Codes 00."}},
+        ShapeCase{"Characters306", kKeySet + "12 34 ", {"Er hat 306 Zeichen statt 300."}},
+        ShapeCase{"Characters602", kKeySet + "\n" + kKeySet, {"Er hat 602 Zeichen statt 300."}},
+        ShapeCase{"CodeTwice",
+                  withCodeAt(0, "98"),
+                  {"Es fehlen die Codes 99.", "Mehrfach stehen die Codes 98."}},
+        ShapeCase{"NoCodeInAnEntry",
+                  withCodeAt(5, "x4"),
+                  {"In Eintrag 6 steht kein zweistelliger Code.", "Es fehlen die Codes 94."}},
+        ShapeCase{
+            "GermanText",
+            "Hallo Welt\n",
+            {"Er hat 10 Zeichen statt 300.", "In Eintrag 1, 2, 3 steht kein zweistelliger Code.",
+             "Es fehlen die Codes 00, 01, 02, 03, 04, 05, 06, 07, 08, 09 und 90 weitere."}}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 const QString kOverCapacity = QString::fromUtf8("Text überschreitet Memo-Kapazität.");
 
