@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace homophon::test {
 
 void writeBytes(const QString& path, const std::string& bytes) {
@@ -61,5 +63,19 @@ bool dropFile(QWidget& area, const QString& file) {
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
 }
+
+#if defined(__unix__) || defined(__APPLE__)
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, old_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+}
+#endif
 
 }  // namespace homophon::test

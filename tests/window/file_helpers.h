@@ -7,6 +7,10 @@
 
 #include <string>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/resource.h>
+#endif
+
 namespace homophon::test {
 
 void writeBytes(const QString& path, const std::string& bytes);
@@ -20,5 +24,20 @@ QStringList namesIn(const QString& folder);
 
 // Drags `file` onto the text area `area` and drops it; returns whether the area took the drag.
 bool dropFile(QWidget& area, const QString& file);
+
+#if defined(__unix__) || defined(__APPLE__)
+// Writes past `bytes` fail as on a full disk (EFBIG instead of ENOSPC), for this process only.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+#endif
 
 }  // namespace homophon::test

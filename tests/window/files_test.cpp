@@ -19,10 +19,8 @@
 #include "window/toolkit/memo.h"
 
 #if defined(__unix__) || defined(__APPLE__)
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <csignal>
 #endif
 
 namespace homophon::test {
@@ -188,29 +186,6 @@ TEST_F(Files, CancellingASaveWritesNothingAndChangesNothing) {
     EXPECT_TRUE(namesIn(dir.path()).isEmpty());
     EXPECT_TRUE(errors.empty());
 }
-
-#if defined(__unix__) || defined(__APPLE__)
-// Writes past `bytes` fail as on a full disk (EFBIG instead of ENOSPC), for this process only.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
-#endif
 
 struct FailCase {
     const char* name;
