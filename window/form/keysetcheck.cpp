@@ -48,7 +48,8 @@ QStringList keySetFaults(std::string_view text) {
         const char high = text[3 * slot];
         const char low = text[3 * slot + 1];
         if (isDigit(high) && isDigit(low)) {
-            ++timesOfCode[static_cast<std::size_t>((high - '0') * 10 + (low - '0'))];
+            const int code = (high - '0') * 10 + (low - '0');
+            ++timesOfCode[static_cast<std::size_t>(code)];
         } else {
             notCodes << QString::number(slot + 1);
         }
