@@ -150,7 +150,7 @@ int main(int argc, char* argv[]) {
             }
         }
         std::array<FiveGramCounts, 4> counts;
-        std::map<std::string, std::string> texts;                      // output file -> text
+        std::map<std::string, std::string> texts;  // output file -> text
         // The development texts for choosing, the held-out ones for reporting, by output file.
         std::map<std::string, std::vector<std::string>> measured;
         std::array<std::size_t, 3> documentsPer{};
