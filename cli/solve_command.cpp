@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -79,13 +80,51 @@ SolveOptions solveOptionsFrom(const QCommandLineParser& parser) {
     return options;
 }
 
-QByteArray modelBytes(const QCommandLineParser& parser) {
-    const QString path = parser.isSet(ModelOption) ? parser.value(ModelOption) : kBuiltInModel;
+// The model file's bytes. Checked before they are read: what is not a regular file is refused
+// unopened (a FIFO would block, a device never end), and so is a file larger than any model or
+// one that does not start like one. Every message names the file.
+QByteArray modelBytes(const QString& path) {
+    const auto refused = [&](const QString& why) {
+        return CliError(quoted(path).toStdString() + ": " + why.toStdString());
+    };
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        throw refused("not a regular file");
+    }
+    if (info.size() > static_cast<qint64>(solver::kMaxModelFileBytes)) {
+        throw refused(QString("%1 bytes, more than a language model holds (at most %2)")
+                          .arg(info.size())
+                          .arg(solver::kMaxModelFileBytes));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw CliError(escaped(path).toStdString() + ": " + file.errorString().toStdString());
+        throw refused(file.errorString());
     }
-    return file.readAll();
+    QByteArray bytes = file.read(static_cast<qint64>(solver::modelFileHeaderSize()));
+    if (!solver::startsLikeModelFile({bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
+        throw refused("not a language model file");
+    }
+    bytes += file.read(static_cast<qint64>(solver::kMaxModelFileBytes) - bytes.size() + 1);
+    if (file.error() != QFileDevice::NoError) {
+        throw refused(file.errorString());
+    }
+    if (bytes.size() > static_cast<qint64>(solver::kMaxModelFileBytes)) {
+        throw refused("grew beyond the size of a language model while it was read");
+    }
+    return bytes;
+}
+
+// The model named by --model, or the one built in, for these cleaning options.
+solver::LanguageModel modelFor(const QCommandLineParser& parser, CleanOptions cleaning) {
+    const QString path = parser.isSet(ModelOption) ? parser.value(ModelOption) : kBuiltInModel;
+    const QByteArray bytes = modelBytes(path);
+    try {
+        return solver::LanguageModel::fromFile(
+            std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            cleaning);
+    } catch (const std::runtime_error& error) {
+        throw CliError(quoted(path).toStdString() + ": " + error.what());
+    }
 }
 
 // "1 thread", "2 threads": a count with its noun, in the singular for one.
@@ -179,15 +218,7 @@ int solve(const QCommandLineParser& parser) {
     const SolveOptions options = solveOptionsFrom(parser);
     const CleanOptions cleaning{.keepBlanks = !parser.isSet(SolveNoBlanksOption),
                                 .keepPeriods = !parser.isSet(SolveNoPeriodsOption)};
-    const QByteArray bytes = modelBytes(parser);
-    std::optional<solver::LanguageModel> model;
-    try {
-        model.emplace(solver::LanguageModel::fromFile(
-            std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-            cleaning));
-    } catch (const std::runtime_error& error) {
-        throw CliError(error.what());
-    }
+    const solver::LanguageModel model = modelFor(parser, cleaning);
 
     InputFiles input(stdin);
     useAsBinaryStream(stdin);
@@ -209,7 +240,7 @@ int solve(const QCommandLineParser& parser) {
         printMessage("warning: " + verdict);
     }
 
-    solver::Solver solver(*model, ciphertext, options);
+    solver::Solver solver(model, ciphertext, options);
     const bool quiet = parser.isSet(QuietOption) || !isTerminal(stderr);
     const SolveResult result = search(solver, !quiet);
     if (parser.isSet(KeyOutOption)) {

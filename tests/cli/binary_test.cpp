@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "cipher/cleaning.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
@@ -243,6 +247,15 @@ class Failures : public Tool, public testing::WithParamInterface<Failure> {
         writeFile("twice.txt", twice);
         writeFile("short.txt", good.substr(0, 150) + "\n" + good.substr(150));
         QDir(dir_.path()).mkdir("folder");
+        // A model header and four cleaning variants without a 5-gram; one larger than any model.
+        writeFile("nodata.ngrams", std::string("HOMOPHON-NGRAMS-1\n") + noFiveGrams(0) +
+                                       noFiveGrams(1) + noFiveGrams(2) + noFiveGrams(3));
+        QFile huge(writeFile("huge.ngrams", "HOMOPHON-NGRAMS-1\n"));
+        EXPECT_TRUE(huge.resize(std::int64_t{65} << 20));  // sparse: takes no room on disk
+    }
+
+    static std::string noFiveGrams(char slot) {
+        return std::string{slot, 0, 0, 0} + std::string(8, '\0');
     }
 
     QStringList arguments() const {
@@ -354,7 +367,23 @@ INSTANTIATE_TEST_SUITE_P(
                 {"solve", "--seconds", "0.0001"},
                 2,
                 "--seconds must be from 0.001 to 1000000, not \"0.0001\""},
-        Failure{"SolveMissingModel", {"solve", "--model", "@dir/none.ngrams"}, 1, "none.ngrams"}),
+        Failure{"SolveMissingModel", {"solve", "--model", "@dir/none.ngrams"}, 1, "none.ngrams"},
+        Failure{"ModelIsAFolder",
+                {"solve", "--model", "@dir/folder"},
+                1,
+                "folder\": not a regular file"},
+        Failure{"ModelIsAKeySet",
+                {"solve", "--model", "@dir/good.txt"},
+                1,
+                "good.txt\": not a language model file"},
+        Failure{"ModelWithoutFiveGrams",
+                {"solve", "--model", "@dir/nodata.ngrams"},
+                1,
+                "nodata.ngrams\": the language model has no 5-grams for text without word gaps"},
+        Failure{"ModelLargerThanAnyModel",
+                {"solve", "--model", "@dir/huge.ngrams"},
+                1,
+                "huge.ngrams\": 68157440 bytes, more than a language model holds"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Like cat: the named files in order as one input, "-" for standard input.
@@ -377,6 +406,15 @@ TEST_F(Tool, ReadsTheFilesItIsGivenInOrder) {
 }
 
 #ifndef _WIN32
+// A FIFO without a writer would block the open for ever: it is refused unopened.
+TEST_F(Tool, ModelThatIsAFifoIsRefusedUnopened) {
+    const QString fifo = dir_.filePath("model.fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const Outcome run = runTool({"solve", "--model", fifo}, "00 11");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "homophon-cli: \"" + fifo.toStdString() + "\": not a regular file\n");
+}
+
 // A name in another encoding than UTF-8 (here Latin-1 "k\xe9y.txt") opens by its bytes, and a
 // message shows such bytes escaped. A shell passes the bytes, which QProcess cannot.
 TEST_F(Tool, KeyFileNamesThatAreNotUtf8Open) {
