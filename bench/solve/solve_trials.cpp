@@ -256,7 +256,8 @@ int main(int argc, char* argv[]) {
                         .timeLimit = std::chrono::duration<double>(settings.seconds),
                         .restarts = settings.restarts,
                         .seed = trialSeed,
-                        .schedule = std::nullopt};
+                        .schedule = std::nullopt,
+                        .fixed = {}};
                     if (settings.moves || settings.temperature || settings.endFraction) {
                         Schedule schedule = scheduleFor(problem);
                         schedule.moves = settings.moves.value_or(schedule.moves);
