@@ -85,6 +85,11 @@ constexpr double kLetterPairSpread = 0.85;
 // How far the rates of kRates vary between passages: as if measured on so many occurrences.
 constexpr double kRateConcentration = 8;
 
+// The full stops' evidence counts a code's neighbours and its count as independent, and every
+// code as independent of the others, which they are not: taken at half its weight, a wrong call
+// on the development text stays below 90 % sure in nearly all passages.
+constexpr double kStopEvidenceWeight = 0.5;
+
 // The word gap's codes are sought among this many of the most frequent codes.
 constexpr std::size_t kGapCandidates = 4;
 
@@ -284,7 +289,7 @@ CleaningDetection detectCleaning(std::span<const std::uint8_t> codes) {
             candidates.push_back(likelihoodsOf(counts, code, n));
         }
     }
-    const double stopRatio = fullStopEvidence(candidates);
+    const double stopRatio = kStopEvidenceWeight * fullStopEvidence(candidates);
     detection.cleaning.keepPeriods = stopRatio >= 0;
     detection.periodsSureness = surenessOf(stopRatio);
     return detection;
