@@ -174,22 +174,34 @@ QString summaryLine(const SolveResult& r, std::size_t groups, std::size_t agreem
         .arg(counted(confidence.codes.size(), "code"));
 }
 
+bool fixesSymbol(const std::vector<solver::FixedCode>& fixed, char symbol) {
+    return std::any_of(fixed.begin(), fixed.end(),
+                       [&](const solver::FixedCode& f) { return f.symbol == symbol; });
+}
+
+// A cleaning given both ways, on the command line or by a fixed "/" or ".".
+void rejectContradictions(const QCommandLineParser& parser,
+                          const std::vector<solver::FixedCode>& fixed) {
+    const auto check = [&](const QCommandLineOption& off, const QCommandLineOption& on,
+                           char symbol) {
+        if (parser.isSet(off) && (parser.isSet(on) || fixesSymbol(fixed, symbol))) {
+            throw UsageError("--" + off.names().first().toStdString() + " excludes " +
+                             (parser.isSet(on) ? "--" + on.names().first().toStdString()
+                                               : std::string("a fixed \"") + symbol + "\""));
+        }
+    };
+    check(SolveNoBlanksOption, SolveBlanksOption, kWordGap);
+    check(SolveNoPeriodsOption, SolvePeriodsOption, kFullStop);
+}
+
 // The cleaning the model is to expect: what the options say, else what the fixed codes imply,
 // else what the ciphertext shows.
 CleaningChoice cleaningFrom(const QCommandLineParser& parser,
                             const solver::CleaningDetection& shown,
                             const std::vector<solver::FixedCode>& fixed) {
-    const auto fixes = [&](char symbol) {
-        return std::any_of(fixed.begin(), fixed.end(),
-                           [&](const solver::FixedCode& f) { return f.symbol == symbol; });
-    };
+    const auto fixes = [&](char symbol) { return fixesSymbol(fixed, symbol); };
     const auto choose = [&](const QCommandLineOption& off, const QCommandLineOption& on,
                             char symbol, bool detected, bool& given) {
-        if (parser.isSet(off) && (parser.isSet(on) || fixes(symbol))) {
-            throw UsageError("--" + off.names().first().toStdString() + " excludes " +
-                             (parser.isSet(on) ? "--" + on.names().first().toStdString()
-                                               : std::string("a fixed \"") + symbol + "\""));
-        }
         given = parser.isSet(off) || parser.isSet(on) || fixes(symbol);
         return given ? !parser.isSet(off) : detected;
     };
@@ -242,8 +254,7 @@ void writeKeyFile(const QString& path, const KeyCodeArray& key) {
     }
 }
 
-solver::LanguageModel modelFrom(const QCommandLineParser& parser, CleanOptions cleaning) {
-    const QByteArray bytes = modelBytes(parser);
+solver::LanguageModel modelFrom(const QByteArray& bytes, CleanOptions cleaning) {
     try {
         return solver::LanguageModel::fromFile(
             std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())),
@@ -259,6 +270,8 @@ int solve(const QCommandLineParser& parser) {
     if (parser.isSet(FixOption)) {
         options.fixed = fixedCodesFrom(parser.value(FixOption));
     }
+    rejectContradictions(parser, options.fixed);
+    const QByteArray modelFile = modelBytes(parser);  // a wrong --model before any work
     InputFiles input(parser.positionalArguments());
     const std::string text = readWholeText(input, encoding);
     const solver::Ciphertext ciphertext = solver::readCiphertext(text);
@@ -280,7 +293,7 @@ int solve(const QCommandLineParser& parser) {
     const solver::CleaningDetection detection = solver::detectCleaning(ciphertext.codes);
     const CleaningChoice cleaning = cleaningFrom(parser, detection, options.fixed);
     printMessage(cleaningLine(cleaning, detection));
-    const solver::LanguageModel model = modelFrom(parser, cleaning.cleaning);
+    const solver::LanguageModel model = modelFrom(modelFile, cleaning.cleaning);
 
     std::optional<solver::Solver> found;
     try {
