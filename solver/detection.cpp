@@ -270,7 +270,7 @@ CleaningDetection detectCleaning(std::span<const std::uint8_t> codes) {
             }
         }
     }
-    gapRatio -= std::log(double(kGapCandidates * (kGapCandidates - 1) / 2));
+    gapRatio -= std::log(double(kGapCandidates * (kGapCandidates - 1)) / 2);
     detection.gapShare = double(totals[detection.gapCodes[0]] + totals[detection.gapCodes[1]]) / n;
     const bool gaps = gapRatio >= 0;
     detection.cleaning.keepBlanks = gaps;
