@@ -17,21 +17,45 @@ bool nearBest(std::int64_t cost, std::int64_t best) {
     return double(cost - best) <= margin;
 }
 
-Confidence codeConfidence(std::span<const std::uint8_t> ciphertext, const Assignment& best,
-                          std::int64_t bestCost, std::span<const RestartOutcome> outcomes) {
+namespace {
+
+// The independent restarts among those near the best.
+std::vector<const RestartOutcome*> independent(std::span<const RestartOutcome> outcomes,
+                                               std::int64_t bestCost, unsigned threads) {
     std::vector<const RestartOutcome*> counted;
-    for (const RestartOutcome& outcome : outcomes) {
-        if (!nearBest(outcome.cost, bestCost)) {
+    const RestartOutcome* bestOne = nullptr;
+    for (const RestartOutcome& o : outcomes) {
+        if (!nearBest(o.cost, bestCost)) {
             continue;
         }
-        const bool repeated =
-            !outcome.fresh && std::any_of(counted.begin(), counted.end(), [&](const auto* seen) {
-                return seen->thread == outcome.thread && seen->assignment == outcome.assignment;
+        if (bestOne == nullptr || o.cost < bestOne->cost) {
+            bestOne = &o;
+        }
+        if (threads >= kAgreeingRestarts) {
+            const auto same = std::find_if(counted.begin(), counted.end(), [&](const auto* seen) {
+                return seen->thread == o.thread;
             });
-        if (!repeated) {
-            counted.push_back(&outcome);
+            if (same == counted.end()) {
+                counted.push_back(&o);
+            } else if (o.cost < (*same)->cost) {
+                *same = &o;
+            }
+        } else if (o.fresh) {
+            counted.push_back(&o);
         }
     }
+    if (bestOne != nullptr && std::find(counted.begin(), counted.end(), bestOne) == counted.end()) {
+        counted.push_back(bestOne);  // fewer threads: the answer's own restart, fresh or not
+    }
+    return counted;
+}
+
+}  // namespace
+
+Confidence codeConfidence(std::span<const std::uint8_t> ciphertext, const Assignment& best,
+                          std::int64_t bestCost, std::span<const RestartOutcome> outcomes,
+                          unsigned threads) {
+    const std::vector<const RestartOutcome*> counted = independent(outcomes, bestCost, threads);
     std::array<std::size_t, kSlotCount> occurrences{};
     for (const std::uint8_t code : ciphertext) {
         ++occurrences[code];

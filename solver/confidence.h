@@ -25,8 +25,8 @@ bool nearBest(std::int64_t cost, std::int64_t best);
 
 // Restarts that must agree on a code before it counts as sure: as many as the stop rule wants.
 inline constexpr std::size_t kAgreeingRestarts = 3;
-// A code is uncertain below this share of agreeing restarts.
-inline constexpr double kSureShare = 2.0 / 3.0;
+// A code is uncertain below this share of agreeing restarts: with three, all must agree.
+inline constexpr double kSureShare = 0.75;
 
 struct CodeConfidence {
     std::uint8_t code = 0;
@@ -42,10 +42,13 @@ struct Confidence {
 };
 
 // Each occurring code's share of the restarts near the best that give it the best key's symbol.
-// A restart that is not fresh and ends at a key its thread had reached before is no evidence of
-// its own and is counted once; fewer than kAgreeingRestarts count as that many, so that one
-// lucky restart makes nothing sure.
+// Only independent restarts count, as for the stop rule: with `threads` at least
+// kAgreeingRestarts, each thread's best restart near the best (a restart near a thread's own
+// best key mostly falls back to it, right or wrong); with fewer, the fresh restarts and the best
+// one. Fewer than kAgreeingRestarts count as that many, so that one lucky restart makes nothing
+// sure.
 Confidence codeConfidence(std::span<const std::uint8_t> ciphertext, const Assignment& best,
-                          std::int64_t bestCost, std::span<const RestartOutcome> outcomes);
+                          std::int64_t bestCost, std::span<const RestartOutcome> outcomes,
+                          unsigned threads);
 
 }  // namespace homophon::solver
