@@ -383,7 +383,19 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"ModelLargerThanAnyModel",
                 {"solve", "--model", "@dir/huge.ngrams"},
                 1,
-                "huge.ngrams\": 68157440 bytes, more than a language model holds"}),
+                "huge.ngrams\": 68157440 bytes, more than a language model holds"},
+        Failure{"SolveMissingFile", {"solve", "@dir/none.txt"}, 1, "cannot open \""},
+        Failure{"SolveFixWithoutSymbol", {"solve", "--fix", "17=E,42"}, 2, "not \"42\""},
+        Failure{"SolveFixNoCode", {"solve", "--fix", "1=E"}, 2, "such as 17=E,42=/, not \"1=E\""},
+        Failure{"SolveFixTwice", {"solve", "--fix", "17=E,17=n"}, 2, "code 17 is given twice"},
+        Failure{"SolveGapsBothWays",
+                {"solve", "--blanks", "--no-blanks"},
+                2,
+                "--no-blanks excludes --blanks"},
+        Failure{"SolveFixedStopWithout",
+                {"solve", "--no-periods", "--fix", "98=."},
+                2,
+                "--no-periods excludes a fixed \".\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Like cat: the named files in order as one input, "-" for standard input.
@@ -473,9 +485,62 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
     EXPECT_EQ(shortSolve.out.size(), 101U);
     EXPECT_EQ(shortSolve.err.rfind("homophon-cli: warning: only 100 code groups; below 150", 0), 0U)
         << shortSolve.err;
+    // One restart cannot agree with another: the answer is not claimed.
+    EXPECT_NE(shortSolve.err.find("homophon-cli: not solved with certainty 100 code groups"),
+              std::string::npos)
+        << shortSolve.err;
     EXPECT_NE(shortSolve.err.find("(restart budget spent): 1 restart on 1 thread, score"),
               std::string::npos)
         << shortSolve.err;
+}
+
+// solve reads FILE operands, says which cleaning it assumes and why, keeps fixed codes, and lists
+// its confidence per code on request.
+TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
+    QFile excerpt(HOMOPHON_HELDOUT_PATH);
+    ASSERT_TRUE(excerpt.open(QIODevice::ReadOnly));
+    const std::string text = excerpt.readAll().left(900).toStdString();
+    const QString key = writeFile("key.txt", keySetText(4));
+    const auto encrypted = [&](const QStringList& cleaning) {
+        const Outcome run = runTool(
+            QStringList{"encrypt", "--key", key, "--seed", "1", "--encoding", "windows-1252"} +
+                cleaning,
+            text);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return writeFile(QString("cipher%1.txt").arg(cleaning.size()), run.out);
+    };
+    const QString withGaps = encrypted({});
+    const QString withoutGaps = encrypted({"--no-blanks"});
+    // What is tested is what solve says and keeps, not how well it does: a short time limit
+    // bounds the runs even under the sanitizers.
+    const QStringList budget{"solve", "--seconds", "2", "--threads", "2", "--seed", "3"};
+
+    const QString recovered = dir_.filePath("recovered.txt");
+    const Outcome gaps = runTool(
+        budget + QStringList{"--confidence", "--fix", "17=e", "--key-out", recovered, withGaps});
+    ASSERT_EQ(gaps.exitCode, 0) << gaps.err;
+    EXPECT_EQ(gaps.out, runTool({"decrypt", "--key", recovered, withGaps}).out);
+    EXPECT_NE(gaps.err.find("homophon-cli: cleaning: word gaps yes (detected, 99.9 % sure), full "
+                            "stops "),
+              std::string::npos)
+        << gaps.err;
+    EXPECT_NE(gaps.err.find("code  symbol  count  agreeing"), std::string::npos) << gaps.err;
+    QFile keyFile(recovered);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const auto codes = homophon::parseKeySet(keyFile.readLine().toStdString()).codes;
+    ASSERT_TRUE(codes.has_value());
+    const homophon::SlotRun e = *homophon::slotRunOfSymbol('E');
+    EXPECT_NE(std::find(codes->begin() + e.first, codes->begin() + e.first + e.count, 17),
+              codes->begin() + e.first + e.count);
+
+    const Outcome noGaps = runTool(budget + QStringList{"--quiet", withoutGaps});
+    ASSERT_EQ(noGaps.exitCode, 0) << noGaps.err;
+    EXPECT_NE(noGaps.err.find("cleaning: word gaps no (detected, 99.9 % sure), full stops yes "
+                              "(cannot be told without word gaps)"),
+              std::string::npos)
+        << noGaps.err;
+    const Outcome given = runTool(budget + QStringList{"--no-periods", withoutGaps});
+    EXPECT_NE(given.err.find("full stops no (as given)"), std::string::npos) << given.err;
 }
 
 TEST_F(Tool, UnreadableKeyFileNamesTheSystemsReason) {
