@@ -1,11 +1,19 @@
 #include <QFile>
-#include <atomic>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <limits>
-#include <stop_token>
-#include <thread>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <span>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#endif
 
 #include "cipher/decryption.h"
 #include "cipher/keyset.h"
@@ -14,8 +22,10 @@
 #include "options.h"
 #include "output_writer.h"
 #include "platform.h"
+#include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
 #include "solver/language_model.h"
+#include "solver/solve_run.h"
 #include "solver/solver.h"
 #include "stream.h"
 
@@ -26,13 +36,20 @@ namespace {
 using solver::SolveOptions;
 using solver::SolveResult;
 
-const QCommandLineOption ThreadsOption("threads", "Searches on N threads (default: one per core).",
-                                       "N");
+const QCommandLineOption ThreadsOption(
+    "threads",
+    QString("Searches on N threads, 1 to %1 (default: one per core it may use).")
+        .arg(solver::kMostThreads),
+    "N");
 const QCommandLineOption SecondsOption("seconds",
-                                       "Stops after S seconds at the latest (default: 10).", "S");
+                                       QString("Stops after S seconds at the latest (default: %1).")
+                                           .arg(solver::kDefaultTimeLimit.count()),
+                                       "S");
 const QCommandLineOption RestartsOption(
     "restarts",
-    "Runs exactly R restarts and no time limit; with --seed and --threads the result repeats.",
+    QString("Runs exactly R restarts (up to %1) and no time limit; with --seed and --threads "
+            "the result repeats.")
+        .arg(solver::kMostRestarts),
     "R");
 const QCommandLineOption KeyOutOption(
     "key-out", "Writes the recovered key set to FILE as a whole 300-character key-set text.",
@@ -45,62 +62,114 @@ const QCommandLineOption SolveNoBlanksOption(
 const QCommandLineOption SolveNoPeriodsOption(
     "no-periods", "The plaintext was cleaned without full stops: \".\" never occurs.");
 
-// The model that ships inside the tool (solver/model, built by solver/model/build.sh).
-constexpr const char* kBuiltInModel = ":/homophon/german.ngrams";
-
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 constexpr std::size_t kPreviewLength = 40;
 
-// Ctrl+C asks the search to stop; the handler may do nothing but set a flag.
+// Ctrl+C, SIGTERM and SIGHUP ask the search to stop, with the best key so far; a second one
+// ends the tool at once. The handler may do nothing but set a flag and end the process.
 volatile std::sig_atomic_t interrupted = 0;
 
-extern "C" void onInterrupt(int /*signal*/) {
+extern "C" void onInterrupt(int signal) {
+    if (interrupted != 0) {
+        std::_Exit(128 + signal);
+    }
     interrupted = 1;
 }
 
-template <typename Number>
-Number positiveNumberFrom(const QCommandLineParser& parser, const QCommandLineOption& option,
-                          Number largest) {
-    const QString text = parser.value(option);
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !(value > 0) || value > double(largest) ||
-        (std::numeric_limits<Number>::is_integer && value != double(static_cast<Number>(value)))) {
-        throw UsageError("--" + option.names().first().toStdString() + " takes a positive " +
-                         (std::numeric_limits<Number>::is_integer ? "whole " : "") +
-                         "number, not " + quoted(text).toStdString());
+// The signals that stop a search: the portable ones, and SIGHUP where the system has it.
+constexpr std::array kStopSignals = {SIGINT, SIGTERM,
+#ifdef SIGHUP
+                                     SIGHUP
+#endif
+};
+
+// Installs onInterrupt for the stop signals while it lives.
+class StopSignals {
+  public:
+    StopSignals() {
+        interrupted = 0;
+        for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
+            previous_[i] = std::signal(kStopSignals[i], onInterrupt);
+        }
     }
-    return static_cast<Number>(value);
+    ~StopSignals() {
+        for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
+            std::signal(kStopSignals[i], previous_[i]);
+        }
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+    std::array<void (*)(int), kStopSignals.size()> previous_{};
+};
+
+// A whole number in 1..largest, written in decimal digits only.
+std::uint64_t wholeNumberFrom(const QCommandLineParser& parser, const QCommandLineOption& option,
+                              std::uint64_t largest) {
+    const std::string text = parser.value(option).toStdString();
+    std::uint64_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
+    if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
+        stop != end || value < 1 || value > largest) {
+        throw UsageError("--" + option.names().first().toStdString() +
+                         " takes a whole number from 1 to " + std::to_string(largest) + ", not " +
+                         quoted(parser.value(option)).toStdString());
+    }
+    return value;
+}
+
+double secondsFrom(const QCommandLineParser& parser) {
+    bool ok = false;
+    const double value = parser.value(SecondsOption).toDouble(&ok);
+    if (!ok || !(value > 0) || value > solver::kLongestSeconds) {
+        throw UsageError("--seconds takes a number of seconds above 0 and up to " +
+                         QString::number(solver::kLongestSeconds).toStdString() + ", not " +
+                         quoted(parser.value(SecondsOption)).toStdString());
+    }
+    return value;
 }
 
 SolveOptions solveOptionsFrom(const QCommandLineParser& parser) {
     SolveOptions options;
     if (parser.isSet(ThreadsOption)) {
-        options.threads = positiveNumberFrom<unsigned>(parser, ThreadsOption, 1024);
+        options.threads =
+            static_cast<unsigned>(wholeNumberFrom(parser, ThreadsOption, solver::kMostThreads));
     }
     if (parser.isSet(SecondsOption) && parser.isSet(RestartsOption)) {
         throw UsageError("--seconds and --restarts exclude each other");
     }
     if (parser.isSet(SecondsOption)) {
-        options.timeLimit =
-            std::chrono::duration<double>(positiveNumberFrom<double>(parser, SecondsOption, 1e6));
+        options.timeLimit = std::chrono::duration<double>(secondsFrom(parser));
     }
     if (parser.isSet(RestartsOption)) {
-        options.restarts = positiveNumberFrom<std::uint64_t>(parser, RestartsOption, 1e12);
-        options.timeLimit = std::chrono::duration<double>(std::numeric_limits<double>::max());
+        options.restarts = wholeNumberFrom(parser, RestartsOption, solver::kMostRestarts);
+        options.timeLimit.reset();
     }
-    options.seed = seedFrom(parser).value_or(
-        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    options.seed = seedFrom(parser).value_or(solver::randomSeed());
     return options;
 }
 
-QByteArray modelBytes(const QCommandLineParser& parser) {
-    const QString path = parser.isSet(ModelOption) ? parser.value(ModelOption) : kBuiltInModel;
+// The model of the cleaning variant: from --model, or the one built in.
+std::shared_ptr<const solver::LanguageModel> modelFrom(const QCommandLineParser& parser,
+                                                       CleanOptions cleaning) {
+    if (!parser.isSet(ModelOption)) {
+        return solver::builtInModel(cleaning);
+    }
+    const QString path = parser.value(ModelOption);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw CliError(escaped(path).toStdString() + ": " + file.errorString().toStdString());
     }
-    return file.readAll();
+    const QByteArray bytes = file.readAll();
+    try {
+        return std::make_shared<const solver::LanguageModel>(solver::LanguageModel::fromFile(
+            std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            cleaning));
+    } catch (const std::runtime_error& error) {
+        throw CliError(error.what());
+    }
 }
 
 // "1 thread", "2 threads": a count with its noun, in the singular for one.
@@ -108,11 +177,14 @@ QString counted(std::uint64_t count, const char* noun) {
     return QString("%1 %2%3").arg(count).arg(noun).arg(count == 1 ? "" : "s");
 }
 
-QString preview(const std::string& plaintext) {
-    return QString::fromLatin1(plaintext.substr(0, kPreviewLength));
+// The first symbols of the ciphertext under a key.
+QString preview(const solver::Ciphertext& ciphertext, const KeyCodeArray& key) {
+    const auto codes = std::span(ciphertext.codes);
+    return QString::fromLatin1(
+        solver::plaintextOf(codes.first(std::min(codes.size(), kPreviewLength)), key));
 }
 
-QString progressLine(const solver::Progress& p) {
+QString progressLine(const solver::Progress& p, const solver::Ciphertext& ciphertext) {
     return QString("%1 s  %2 restarts (%3/s)  score %4  agreement %5/%6  %7")
         .arg(p.elapsedSeconds, 0, 'f', 1)
         .arg(p.restarts)
@@ -120,7 +192,7 @@ QString progressLine(const solver::Progress& p) {
         .arg(p.bestScore, 0, 'f', 1)
         .arg(p.agreement)
         .arg(p.agreementNeeded)
-        .arg(preview(p.bestPlaintext));
+        .arg(preview(ciphertext, p.bestKey));
 }
 
 QString reasonText(solver::StopReason reason) {
@@ -148,45 +220,97 @@ QString summaryLine(const SolveResult& r, std::size_t groups) {
         .arg(r.agreement);
 }
 
-// Runs the search on a thread of its own while this one shows progress and watches for Ctrl+C.
-SolveResult search(solver::Solver& solver, bool showProgress) {
-    interrupted = 0;
-    const auto previous = std::signal(SIGINT, onInterrupt);
-    std::stop_source cancel;
-    SolveResult result;
-    std::atomic<bool> done{false};
-    std::jthread worker([&] {
-        result = solver.run(cancel.get_token());
-        done.store(true);
-    });
+// The sentence on a ciphertext that is refused or unreliable, empty otherwise.
+std::string verdictMessage(const solver::Ciphertext& ciphertext) {
+    QString groups = counted(ciphertext.codes.size(), "code group");
+    if (ciphertext.skippedGroups > 0) {
+        groups += QString(" (%1 skipped)").arg(counted(ciphertext.skippedGroups, "other group"));
+    }
+    switch (solver::verdictFor(ciphertext)) {
+        case solver::Verdict::Refused:
+            return QString(
+                       "only %1; the solver needs at least %2, as shorter ciphertexts fit "
+                       "many plaintexts")
+                .arg(groups)
+                .arg(solver::kMinimumGroups)
+                .toStdString();
+        case solver::Verdict::Unreliable:
+            return QString("only %1; below %2 the recovered text may be partly wrong")
+                .arg(groups)
+                .arg(solver::kReliableGroups)
+                .toStdString();
+        case solver::Verdict::Fine:
+            break;
+    }
+    return {};
+}
+
+// Runs the search while this thread shows progress and watches for the stop signals. None when
+// it stopped before any restart ended.
+std::optional<SolveResult> search(solver::SolveRun& run, bool showProgress) {
     qsizetype shown = 0;
-    while (!done.load()) {
-        std::this_thread::sleep_for(kProgressInterval);
+    while (!run.waitFor(kProgressInterval)) {
         if (interrupted != 0) {
-            cancel.request_stop();
+            run.stop();
         }
-        if (showProgress) {
-            const QString line = progressLine(solver.progress());
+        const auto progress = run.progress();
+        if (showProgress && progress) {
+            const QString line = progressLine(*progress, run.ciphertext());
             std::fprintf(stderr, "\r%s%*s", line.toUtf8().constData(),
                          static_cast<int>(std::max<qsizetype>(0, shown - line.size())), "");
             shown = line.size();
         }
     }
-    worker.join();
-    std::signal(SIGINT, previous);
     if (showProgress) {
         std::fprintf(stderr, "\r%*s\r", static_cast<int>(shown), "");
     }
-    return result;
+    if (!run.error().empty()) {
+        throw CliError(run.error());
+    }
+    return run.result();
 }
 
+// Whether `path` names a pipe or a character device (a terminal, /dev/null), which a file cannot
+// replace. Systems without the distinction say no, and the key set is then refused there.
+bool isStreamDevice(const QString& path) {
+#if defined(__unix__) || defined(__APPLE__)
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+           (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode));
+#else
+    (void)path;
+    return false;
+#endif
+}
+
+// Writes the key set to `path`: a regular file (or a new one) through a temporary file renamed
+// into place, so that a failed write keeps the old file; a terminal, a pipe or another character
+// device directly, as it cannot be replaced; anything else is refused.
 void writeKeyFile(const QString& path, const KeyCodeArray& key) {
-    QFile file(path);
     const QByteArray text = QByteArray::fromStdString(keySetText(key) + "\n");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||
-        !file.flush()) {
-        throw CliError(escaped(path).toStdString() + ": " + file.errorString().toStdString());
+    const auto fail = [&](const QString& reason) {
+        throw CliError(escaped(path).toStdString() + ": " + reason.toStdString());
+    };
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        if (!isStreamDevice(path)) {
+            fail("not a regular file, a pipe or a device; the key set was not written");
+        }
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly) || device.write(text) != text.size() ||
+            !device.flush()) {
+            fail(device.errorString());
+        }
+        return;
     }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        fail(file.errorString());
+    }
+}
+
+QString noKeyReason(const solver::SolveRun& run) {
+    return run.stopRequested() ? "interrupted" : "the time limit ended";
 }
 
 int solve(const QCommandLineParser& parser) {
@@ -194,21 +318,13 @@ int solve(const QCommandLineParser& parser) {
     const SolveOptions options = solveOptionsFrom(parser);
     const CleanOptions cleaning{.keepBlanks = !parser.isSet(SolveNoBlanksOption),
                                 .keepPeriods = !parser.isSet(SolveNoPeriodsOption)};
-    const QByteArray bytes = modelBytes(parser);
-    std::optional<solver::LanguageModel> model;
-    try {
-        model.emplace(solver::LanguageModel::fromFile(
-            std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-            cleaning));
-    } catch (const std::runtime_error& error) {
-        throw CliError(error.what());
-    }
+    const std::shared_ptr<const solver::LanguageModel> model = modelFrom(parser, cleaning);
 
     InputFiles input(stdin);
     useAsBinaryStream(stdin);
     const std::string text = readWholeText(input, encoding);
-    const solver::Ciphertext ciphertext = solver::readCiphertext(text);
-    const QString verdict = QString::fromStdString(solver::verdictMessage(ciphertext));
+    solver::Ciphertext ciphertext = solver::readCiphertext(text);
+    const QString verdict = QString::fromStdString(verdictMessage(ciphertext));
     if (solver::verdictFor(ciphertext) == solver::Verdict::Refused) {
         throw CliError(verdict.toStdString());
     }
@@ -224,14 +340,19 @@ int solve(const QCommandLineParser& parser) {
         printMessage("warning: " + verdict);
     }
 
-    solver::Solver solver(*model, ciphertext, options);
+    const std::size_t groups = ciphertext.codes.size();
     const bool quiet = parser.isSet(QuietOption) || !isTerminal(stderr);
-    const SolveResult result = search(solver, !quiet);
-    if (parser.isSet(KeyOutOption)) {
-        writeKeyFile(parser.value(KeyOutOption), result.key);
+    const StopSignals stopSignals;
+    solver::SolveRun run(
+        std::move(ciphertext), [&model] { return model; }, options);
+    const std::optional<SolveResult> result = search(run, !quiet);
+    if (!result || result->restarts == 0) {
+        throw CliError(QString("%1 before any restart finished: no key set was found")
+                           .arg(noKeyReason(run))
+                           .toStdString());
     }
     // The symbols as decryption with the recovered key set writes them.
-    const CodeLookup lookup(keyCellsFromText(keySetText(result.key)));
+    const CodeLookup lookup(keyCellsFromText(keySetText(result->key)));
     GroupDecoder decoder(lookup);
     std::string plaintext;
     decoder.append(text, plaintext);
@@ -239,7 +360,11 @@ int solve(const QCommandLineParser& parser) {
     OutputWriter output(stdout, encoding);
     output.write(plaintext);
     output.endLine();
-    printMessage(summaryLine(result, ciphertext.codes.size()));
+    printMessage(summaryLine(*result, groups));
+    // After the plaintext, so that a key file that cannot be written loses nothing else.
+    if (parser.isSet(KeyOutOption)) {
+        writeKeyFile(parser.value(KeyOutOption), result->key);
+    }
     return 0;
 }
 

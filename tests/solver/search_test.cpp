@@ -149,5 +149,33 @@ TEST(Anneal, PublishesItsClimbWithoutChangingTheResult) {
     EXPECT_GE(climb->cost, watched.cost);  // the answer is the best the run passed through
 }
 
+// The unrolled index of the inner loop is the model's base-28 number of the same five symbols.
+TEST(FiveGramIndex, TheFastPathAgreesWithTheDefinitionOnEveryFiveGram) {
+    std::array<std::uint8_t, kOrder> symbols{};
+    for (std::uint32_t index = 0; index < kFiveGrams; ++index) {
+        std::uint32_t rest = index;
+        for (std::size_t k = kOrder; k-- > 0; rest /= 28) {
+            symbols[k] = static_cast<std::uint8_t>(rest % 28);
+        }
+        ASSERT_EQ(fiveGramIndexAt(symbols.data()), fiveGramIndex(symbols)) << index;
+        ASSERT_EQ(fiveGramIndex(symbols), index);
+    }
+}
+
+// A stop already set ends the annealing before its first swap, with a whole key.
+TEST(Anneal, AStopEndsItBeforeTheNextSwap) {
+    const Problem problem(
+        test::shippedModel(),
+        readCiphertext(test::encryptedWithSeed(test::heldOutSymbols(300), 4)).codes);
+    RandomSource random(5);
+    const Assignment start = frequencyAssignment(problem, random, 1.0);
+    const std::atomic<bool> stop{true};
+    const SearchResult result = anneal(problem, start, scheduleFor(problem), random, stop);
+    EXPECT_TRUE(result.cutShort);
+    EXPECT_EQ(result.evaluations, 0u);
+    EXPECT_EQ(result.assignment, start);
+    EXPECT_EQ(result.cost, fullCost(problem, start));
+}
+
 }  // namespace
 }  // namespace homophon::solver

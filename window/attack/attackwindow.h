@@ -16,6 +16,7 @@
 
 #include "cipher/state.h"
 #include "solver/ciphertext.h"
+#include "solver/solve_run.h"
 #include "window/attack/attack.h"
 #include "window/toolkit/linechart.h"
 
@@ -60,8 +61,8 @@ class AttackWindow : public QWidget {
     solver::SolveOptions solveOptions() const;
     void tick();
     void showProgress(const solver::Progress& progress);
-    void showPlaintextOnce(const std::string& plaintext, const KeyCodeArray& key);
-    void showPlaintext(const std::string& plaintext, const KeyCodeArray& key);
+    void showPlaintextOnce(const KeyCodeArray& key);
+    void showPlaintext(const KeyCodeArray& key);
     void finish();
     void showButtons();
     bool mainWindowDecrypts() const;
@@ -87,7 +88,7 @@ class AttackWindow : public QWidget {
     QTextEdit* plaintext_ = nullptr;
     QTimer timer_;
 
-    std::unique_ptr<AttackRun> run_;
+    std::unique_ptr<solver::SolveRun> run_;
     Source attacked_;                       // the source of the current or last run
     std::optional<KeyCodeArray> bestKey_;   // the best finished key, once a restart ended
     std::optional<KeyCodeArray> shownKey_;  // the key of the text shown, climbing or finished
