@@ -83,11 +83,15 @@ constexpr std::array kStopSignals = {SIGINT, SIGTERM,
 #endif
 };
 
-// Installs onInterrupt for the stop signals while it lives.
+// Installs onInterrupt for the stop signals while it lives. A file size limit (ulimit -f) then
+// fails the key file's write with an error instead of ending the tool.
 class StopSignals {
   public:
     StopSignals() {
         interrupted = 0;
+#ifdef SIGXFSZ
+        std::signal(SIGXFSZ, SIG_IGN);
+#endif
         for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
             previous_[i] = std::signal(kStopSignals[i], onInterrupt);
         }
@@ -303,8 +307,11 @@ void writeKeyFile(const QString& path, const KeyCodeArray& key) {
         }
         return;
     }
+    // Unbuffered, so that a refused write shows at once: the save file's commit after a failed
+    // flush would still rename the truncated file into place.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(text) != text.size() || !file.commit()) {
         fail(file.errorString());
     }
 }
@@ -314,11 +321,13 @@ QString noKeyReason(const solver::SolveRun& run) {
 }
 
 int solve(const QCommandLineParser& parser) {
+    // From the start: a signal while the model loads stops the search before it begins.
+    const StopSignals stopSignals;
     const Encoding encoding = encodingFrom(parser);
     const SolveOptions options = solveOptionsFrom(parser);
     const CleanOptions cleaning{.keepBlanks = !parser.isSet(SolveNoBlanksOption),
                                 .keepPeriods = !parser.isSet(SolveNoPeriodsOption)};
-    const std::shared_ptr<const solver::LanguageModel> model = modelFrom(parser, cleaning);
+    std::shared_ptr<const solver::LanguageModel> model = modelFrom(parser, cleaning);
 
     InputFiles input(stdin);
     useAsBinaryStream(stdin);
@@ -342,7 +351,6 @@ int solve(const QCommandLineParser& parser) {
 
     const std::size_t groups = ciphertext.codes.size();
     const bool quiet = parser.isSet(QuietOption) || !isTerminal(stderr);
-    const StopSignals stopSignals;
     solver::SolveRun run(
         std::move(ciphertext), [&model] { return model; }, options);
     const std::optional<SolveResult> result = search(run, !quiet);

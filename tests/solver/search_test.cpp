@@ -152,14 +152,19 @@ TEST(Anneal, PublishesItsClimbWithoutChangingTheResult) {
 // The unrolled index of the inner loop is the model's base-28 number of the same five symbols.
 TEST(FiveGramIndex, TheFastPathAgreesWithTheDefinitionOnEveryFiveGram) {
     std::array<std::uint8_t, kOrder> symbols{};
+    std::uint32_t disagreeing = 0;
+    std::uint32_t first = 0;
     for (std::uint32_t index = 0; index < kFiveGrams; ++index) {
         std::uint32_t rest = index;
         for (std::size_t k = kOrder; k-- > 0; rest /= 28) {
             symbols[k] = static_cast<std::uint8_t>(rest % 28);
         }
-        ASSERT_EQ(fiveGramIndexAt(symbols.data()), fiveGramIndex(symbols)) << index;
-        ASSERT_EQ(fiveGramIndex(symbols), index);
+        const bool agree =
+            fiveGramIndexAt(symbols.data()) == index && fiveGramIndex(symbols) == index;
+        first = agree || disagreeing > 0 ? first : index;
+        disagreeing += agree ? 0 : 1;
     }
+    EXPECT_EQ(disagreeing, 0u) << "the first at " << first;
 }
 
 // A stop already set ends the annealing before its first swap, with a whole key.
