@@ -215,13 +215,16 @@ QString reasonText(solver::StopReason reason) {
 
 QString summaryLine(const SolveResult& r, std::size_t groups) {
     return QString("solved %1 in %2 s (%3): %4 on %5, score %6, agreement %7")
-        .arg(counted(groups, "code group"))
-        .arg(r.elapsedSeconds, 0, 'f', 2)
-        .arg(reasonText(r.reason))
-        .arg(counted(r.restarts, "restart"))
-        .arg(counted(r.threads, "thread"))
-        .arg(r.score, 0, 'f', 1)
-        .arg(r.agreement);
+               .arg(counted(groups, "code group"))
+               .arg(r.elapsedSeconds, 0, 'f', 2)
+               .arg(reasonText(r.reason))
+               .arg(counted(r.restarts, "restart"))
+               .arg(counted(r.threads, "thread"))
+               .arg(r.score, 0, 'f', 1)
+               .arg(r.agreement) +
+           (r.searchedCodes < groups
+                ? QString(", searched on the first %1").arg(counted(r.searchedCodes, "group"))
+                : QString());
 }
 
 // The sentence on a ciphertext that is refused or unreliable, empty otherwise.

@@ -1,6 +1,8 @@
 // The attack on a ciphertext: annealing restarts on several threads, a stop rule that looks at
 // nothing but the restarts' results, and live progress for a window or a terminal. A long
-// ciphertext is searched on a sample of it, grown until the restarts agree, and decrypted whole.
+// ciphertext is searched on a sample of it, grown until the restarts agree; a climb over a longer
+// beginning that holds every code then places the codes the sample lacks, and the key decrypts
+// the whole.
 #pragma once
 
 #include <atomic>
@@ -82,7 +84,7 @@ struct SolveResult {
     bool found = false;          // the key is a restart's, finished or cut short
     std::uint64_t evaluations = 0;
     std::size_t agreement = 0;
-    std::size_t searchedCodes = 0;
+    std::size_t searchedCodes = 0;  // the codes the key was last climbed on
     double elapsedSeconds = 0;
     unsigned threads = 0;
     StopReason reason = StopReason::TimeLimit;
@@ -121,6 +123,7 @@ class Solver {
     std::optional<Climb> bestClimb() const;
     double secondsSinceStart() const;
     SolveResult resultLocked() const;
+    void placeCodesTheSampleLacks();
 
     const LanguageModel& model_;
     const std::vector<std::uint8_t> codes_;  // the whole ciphertext
@@ -136,6 +139,8 @@ class Solver {
     std::uint64_t finishedRestarts_ = 0;  // of the samples before the current one
     StopReason reason_ = StopReason::TimeLimit;
     std::vector<std::pair<double, double>> history_;
+    std::optional<RestartResult> completed_;  // the sample's best, climbed over more of the text
+    std::size_t completedCodes_ = 0;
     bool cancelled_ = false;
     bool finished_ = false;
 };

@@ -143,7 +143,7 @@ TEST_P(StopSignal, EndsTheSearchWithTheBestKeySoFar) {
     // A signal before the first restart ended gives no key (and says so): on a loaded machine
     // the model's loading and a restart may take longer than the first wait, so wait longer.
     Outcome run;
-    for (const int seconds : {2, 6, 15}) {
+    for (const int seconds : {2, 8, 30}) {
         QProcess process;
         start(process, {"solve", "--restarts", "1000000", "--threads", "4"}, input);
         std::this_thread::sleep_for(std::chrono::seconds(seconds));

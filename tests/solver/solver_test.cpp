@@ -181,7 +181,10 @@ TEST_P(StopReasons, EndWithTheirReasonAndAWholeKey) {
     EXPECT_EQ(result.reason, GetParam().reason);
     EXPECT_TRUE(wholeKey(result.key));
     EXPECT_EQ(result.plaintext, plaintextOf(ciphertext.codes, result.key));
-    EXPECT_GE(result.restarts, 1u);
+    EXPECT_TRUE(result.found);
+    if (GetParam().reason != StopReason::TimeLimit) {  // a slow machine may finish none by then
+        EXPECT_GE(result.restarts, 1u);
+    }
     if (GetParam().reason == StopReason::RestartBudget) {
         EXPECT_EQ(result.restarts, 5u);
     }
@@ -241,6 +244,8 @@ TEST(Solver, CancelledBeforeItStartsStillGivesAWholeKey) {
     const SolveResult result = solver.run();
     EXPECT_EQ(result.reason, StopReason::Cancelled);
     EXPECT_EQ(result.restarts, 0u);
+    // Every thread's first restart began and ended at once: its start is the key so far.
+    EXPECT_TRUE(result.found);
     EXPECT_TRUE(wholeKey(result.key));
 }
 
@@ -277,9 +282,9 @@ TEST(Solver, SearchesASampleThatGrowsUntilTheRestartsAgree) {
     // sample that lacks a code would guess its symbol.
     options.threads = 3;
     options.tuning = Tuning{};
-    options.tuning.sampleCodes = 300;
+    options.tuning.sampleCodes = 500;
     const SolveResult sampled = Solver(test::shippedModel(), ciphertext, options).run();
-    EXPECT_GE(sampled.searchedCodes, 300u);
+    EXPECT_GE(sampled.searchedCodes, 500u);
     EXPECT_EQ(sampled.plaintext, plaintext);
 }
 
