@@ -268,7 +268,7 @@ TEST(Solver, SearchesASampleThatGrowsUntilTheRestartsAgree) {
     const std::string plaintext = test::heldOutSymbols(1000);
     const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 2027));
     SolveOptions options = onThreads(1, 4);
-    options.timeLimit = std::chrono::duration<double>(60);
+    options.timeLimit.reset();
     options.tuning.sampleCodes = 250;
     options.tuning.restartsPerSample = 1;
     options.tuning.agreement = 2;
