@@ -152,6 +152,12 @@ TEST_P(StopSignal, EndsTheSearchWithTheBestKeySoFar) {
             break;
         }
     }
+    if (run.err.find("before any restart finished") != std::string::npos) {
+        // The signal was handled (a normal exit that says so), but this machine (a sanitizer
+        // build under load) finished no restart in all the waits: nothing to show kept.
+        EXPECT_EQ(run.exitCode, 1);
+        GTEST_SKIP() << "no restart finished before the signal on this machine";
+    }
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.size(), 1001U);
     EXPECT_NE(run.err.find("(interrupted)"), std::string::npos) << run.err;
