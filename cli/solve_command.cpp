@@ -1,13 +1,19 @@
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
+#include <QSaveFile>
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <limits>
-#include <stop_token>
-#include <thread>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <span>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#endif
 #include "cipher/decryption.h"
 #include "cipher/keyset.h"
 #include "command.h"
@@ -17,9 +23,11 @@
 #include "output_writer.h"
 #include "platform.h"
 #include "solve_report.h"
+#include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
 #include "solver/detection.h"
 #include "solver/language_model.h"
+#include "solver/solve_run.h"
 #include "solver/solver.h"
 #include "stream.h"
 
@@ -30,13 +38,20 @@ namespace {
 using solver::SolveOptions;
 using solver::SolveResult;
 
-const QCommandLineOption ThreadsOption("threads", "Searches on N threads (default: one per core).",
-                                       "N");
+const QCommandLineOption ThreadsOption(
+    "threads",
+    QString("Searches on N threads, 1 to %1 (default: one per core it may use).")
+        .arg(solver::kMostThreads),
+    "N");
 const QCommandLineOption SecondsOption("seconds",
-                                       "Stops after S seconds at the latest (default: 10).", "S");
+                                       QString("Stops after S seconds at the latest (default: %1).")
+                                           .arg(solver::kDefaultTimeLimit.count()),
+                                       "S");
 const QCommandLineOption RestartsOption(
     "restarts",
-    "Runs exactly R restarts and no time limit; with --seed and --threads the result repeats.",
+    QString("Runs exactly R restarts (up to %1) and no time limit; with --seed and --threads "
+            "the result repeats.")
+        .arg(solver::kMostRestarts),
     "R");
 const QCommandLineOption KeyOutOption(
     "key-out", "Writes the recovered key set to FILE as a whole 300-character key-set text.",
@@ -62,37 +77,70 @@ const QCommandLineOption ConfidenceOption(
     "Lists every code of the ciphertext on standard error with the share of the restarts near "
     "the best that agree on its symbol, marking the uncertain ones.");
 
-// The model that ships inside the tool (solver/model, built by solver/model/build.sh).
-constexpr const char* kBuiltInModel = ":/homophon/german.ngrams";
-
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 constexpr std::size_t kPreviewLength = 40;
 
-// Ctrl+C asks the search to stop; the handler may do nothing but set a flag.
+// Ctrl+C, SIGTERM and SIGHUP ask the search to stop, with the best key so far; a second one
+// ends the tool at once. The handler may do nothing but set a flag and end the process.
 volatile std::sig_atomic_t interrupted = 0;
 
-extern "C" void onInterrupt(int /*signal*/) {
+extern "C" void onInterrupt(int signal) {
+    if (interrupted != 0) {
+        std::_Exit(128 + signal);
+    }
     interrupted = 1;
 }
+
+// The signals that stop a search: the portable ones, and SIGHUP where the system has it.
+constexpr std::array kStopSignals = {SIGINT, SIGTERM,
+#ifdef SIGHUP
+                                     SIGHUP
+#endif
+};
+
+// Installs onInterrupt for the stop signals while it lives. A file size limit (ulimit -f) then
+// fails the key file's write with an error instead of ending the tool.
+class StopSignals {
+  public:
+    StopSignals() {
+        interrupted = 0;
+#ifdef SIGXFSZ
+        std::signal(SIGXFSZ, SIG_IGN);
+#endif
+        for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
+            previous_[i] = std::signal(kStopSignals[i], onInterrupt);
+        }
+    }
+    ~StopSignals() {
+        for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
+            std::signal(kStopSignals[i], previous_[i]);
+        }
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+    std::array<void (*)(int), kStopSignals.size()> previous_{};
+};
 
 SolveOptions solveOptionsFrom(const QCommandLineParser& parser) {
     SolveOptions options;
     if (parser.isSet(ThreadsOption)) {
-        options.threads = static_cast<unsigned>(wholeNumberFrom(parser, ThreadsOption, {1, 1024}));
+        options.threads = static_cast<unsigned>(
+            wholeNumberFrom(parser, ThreadsOption, {1, solver::kMostThreads}));
     }
     if (parser.isSet(SecondsOption) && parser.isSet(RestartsOption)) {
         throw UsageError("--seconds and --restarts exclude each other");
     }
     if (parser.isSet(SecondsOption)) {
-        options.timeLimit =
-            std::chrono::duration<double>(decimalNumberFrom(parser, SecondsOption, {0.001, 1e6}));
+        options.timeLimit = std::chrono::duration<double>(
+            decimalNumberFrom(parser, SecondsOption, {0.001, solver::kLongestSeconds}));
     }
     if (parser.isSet(RestartsOption)) {
-        options.restarts = wholeNumberFrom(parser, RestartsOption, {1, 1000000000000});
-        options.timeLimit = std::chrono::duration<double>(std::numeric_limits<double>::max());
+        options.restarts = wholeNumberFrom(parser, RestartsOption, {1, solver::kMostRestarts});
+        options.timeLimit.reset();
     }
-    options.seed = seedFrom(parser).value_or(
-        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    options.seed = seedFrom(parser).value_or(solver::randomSeed());
     return options;
 }
 
@@ -130,13 +178,7 @@ QByteArray modelBytes(const QString& path) {
     return bytes;
 }
 
-// The model named by --model, or the one built in, for these cleaning options.
-QString modelPath(const QCommandLineParser& parser) {
-    return parser.isSet(ModelOption) ? parser.value(ModelOption) : kBuiltInModel;
-}
-
-// The model of one cleaning, every error naming the file. Reading any variant checks the whole
-// file, so a damaged model is refused before the ciphertext is read, whatever the cleaning.
+// The model of one cleaning from a model file's bytes, every error naming the file.
 template <typename Read>
 auto fromModelFile(const QString& path, const QByteArray& bytes, CleanOptions cleaning, Read read) {
     try {
@@ -148,13 +190,27 @@ auto fromModelFile(const QString& path, const QByteArray& bytes, CleanOptions cl
     }
 }
 
-void checkModelFile(const QString& path, const QByteArray& bytes) {
+// The --model file, read and checked whole before the ciphertext is: reading any variant
+// checks every one. None for the model built in.
+std::optional<QByteArray> modelFileFrom(const QCommandLineParser& parser) {
+    if (!parser.isSet(ModelOption)) {
+        return std::nullopt;
+    }
+    const QString path = parser.value(ModelOption);
+    QByteArray bytes = modelBytes(path);
     fromModelFile(path, bytes, CleanOptions{}, solver::countsFromModelFile);
+    return bytes;
 }
 
-solver::LanguageModel modelFrom(const QString& path, const QByteArray& bytes,
-                                CleanOptions cleaning) {
-    return fromModelFile(path, bytes, cleaning, solver::LanguageModel::fromFile);
+// The model of the cleaning variant: from the --model file, or the one built in.
+std::shared_ptr<const solver::LanguageModel> modelFor(const QCommandLineParser& parser,
+                                                      const std::optional<QByteArray>& file,
+                                                      CleanOptions cleaning) {
+    if (!file) {
+        return solver::builtInModel(cleaning);
+    }
+    return std::make_shared<const solver::LanguageModel>(
+        fromModelFile(parser.value(ModelOption), *file, cleaning, solver::LanguageModel::fromFile));
 }
 
 // "1 thread", "2 threads": a count with its noun, in the singular for one.
@@ -162,11 +218,14 @@ QString counted(std::uint64_t count, const char* noun) {
     return QString("%1 %2%3").arg(count).arg(noun).arg(count == 1 ? "" : "s");
 }
 
-QString preview(const std::string& plaintext) {
-    return QString::fromLatin1(plaintext.substr(0, kPreviewLength));
+// The first symbols of the ciphertext under a key.
+QString preview(const solver::Ciphertext& ciphertext, const KeyCodeArray& key) {
+    const auto codes = std::span(ciphertext.codes);
+    return QString::fromLatin1(
+        solver::plaintextOf(codes.first(std::min(codes.size(), kPreviewLength)), key));
 }
 
-QString progressLine(const solver::Progress& p) {
+QString progressLine(const solver::Progress& p, const solver::Ciphertext& ciphertext) {
     return QString("%1 s  %2 restarts (%3/s)  score %4  agreement %5/%6  %7")
         .arg(p.elapsedSeconds, 0, 'f', 1)
         .arg(p.restarts)
@@ -174,7 +233,7 @@ QString progressLine(const solver::Progress& p) {
         .arg(p.bestScore, 0, 'f', 1)
         .arg(p.agreement)
         .arg(p.agreementNeeded)
-        .arg(preview(p.bestPlaintext));
+        .arg(preview(ciphertext, p.bestKey));
 }
 
 QString reasonText(solver::StopReason reason) {
@@ -200,16 +259,44 @@ QString summaryLine(const SolveResult& r, std::size_t groups, std::size_t agreem
     const auto uncertain = std::count_if(confidence.codes.begin(), confidence.codes.end(),
                                          [](const auto& c) { return !c.sure(); });
     return QString("%1 %2 in %3 s (%4): %5 on %6, score %7, agreement %8, %9 of %10 uncertain")
-        .arg(certain ? "solved" : "not solved with certainty")
-        .arg(counted(groups, "code group"))
-        .arg(r.elapsedSeconds, 0, 'f', 2)
-        .arg(reasonText(r.reason))
-        .arg(counted(r.restarts, "restart"))
-        .arg(counted(r.threads, "thread"))
-        .arg(r.score, 0, 'f', 1)
-        .arg(r.agreement)
-        .arg(uncertain)
-        .arg(counted(confidence.codes.size(), "code"));
+               .arg(certain ? "solved" : "not solved with certainty")
+               .arg(counted(groups, "code group"))
+               .arg(r.elapsedSeconds, 0, 'f', 2)
+               .arg(reasonText(r.reason))
+               .arg(counted(r.restarts, "restart"))
+               .arg(counted(r.threads, "thread"))
+               .arg(r.score, 0, 'f', 1)
+               .arg(r.agreement)
+               .arg(uncertain)
+               .arg(counted(confidence.codes.size(), "code")) +
+           (r.searchedCodes < groups
+                ? QString(", searched on the first %1").arg(counted(r.searchedCodes, "group"))
+                : QString());
+}
+
+// The sentence on a ciphertext that is refused or unreliable, empty otherwise.
+std::string verdictMessage(const solver::Ciphertext& ciphertext) {
+    QString groups = counted(ciphertext.codes.size(), "code group");
+    if (ciphertext.skippedGroups > 0) {
+        groups += QString(" (%1 skipped)").arg(counted(ciphertext.skippedGroups, "other group"));
+    }
+    switch (solver::verdictFor(ciphertext)) {
+        case solver::Verdict::Refused:
+            return QString(
+                       "only %1; the solver needs at least %2, as shorter ciphertexts fit "
+                       "many plaintexts")
+                .arg(groups)
+                .arg(solver::kMinimumGroups)
+                .toStdString();
+        case solver::Verdict::Unreliable:
+            return QString("only %1; below %2 the recovered text may be partly wrong")
+                .arg(groups)
+                .arg(solver::kReliableGroups)
+                .toStdString();
+        case solver::Verdict::Fine:
+            break;
+    }
+    return {};
 }
 
 bool fixesSymbol(const std::vector<solver::FixedCode>& fixed, char symbol) {
@@ -251,61 +338,102 @@ CleaningChoice cleaningFrom(const QCommandLineParser& parser,
     return choice;
 }
 
-// Runs the search on a thread of its own while this one shows progress and watches for Ctrl+C.
-SolveResult search(solver::Solver& solver, bool showProgress) {
-    interrupted = 0;
-    const auto previous = std::signal(SIGINT, onInterrupt);
-    std::stop_source cancel;
-    SolveResult result;
-    std::atomic<bool> done{false};
-    std::jthread worker([&] {
-        result = solver.run(cancel.get_token());
-        done.store(true);
-    });
+// Runs the search while this thread shows progress and watches for the stop signals. None when
+// it stopped before any restart ended.
+std::optional<SolveResult> search(solver::SolveRun& run, bool showProgress) {
     qsizetype shown = 0;
-    while (!done.load()) {
-        std::this_thread::sleep_for(kProgressInterval);
+    while (!run.waitFor(kProgressInterval)) {
         if (interrupted != 0) {
-            cancel.request_stop();
+            run.stop();
         }
-        if (showProgress) {
-            const QString line = progressLine(solver.progress());
+        const auto progress = run.progress();
+        if (showProgress && progress) {
+            const QString line = progressLine(*progress, run.ciphertext());
             std::fprintf(stderr, "\r%s%*s", line.toUtf8().constData(),
                          static_cast<int>(std::max<qsizetype>(0, shown - line.size())), "");
             shown = line.size();
         }
     }
-    worker.join();
-    std::signal(SIGINT, previous);
     if (showProgress) {
         std::fprintf(stderr, "\r%*s\r", static_cast<int>(shown), "");
     }
-    return result;
+    if (!run.error().empty()) {
+        throw CliError(run.error());
+    }
+    return run.result();
 }
 
+// Whether `path` names a pipe or a character device (a terminal, /dev/null), which a file cannot
+// replace. Systems without the distinction say no, and the key set is then refused there.
+bool isStreamDevice(const QString& path) {
+#if defined(__unix__) || defined(__APPLE__)
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+           (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode));
+#else
+    (void)path;
+    return false;
+#endif
+}
+
+// Writes the key set to `path`: a regular file (or a new one) through a temporary file renamed
+// into place, so that a failed write keeps the old file; a terminal, a pipe or another character
+// device directly, as it cannot be replaced; anything else is refused.
 void writeKeyFile(const QString& path, const KeyCodeArray& key) {
-    QFile file(path);
     const QByteArray text = QByteArray::fromStdString(keySetText(key) + "\n");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||
-        !file.flush()) {
-        throw CliError(escaped(path).toStdString() + ": " + file.errorString().toStdString());
+    const auto fail = [&](const QString& reason) {
+        throw CliError(escaped(path).toStdString() + ": " + reason.toStdString());
+    };
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        if (!isStreamDevice(path)) {
+            fail("not a regular file, a pipe or a device; the key set was not written");
+        }
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly) || device.write(text) != text.size() ||
+            !device.flush()) {
+            fail(device.errorString());
+        }
+        return;
+    }
+    // Unbuffered, so that a refused write shows at once: the save file's commit after a failed
+    // flush would still rename the truncated file into place.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(text) != text.size() || !file.commit()) {
+        fail(file.errorString());
+    }
+}
+
+QString noKeyReason(const solver::SolveRun& run) {
+    return run.stopRequested() ? "interrupted" : "the time limit ended";
+}
+
+// The fixed codes checked against the model and the ciphertext before the search begins.
+void checkFixedCodes(const solver::LanguageModel& model, const solver::Ciphertext& ciphertext,
+                     const std::vector<solver::FixedCode>& fixed) {
+    try {
+        const solver::Problem problem(model, ciphertext.codes, fixed);
+    } catch (const std::invalid_argument& error) {
+        throw CliError(std::string("--fix: ") + error.what());
     }
 }
 
 int solve(const QCommandLineParser& parser) {
+    // From the start: a signal while the model loads stops the search before it begins.
+    const StopSignals stopSignals;
     const Encoding encoding = encodingFrom(parser);
     SolveOptions options = solveOptionsFrom(parser);
     if (parser.isSet(FixOption)) {
         options.fixed = fixedCodesFrom(parser.value(FixOption));
     }
     rejectContradictions(parser, options.fixed);
-    const QString modelFileName = modelPath(parser);
-    const QByteArray modelFile = modelBytes(modelFileName);  // a wrong --model before any work
-    checkModelFile(modelFileName, modelFile);
+    const std::optional<QByteArray> modelFile = modelFileFrom(parser);  // before any work
+
     InputFiles input(parser.positionalArguments());
     const std::string text = readWholeText(input, encoding);
-    const solver::Ciphertext ciphertext = solver::readCiphertext(text);
-    const QString verdict = QString::fromStdString(solver::verdictMessage(ciphertext));
+    solver::Ciphertext ciphertext = solver::readCiphertext(text);
+    const QString verdict = QString::fromStdString(verdictMessage(ciphertext));
     if (solver::verdictFor(ciphertext) == solver::Verdict::Refused) {
         throw CliError(verdict.toStdString());
     }
@@ -323,22 +451,21 @@ int solve(const QCommandLineParser& parser) {
     const solver::CleaningDetection detection = solver::detectCleaning(ciphertext.codes);
     const CleaningChoice cleaning = cleaningFrom(parser, detection, options.fixed);
     printMessage(cleaningLine(cleaning, detection));
-    const solver::LanguageModel model = modelFrom(modelFileName, modelFile, cleaning.cleaning);
+    const auto model = modelFor(parser, modelFile, cleaning.cleaning);
+    checkFixedCodes(*model, ciphertext, options.fixed);
 
-    std::optional<solver::Solver> found;
-    try {
-        found.emplace(model, ciphertext, options);
-    } catch (const std::invalid_argument& error) {
-        throw CliError(std::string("--fix: ") + error.what());
-    }
-    solver::Solver& solver = *found;
+    const std::size_t groups = ciphertext.codes.size();
     const bool quiet = parser.isSet(QuietOption) || !isTerminal(stderr);
-    const SolveResult result = search(solver, !quiet);
-    if (parser.isSet(KeyOutOption)) {
-        writeKeyFile(parser.value(KeyOutOption), result.key);
+    solver::SolveRun run(
+        std::move(ciphertext), [&model] { return model; }, options);
+    const std::optional<SolveResult> result = search(run, !quiet);
+    if (!result || result->restarts == 0) {
+        throw CliError(QString("%1 before any restart finished: no key set was found")
+                           .arg(noKeyReason(run))
+                           .toStdString());
     }
     // The symbols as decryption with the recovered key set writes them.
-    const CodeLookup lookup(keyCellsFromText(keySetText(result.key)));
+    const CodeLookup lookup(keyCellsFromText(keySetText(result->key)));
     GroupDecoder decoder(lookup);
     std::string plaintext;
     decoder.append(text, plaintext);
@@ -346,12 +473,14 @@ int solve(const QCommandLineParser& parser) {
     OutputWriter output(stdout, encoding);
     output.write(plaintext);
     output.endLine();
-    const solver::Confidence confidence = solver.confidence();
     if (parser.isSet(ConfidenceOption)) {
-        printText(stderr, confidenceTable(confidence));
+        printText(stderr, confidenceTable(run.confidence()));
     }
-    printMessage(summaryLine(result, ciphertext.codes.size(), solver.progress().agreementNeeded,
-                             confidence));
+    printMessage(summaryLine(*result, groups, options.tuning.agreement, run.confidence()));
+    // After the plaintext, so that a key file that cannot be written loses nothing else.
+    if (parser.isSet(KeyOutOption)) {
+        writeKeyFile(parser.value(KeyOutOption), result->key);
+    }
     return 0;
 }
 

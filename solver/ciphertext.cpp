@@ -32,19 +32,4 @@ Verdict verdictFor(const Ciphertext& ciphertext) {
     return ciphertext.codes.size() < kReliableGroups ? Verdict::Unreliable : Verdict::Fine;
 }
 
-std::string verdictMessage(const Ciphertext& ciphertext) {
-    const std::string groups = std::to_string(ciphertext.codes.size());
-    switch (verdictFor(ciphertext)) {
-        case Verdict::Refused:
-            return "only " + groups + " code groups; the solver needs at least " +
-                   std::to_string(kMinimumGroups) + ", as shorter ciphertexts fit many plaintexts";
-        case Verdict::Unreliable:
-            return "only " + groups + " code groups; below " + std::to_string(kReliableGroups) +
-                   " the recovered text may be partly wrong";
-        case Verdict::Fine:
-            break;
-    }
-    return {};
-}
-
 }  // namespace homophon::solver

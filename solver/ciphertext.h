@@ -30,7 +30,4 @@ enum class Verdict { Refused, Unreliable, Fine };
 
 Verdict verdictFor(const Ciphertext& ciphertext);
 
-// One sentence for the user on a ciphertext that is refused or unreliable, empty otherwise.
-std::string verdictMessage(const Ciphertext& ciphertext);
-
 }  // namespace homophon::solver

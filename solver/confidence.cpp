@@ -20,13 +20,13 @@ bool nearBest(std::int64_t cost, std::int64_t best) {
 namespace {
 
 // The independent restarts among those near the best.
-std::vector<const RestartOutcome*> independent(std::span<const RestartOutcome> outcomes,
-                                               std::int64_t bestCost, unsigned threads) {
-    std::vector<const RestartOutcome*> counted;
-    const RestartOutcome* bestOne = nullptr;
-    for (const RestartOutcome& o : outcomes) {
-        if (!nearBest(o.cost, bestCost)) {
-            continue;
+std::vector<const RestartResult*> independent(std::span<const RestartResult> outcomes,
+                                              std::int64_t bestCost, unsigned threads) {
+    std::vector<const RestartResult*> counted;
+    const RestartResult* bestOne = nullptr;
+    for (const RestartResult& o : outcomes) {
+        if (o.cutShort || !nearBest(o.cost, bestCost)) {
+            continue;  // a restart cut short by a stop is no evidence
         }
         if (bestOne == nullptr || o.cost < bestOne->cost) {
             bestOne = &o;
@@ -53,9 +53,9 @@ std::vector<const RestartOutcome*> independent(std::span<const RestartOutcome> o
 }  // namespace
 
 Confidence codeConfidence(std::span<const std::uint8_t> ciphertext, const Assignment& best,
-                          std::int64_t bestCost, std::span<const RestartOutcome> outcomes,
+                          std::int64_t bestCost, std::span<const RestartResult> outcomes,
                           unsigned threads) {
-    const std::vector<const RestartOutcome*> counted = independent(outcomes, bestCost, threads);
+    const std::vector<const RestartResult*> counted = independent(outcomes, bestCost, threads);
     std::array<std::size_t, kSlotCount> occurrences{};
     for (const std::uint8_t code : ciphertext) {
         ++occurrences[code];

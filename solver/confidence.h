@@ -7,17 +7,10 @@
 #include <span>
 #include <vector>
 
+#include "restarts.h"
 #include "search.h"
 
 namespace homophon::solver {
-
-// One finished restart, as the solver keeps it for this.
-struct RestartOutcome {
-    Assignment assignment{};
-    std::int64_t cost = 0;
-    unsigned thread = 0;
-    bool fresh = false;  // from a new start, not from near the thread's best key
-};
 
 // Whether a restart that ended at `cost` counts as evidence beside the best key, at `best`:
 // within 1 % of its score (some 7 nats at 200 groups), where a few codes may still differ.
@@ -41,14 +34,14 @@ struct Confidence {
     std::size_t restarts = 0;           // the restarts near the best that were counted
 };
 
-// Each occurring code's share of the restarts near the best that give it the best key's symbol.
-// Only independent restarts count, as for the stop rule: with `threads` at least
+// Each occurring code's share of the finished restarts near the best that give it the best key's
+// symbol. Only independent restarts count, as for the stop rule: with `threads` at least
 // kAgreeingRestarts, each thread's best restart near the best (a restart near a thread's own
 // best key mostly falls back to it, right or wrong); with fewer, the fresh restarts and the best
 // one. Fewer than kAgreeingRestarts count as that many, so that one lucky restart makes nothing
 // sure.
 Confidence codeConfidence(std::span<const std::uint8_t> ciphertext, const Assignment& best,
-                          std::int64_t bestCost, std::span<const RestartOutcome> outcomes,
+                          std::int64_t bestCost, std::span<const RestartResult> outcomes,
                           unsigned threads);
 
 }  // namespace homophon::solver

@@ -55,6 +55,13 @@ constexpr std::uint32_t fiveGramIndex(std::span<const std::uint8_t, kOrder> symb
     return index;
 }
 
+// The same number of the five symbols from `symbols` on, unrolled for the search's inner loop
+// (search_test checks that both agree).
+constexpr std::uint32_t fiveGramIndexAt(const std::uint8_t* symbols) {
+    return (((symbols[0] * 28u + symbols[1]) * 28u + symbols[2]) * 28u + symbols[3]) * 28u +
+           symbols[4];
+}
+
 // The serialised counts of the four cleaning variants, as the model file holds them: magic,
 // then per variant its options, the number of 5-grams and their (index delta, count) varints.
 std::string serialiseCounts(const std::array<std::vector<FiveGramCounts::Entry>, 4>& variants);

@@ -8,11 +8,6 @@ namespace homophon::solver {
 
 namespace {
 
-std::uint32_t windowIndex(const std::uint8_t* symbols) {
-    return (((symbols[0] * 28u + symbols[1]) * 28u + symbols[2]) * 28u + symbols[3]) * 28u +
-           symbols[4];
-}
-
 // A uniform draw in [0, 1).
 double unitDraw(RandomSource& random) {
     return random.word() * (1.0 / 4294967296.0);
@@ -46,8 +41,8 @@ std::string fixedCodesFault(const std::vector<FixedCode>& fixed) {
 }
 
 Problem::Problem(const LanguageModel& model, std::vector<std::uint8_t> codes,
-                 const std::vector<FixedCode>& fixed)
-    : model_(model), codes_(std::move(codes)) {
+                 const std::vector<FixedCode>& fixed, const Tuning& tuning)
+    : model_(model), codes_(std::move(codes)), tuning_(tuning) {
     for (std::size_t i = 0; i < codes_.size(); ++i) {
         positions_[codes_[i]].push_back(static_cast<std::uint32_t>(i));
     }
@@ -85,10 +80,7 @@ void Problem::pinWordGap() {
     // of them occurs some four times as often as the most frequent letter's codes. When the two
     // most frequent codes stand that far out, they are the word gap, and fixing them spares the
     // search its largest wrong turn.
-    constexpr double kGapShare = 0.08;  // the model's share of "/" at least
-    constexpr double kStandOut = 1.6;   // second most frequent code over the third at least
-    constexpr std::size_t kLeastCount = 6;
-    if (model_.frequency(kGapSymbol) < kGapShare || HomophoneTable[kGapSymbol].count != 2 ||
+    if (model_.frequency(kGapSymbol) < tuning_.gapShare || HomophoneTable[kGapSymbol].count != 2 ||
         fixedCount_[kGapSymbol] > 0) {
         return;  // given word gap codes are the user's word, not to be second-guessed
     }
@@ -102,7 +94,8 @@ void Problem::pinWordGap() {
     const auto second = static_cast<double>(positions_[byCount[1]].size());
     const auto third = static_cast<double>(positions_[byCount[2]].size());
     const bool bothFree = fixed_[byCount[0]] == kFree && fixed_[byCount[1]] == kFree;
-    if (bothFree && second >= kLeastCount && second >= kStandOut * third) {
+    if (bothFree && second >= double(tuning_.gapLeastCount) &&
+        second >= tuning_.gapStandOut * third) {
         fixed_[byCount[0]] = fixed_[byCount[1]] = kGapSymbol;
         fixedCount_[kGapSymbol] = 2;
     }
@@ -220,6 +213,17 @@ std::string plaintextOf(const Problem& problem, const Assignment& assignment) {
     return text;
 }
 
+std::string plaintextOf(std::span<const std::uint8_t> codes, const KeyCodeArray& key) {
+    std::array<char, kSlotCount> symbolOfCode{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        symbolOfCode[key[slot]] = symbolOfSlot(slot);
+    }
+    std::string text(codes.size(), '\0');
+    std::transform(codes.begin(), codes.end(), text.begin(),
+                   [&](std::uint8_t code) { return symbolOfCode[code]; });
+    return text;
+}
+
 std::int64_t fullCost(const Problem& problem, const Assignment& assignment) {
     std::vector<std::uint8_t> plain;
     plain.reserve(problem.length());
@@ -229,7 +233,7 @@ std::int64_t fullCost(const Problem& problem, const Assignment& assignment) {
         cost += problem.choiceCost(assignment[code]);
     }
     for (std::size_t s = 0; s + kOrder <= plain.size(); ++s) {
-        cost += problem.model().cost(windowIndex(&plain[s]));
+        cost += problem.model().cost(fiveGramIndexAt(&plain[s]));
     }
     return cost;
 }
@@ -254,7 +258,7 @@ std::int64_t Climber::windowCost() const {
     std::int64_t cost = 0;
     const std::uint8_t* table = problem_.model().table();
     for (const std::uint32_t start : windows_) {
-        cost += table[windowIndex(&plain_[start])];
+        cost += table[fiveGramIndexAt(&plain_[start])];
     }
     return cost;
 }
@@ -309,16 +313,16 @@ void Climber::undo() {
 void ClimbSlot::publish(const Assignment& assignment, std::int64_t cost) {
     {
         const std::lock_guard lock(mutex_);
-        climb_ = Climb{assignment, cost};
+        published_ = Published{assignment, cost};
     }
     if (listener_ != nullptr) {
         listener_(assignment, cost, context_);
     }
 }
 
-std::optional<ClimbSlot::Climb> ClimbSlot::read() const {
+std::optional<ClimbSlot::Published> ClimbSlot::read() const {
     const std::lock_guard lock(mutex_);
-    return climb_;
+    return published_;
 }
 
 namespace {
@@ -337,13 +341,15 @@ Schedule scheduleFor(const Problem& problem) {
     // a longer text also needs fewer moves, each of which costs more. Without the word gap fixed
     // the search has two more codes to place and a landscape without its landmarks: four times
     // the moves (at 400 symbols without gaps, a quarter of the development trials with the
-    // shorter runs missed the true key's score after 10 s). Tuned on development text, never on
-    // the held-out part.
+    // shorter runs missed the true key's score after 10 s). The numbers are the Tuning's.
+    const Tuning& tuning = problem.tuning();
     const double symbols = double(std::max<std::size_t>(problem.length(), 1));
-    const double longer = problem.gapPinned() ? 1 : 4;
-    return {.moves = static_cast<std::size_t>(std::clamp(2e8 / symbols, 1.5e5, 1e6) * longer),
-            .startTemperature = 0.12 * symbols,
-            .endFraction = 0.3};
+    const double longer = problem.gapPinned() ? 1 : tuning.movesWithoutGap;
+    const double moves =
+        std::clamp(tuning.movesOverLength / symbols, tuning.fewestMoves, tuning.mostMoves);
+    return {.moves = static_cast<std::size_t>(moves * longer),
+            .startTemperature = tuning.temperaturePerSymbol * symbols,
+            .endFraction = tuning.endFraction};
 }
 
 SearchResult anneal(const Problem& problem, const Assignment& start, const Schedule& schedule,
@@ -354,20 +360,24 @@ SearchResult anneal(const Problem& problem, const Assignment& start, const Sched
     if (occurring.empty()) {
         return result;
     }
+    const auto stopped = [&] {
+        result.cutShort = result.cutShort || stop.load(std::memory_order_relaxed);
+        return result.cutShort;
+    };
     // Sweeps over every pair (a code of the text, any code), the temperature falling linearly
     // from sweep to sweep; a fixed order reaches every move once a sweep.
     const std::size_t perSweep = occurring.size() * kSlotCount;
     const std::size_t sweeps = std::max<std::size_t>(1, schedule.moves / perSweep);
     for (std::size_t sweep = 0; sweep < sweeps && schedule.moves > 0; ++sweep) {
-        if (stop.load(std::memory_order_relaxed)) {
-            return result;
-        }
         const double temperature = schedule.startTemperature *
                                    std::pow(schedule.endFraction, double(sweep) / double(sweeps));
         for (const std::size_t a : occurring) {
             for (std::size_t b = 0; b < kSlotCount; ++b) {
                 if (!climber.canSwap(a, b)) {
                     continue;
+                }
+                if (stopped()) {
+                    return result;
                 }
                 const std::int64_t delta = climber.swap(a, b);
                 ++result.evaluations;
@@ -383,10 +393,10 @@ SearchResult anneal(const Problem& problem, const Assignment& start, const Sched
     }
     // From the best point of the run, take every improving swap until there is none.
     Climber final(problem, result.assignment);
-    for (bool improved = true; improved && !stop.load(std::memory_order_relaxed);) {
+    for (bool improved = true; improved && !stopped();) {
         improved = false;
         for (const std::size_t a : occurring) {
-            for (std::size_t b = 0; b < kSlotCount; ++b) {
+            for (std::size_t b = 0; b < kSlotCount && !stopped(); ++b) {
                 if (!final.canSwap(a, b)) {
                     continue;
                 }

@@ -1,5 +1,8 @@
 // The attack on a ciphertext: annealing restarts on several threads, a stop rule that looks at
-// nothing but the restarts' results, and live progress for a window or a terminal.
+// nothing but the restarts' results, and live progress for a window or a terminal. A long
+// ciphertext is searched on a sample of it, grown until the restarts agree; a climb over a longer
+// beginning that holds every code then places the codes the sample lacks, and the key decrypts
+// the whole.
 #pragma once
 
 #include <atomic>
@@ -7,10 +10,9 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <stop_token>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,18 +20,32 @@
 #include "ciphertext.h"
 #include "confidence.h"
 #include "language_model.h"
+#include "restarts.h"
 #include "search.h"
 
 namespace homophon::solver {
 
+// The limits both front ends offer, and the time limit they start with.
+inline constexpr std::chrono::duration<double> kDefaultTimeLimit{10.0};
+inline constexpr unsigned kMostThreads = 256;
+inline constexpr std::uint64_t kMostRestarts = 1'000'000;
+inline constexpr double kLongestSeconds = 1e6;
+
+// The cores this process may run on (its CPU affinity where the system tells it), at least 1.
+unsigned availableCores();
+// A seed for a run that was given none.
+std::uint32_t randomSeed();
+
 struct SolveOptions {
-    unsigned threads = 0;                           // 0: one per core
-    std::chrono::duration<double> timeLimit{10.0};  // hard limit, whatever else is set
+    unsigned threads = 0;  // 0: one per available core
+    // The search ends by this time at the latest; none: only the other rules end it.
+    std::optional<std::chrono::duration<double>> timeLimit = kDefaultTimeLimit;
     // A number of restarts to run, all of them: with a seed and a fixed thread count the result
     // is then the same on every run. Without it the stop rule ends the search.
     std::optional<std::uint64_t> restarts;
     std::uint32_t seed = 0;
-    std::optional<Schedule> schedule;  // the annealing of every restart, if not the default
+    std::optional<Schedule> schedule;  // the annealing of every restart, if not the tuning's
+    Tuning tuning;
     // Codes whose symbol is given: every key the search tries, and so every result, keeps them.
     std::vector<FixedCode> fixed;
 };
@@ -38,38 +54,40 @@ enum class StopReason { Agreement, RestartBudget, TimeLimit, Cancelled };
 
 // The key of a restart still climbing, as it stood at its last publication.
 struct Climb {
-    double score = 0;  // in nats
-    std::string plaintext;
+    double score = 0;  // in nats, over the codes searched
     KeyCodeArray key{};
 };
 
-// A consistent picture of a running search, taken at any time from any thread.
+// A consistent picture of a running search, taken at any time from any thread. It holds keys,
+// not texts: plaintextOf(codes, key) gives the text of any part of the ciphertext.
 struct Progress {
     double elapsedSeconds = 0;
-    std::uint64_t restarts = 0;
+    std::uint64_t restarts = 0;  // finished
     double restartsPerSecond = 0;
-    std::uint64_t evaluations = 0;
-    double bestScore = 0;  // log-likelihood of the best key so far, in nats
+    double bestScore = 0;  // log-likelihood of the best key so far over the codes searched, nats
     // Threads whose restarts ended at that key's text (with fewer threads than needed: fresh
     // restarts that did).
     std::size_t agreement = 0;
     std::size_t agreementNeeded = 0;
-    std::string bestPlaintext;
     KeyCodeArray bestKey{};
+    bool found = false;  // bestKey is a restart's, finished or cut short
     std::vector<std::pair<double, double>> scoreHistory;  // (seconds, best score) at each gain
     // The climb in progress that scores best, so that a watcher sees the key emerge within a
     // restart; none before a climb has shown a key and once the search has finished.
     std::optional<Climb> climb;
+    std::size_t searchedCodes = 0;  // the sample's length: all codes of a short ciphertext
     bool finished = false;
 };
 
 struct SolveResult {
-    KeyCodeArray key{};     // the recovered key set, whole and valid
-    std::string plaintext;  // the ciphertext's symbols under it
-    double score = 0;       // its log-likelihood in nats
-    std::uint64_t restarts = 0;
+    KeyCodeArray key{};          // the recovered key set, whole and valid
+    std::string plaintext;       // the whole ciphertext's symbols under it
+    double score = 0;            // its log-likelihood over the codes searched, in nats
+    std::uint64_t restarts = 0;  // finished; 0 when the search stopped before any ended
+    bool found = false;          // the key is a restart's, finished or cut short
     std::uint64_t evaluations = 0;
     std::size_t agreement = 0;
+    std::size_t searchedCodes = 0;  // the codes the key was last climbed on
     double elapsedSeconds = 0;
     unsigned threads = 0;
     StopReason reason = StopReason::TimeLimit;
@@ -79,55 +97,59 @@ class Solver {
   public:
     // The ciphertext must hold at least one code; the caller decides on refusals before.
     Solver(const LanguageModel& model, const Ciphertext& ciphertext, SolveOptions options);
+    ~Solver();
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
 
     // Searches on the option's number of threads until the stop rule, the restart budget, the
-    // time limit or `cancel` ends it, and returns the best key found. Runs once per solver;
-    // progress() may be called from any thread meanwhile.
-    SolveResult run(std::stop_token cancel = {});
+    // time limit or cancel() ends it, and returns the best key found. Runs once per solver;
+    // progress() and cancel() may be called from any thread meanwhile.
+    SolveResult run();
+
+    // Ends the search with the best key so far, within a swap's time.
+    void cancel();
 
     Progress progress() const;
 
-    // How sure the best key so far is of each code, from the restarts finished so far.
+    // How sure the best key so far is of each code, from the restarts of the sample searched.
     Confidence confidence() const;
 
-    unsigned threads() const { return threads_; }
+    // Every restart's result of the last sample searched, in the order they ended.
+    std::vector<RestartResult> restartResults() const;
 
   private:
-    struct Best {
-        Assignment assignment{};
-        std::int64_t cost = 0;
-        std::string plaintext;
-        std::vector<bool> agreeingThreads;
-        std::size_t agreeingRestarts = 0;
-        bool found = false;
-    };
+    struct Stage;
+    enum class StageEnd { Stopped, Grow };
 
-    void runChain(unsigned chain);
-    bool takeNextRestart(unsigned chain, std::uint64_t done) const;
-    void report(unsigned chain, const SearchResult& result, bool fresh);
-    std::size_t agreementLocked() const;
+    StageEnd runStage(std::size_t sampleCodes,
+                      std::optional<std::chrono::steady_clock::time_point> deadline);
+    void runThread(Stage& stage, unsigned thread);
+    bool takeNextRestart(const Stage& stage, unsigned thread, std::uint64_t done) const;
+    void report(Stage& stage, const RestartResult& result, std::uint64_t evaluations);
     std::optional<Climb> bestClimb() const;
     double secondsSinceStart() const;
+    SolveResult resultLocked() const;
+    Assignment keyBeforeAnyRestart() const;
+    void placeCodesTheSampleLacks();
 
-    Problem problem_;
+    const LanguageModel& model_;
+    const std::vector<std::uint8_t> codes_;  // the whole ciphertext
     SolveOptions options_;
     unsigned threads_;
-    Schedule schedule_;
-    std::size_t agreementNeeded_;
     std::chrono::steady_clock::time_point start_;
     std::atomic<bool> stop_{false};
-    std::vector<ClimbSlot> climbs_;  // one a thread, written by its restarts only
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    Best best_;
-    std::uint64_t restarts_ = 0;
+    std::unique_ptr<Stage> stage_;  // the sample being searched
     std::uint64_t evaluations_ = 0;
+    std::uint64_t finishedRestarts_ = 0;  // of the samples before the current one
+    StopReason reason_ = StopReason::TimeLimit;
     std::vector<std::pair<double, double>> history_;
-    std::vector<RestartOutcome> outcomes_;  // the restarts near the best, up to kKeptOutcomes
-    unsigned running_ = 0;
+    std::optional<RestartResult> completed_;  // the sample's best, climbed over more of the text
+    std::size_t completedCodes_ = 0;
+    bool cancelled_ = false;
     bool finished_ = false;
-    bool agreed_ = false;
 };
 
 // The score in nats of a cost in model units.

@@ -12,7 +12,7 @@
 //
 //   homophon-bench-solve --model FILE --text FILE --groups 200,400 --trials N [--seed S]
 //       [--threads T] [--restarts R | --seconds S] [--no-blanks] [--no-periods]
-//       [--method solver|random|frequency|hill4|truth-climb] [--show]
+//       [--method solver|random|frequency|hill4|truth-climb] [--show] [--tune NAME=VALUE]...
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -24,6 +24,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "cipher/cleaning.h"
@@ -54,7 +56,53 @@ struct Settings {
     std::optional<double> temperature;  // start temperature per symbol, for tuning
     std::optional<double> endFraction;  // the last sweep's share of it, for tuning
     bool showTexts = false;             // the true and the found text of every trial, on stderr
+    Tuning tuning;                      // --tune NAME=VALUE changes one of its numbers
 };
+
+// The numbers of the solver's Tuning by the names --tune takes.
+template <typename Number>
+using TuningField = Number Tuning::*;
+struct TuningName {
+    const char* name;
+    std::variant<TuningField<std::size_t>, TuningField<double>> field;
+};
+const std::array<TuningName, 15> kTuningNames = {{
+    {"agreement", &Tuning::agreement},
+    {"perturbation", &Tuning::perturbation},
+    {"freshEvery", &Tuning::freshEvery},
+    {"startNoise", &Tuning::startNoise},
+    {"gapShare", &Tuning::gapShare},
+    {"gapLeastCount", &Tuning::gapLeastCount},
+    {"gapStandOut", &Tuning::gapStandOut},
+    {"movesOverLength", &Tuning::movesOverLength},
+    {"fewestMoves", &Tuning::fewestMoves},
+    {"mostMoves", &Tuning::mostMoves},
+    {"movesWithoutGap", &Tuning::movesWithoutGap},
+    {"temperaturePerSymbol", &Tuning::temperaturePerSymbol},
+    {"endFraction", &Tuning::endFraction},
+    {"sampleCodes", &Tuning::sampleCodes},
+    {"restartsPerSample", &Tuning::restartsPerSample},
+}};
+
+// Sets the Tuning's number NAME from "NAME=VALUE".
+void tune(Tuning& tuning, const std::string& setting) {
+    const std::size_t equals = setting.find('=');
+    const std::string name = setting.substr(0, equals);
+    for (const TuningName& entry : kTuningNames) {
+        if (equals != std::string::npos && name == entry.name) {
+            const double value = std::stod(setting.substr(equals + 1));
+            std::visit(
+                [&](auto field) {
+                    using Number = std::remove_reference_t<decltype(tuning.*field)>;
+                    tuning.*field = static_cast<Number>(value);
+                },
+                entry.field);
+            return;
+        }
+    }
+    throw std::runtime_error("--tune takes NAME=VALUE with a name of the solver's Tuning, not " +
+                             setting);
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -109,6 +157,8 @@ Settings parse(int argc, char* argv[]) {
             s.endFraction = std::stod(value());
         } else if (arg == "--temperature") {
             s.temperature = std::stod(value());
+        } else if (arg == "--tune") {
+            tune(s.tuning, value());
         } else if (arg == "--show") {
             s.showTexts = true;
         } else if (arg == "--method") {
@@ -236,7 +286,7 @@ int main(int argc, char* argv[]) {
                 std::string ciphertext;
                 appendCiphertext(truth, state.KeyCodes, state.Random, ciphertext);
                 const Ciphertext parsed = readCiphertext(ciphertext);
-                const Problem problem(model, parsed.codes);
+                const Problem problem(model, parsed.codes, {}, settings.tuning);
 
                 const auto start = std::chrono::steady_clock::now();
                 std::string found;
@@ -262,6 +312,7 @@ int main(int argc, char* argv[]) {
                         .restarts = settings.restarts,
                         .seed = trialSeed,
                         .schedule = std::nullopt,
+                        .tuning = settings.tuning,
                         .fixed = {}};
                     if (settings.moves || settings.temperature || settings.endFraction) {
                         Schedule schedule = scheduleFor(problem);

@@ -77,7 +77,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto verdict = homophon::solver::verdictFor(read);
     FUZZ_REQUIRE((verdict == homophon::solver::Verdict::Refused) ==
                  (read.codes.size() < homophon::solver::kMinimumGroups));
-    FUZZ_REQUIRE(homophon::solver::verdictMessage(read).empty() ==
-                 (verdict == homophon::solver::Verdict::Fine));
     return 0;
 }

@@ -83,14 +83,5 @@ TEST(Verdict, RefusesBelowFiftyAndWarnsBelowHundredFifty) {
     EXPECT_EQ(verdictFor(readCiphertext(groups(kReliableGroups))), Verdict::Fine);
 }
 
-TEST(Verdict, MessagesNameTheCount) {
-    EXPECT_EQ(verdictMessage(readCiphertext(groups(12))),
-              "only 12 code groups; the solver needs at least 50, as shorter ciphertexts fit "
-              "many plaintexts");
-    EXPECT_EQ(verdictMessage(readCiphertext(groups(100))),
-              "only 100 code groups; below 150 the recovered text may be partly wrong");
-    EXPECT_EQ(verdictMessage(readCiphertext(groups(150))), "");
-}
-
 }  // namespace
 }  // namespace homophon::solver

@@ -24,6 +24,11 @@ std::vector<double> shares(const Confidence& c) {
     return out;
 }
 
+// A finished restart: its key, cost, thread and whether it began afresh.
+RestartResult outcome(const Assignment& key, std::int64_t cost, unsigned thread, bool fresh) {
+    return {.assignment = key, .cost = cost, .thread = thread, .fresh = fresh};
+}
+
 const std::vector<std::uint8_t> kText = {0, 1, 2, 1, 0};  // codes 0, 1 and 2 occur
 const Assignment kKey = keyWith({{0, 4}, {1, 13}, {2, 26}});
 
@@ -33,14 +38,14 @@ const Assignment kOtherOn0 = keyWith({{0, 0}, {1, 17}, {2, 26}});
 // On enough threads each thread counts once, with its best restart near the best: a restart near
 // a thread's own key mostly falls back to it, right or wrong, and proves nothing.
 TEST(Confidence, CountsEachThreadOnceWithItsBestRestartNearTheBest) {
-    const std::vector<RestartOutcome> outcomes = {
-        {kKey, kBest, 0, true},
-        {kOtherOn1, kBest + 50, 0, false},  // thread 0 has a better one
-        {kKey, kBest + 10, 1, true},
-        {kOtherOn1, kBest + 200, 2, true},    // near: 1 % is 1,000 units
-        {kKey, kBest + 900, 2, false},        // thread 2 has a better one
-        {kOtherOn0, kBest - 0, 3, true},      // as good as the best, and the same thread rule
-        {kOtherOn0, kBest + 5'000, 4, true},  // far: no evidence
+    const std::vector<RestartResult> outcomes = {
+        outcome(kKey, kBest, 0, true),
+        outcome(kOtherOn1, kBest + 50, 0, false),  // thread 0 has a better one
+        outcome(kKey, kBest + 10, 1, true),
+        outcome(kOtherOn1, kBest + 200, 2, true),  // near: 1 % is 1,000 units
+        outcome(kKey, kBest + 900, 2, false),      // thread 2 has a better one
+        outcome(kOtherOn0, kBest - 0, 3, true),    // as good as the best, and the same thread rule
+        outcome(kOtherOn0, kBest + 5'000, 4, true),  // far: no evidence
     };
     const Confidence c = codeConfidence(kText, kKey, kBest, outcomes, 8);
     EXPECT_EQ(c.restarts, 4u);
@@ -56,11 +61,10 @@ TEST(Confidence, CountsEachThreadOnceWithItsBestRestartNearTheBest) {
 
 // On fewer threads than the agreement needs, the fresh restarts count, and the best one.
 TEST(Confidence, OnFewThreadsCountsTheFreshRestartsAndTheBest) {
-    const std::vector<RestartOutcome> outcomes = {
-        {kKey, kBest, 0, false},
-        {kOtherOn1, kBest + 200, 0, true},
-        {kKey, kBest + 300, 0, true},
-        {kKey, kBest + 100, 0, false},  // neither fresh nor the best
+    const std::vector<RestartResult> outcomes = {
+        outcome(kKey, kBest, 0, false), outcome(kOtherOn1, kBest + 200, 0, true),
+        outcome(kKey, kBest + 300, 0, true),
+        outcome(kKey, kBest + 100, 0, false),  // neither fresh nor the best
     };
     const Confidence c = codeConfidence(kText, kKey, kBest, outcomes, 1);
     EXPECT_EQ(c.restarts, 3u);
@@ -68,7 +72,8 @@ TEST(Confidence, OnFewThreadsCountsTheFreshRestartsAndTheBest) {
 }
 
 TEST(Confidence, OneRestartAloneMakesNothingSure) {
-    const std::vector<RestartOutcome> alone = {{kKey, kBest, 0, true}, {kKey, kBest, 0, false}};
+    const std::vector<RestartResult> alone = {outcome(kKey, kBest, 0, true),
+                                              outcome(kKey, kBest, 0, false)};
     for (const unsigned threads : {1u, 8u}) {
         const Confidence c = codeConfidence(kText, kKey, kBest, alone, threads);
         EXPECT_EQ(c.restarts, 1u);

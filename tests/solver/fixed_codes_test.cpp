@@ -143,10 +143,9 @@ TEST(FixedCodes, ASeededSolveKeepsThemInEveryResult) {
         }
     }
 
-    std::stop_source cancel;
-    cancel.request_stop();
     Solver cancelled(test::shippedModel(), f.ciphertext, seeded(6, 2, f.fixed));
-    f.expectHonoured(assignmentOf(cancelled.run(cancel.get_token()).key), "cancelled at once");
+    cancelled.cancel();
+    f.expectHonoured(assignmentOf(cancelled.run().key), "cancelled at once");
 }
 
 // A long text solved by restarts on three threads is sure of every code; a short one attacked

@@ -161,7 +161,7 @@ TEST(Anneal, TellsAListenerEveryClimbItPublishes) {
     const Assignment start = frequencyAssignment(problem, random, 1.0);
     struct Heard {
         std::size_t calls = 0;
-        ClimbSlot::Climb last;
+        ClimbSlot::Published last;
     } heard;
     ClimbSlot watch;
     watch.setListener(
@@ -178,6 +178,39 @@ TEST(Anneal, TellsAListenerEveryClimbItPublishes) {
     EXPECT_GE(heard.calls, 2u);
     EXPECT_EQ(heard.last.assignment, climb->assignment);
     EXPECT_EQ(heard.last.cost, fullCost(problem, heard.last.assignment));
+}
+
+// The unrolled index of the inner loop is the model's base-28 number of the same five symbols.
+TEST(FiveGramIndex, TheFastPathAgreesWithTheDefinitionOnEveryFiveGram) {
+    std::array<std::uint8_t, kOrder> symbols{};
+    std::uint32_t disagreeing = 0;
+    std::uint32_t first = 0;
+    for (std::uint32_t index = 0; index < kFiveGrams; ++index) {
+        std::uint32_t rest = index;
+        for (std::size_t k = kOrder; k-- > 0; rest /= 28) {
+            symbols[k] = static_cast<std::uint8_t>(rest % 28);
+        }
+        const bool agree =
+            fiveGramIndexAt(symbols.data()) == index && fiveGramIndex(symbols) == index;
+        first = agree || disagreeing > 0 ? first : index;
+        disagreeing += agree ? 0 : 1;
+    }
+    EXPECT_EQ(disagreeing, 0u) << "the first at " << first;
+}
+
+// A stop already set ends the annealing before its first swap, with a whole key.
+TEST(Anneal, AStopEndsItBeforeTheNextSwap) {
+    const Problem problem(
+        test::shippedModel(),
+        readCiphertext(test::encryptedWithSeed(test::heldOutSymbols(300), 4)).codes);
+    RandomSource random(5);
+    const Assignment start = frequencyAssignment(problem, random, 1.0);
+    const std::atomic<bool> stop{true};
+    const SearchResult result = anneal(problem, start, scheduleFor(problem), random, stop);
+    EXPECT_TRUE(result.cutShort);
+    EXPECT_EQ(result.evaluations, 0u);
+    EXPECT_EQ(result.assignment, start);
+    EXPECT_EQ(result.cost, fullCost(problem, start));
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
-// The whole attack: a seeded solve with a restart budget, its repeatability, and stopping.
+// The whole attack: a seeded solve with a restart budget, its repeatability, the four ways a
+// search ends, the stop rule's judge, the sample of a long ciphertext, and the run handle.
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <new>
 #include <optional>
-#include <stop_token>
 #include <thread>
 
 #include "cipher/decryption.h"
 #include "cipher/keyset.h"
 #include "model_support.h"
 #include "solver/ciphertext.h"
+#include "solver/solve_run.h"
 #include "solver/solver.h"
 
 namespace homophon::solver {
@@ -17,21 +19,44 @@ namespace {
 
 SolveOptions budget(std::uint64_t restarts, unsigned threads, std::uint32_t seed) {
     return {.threads = threads,
-            .timeLimit = std::chrono::duration<double>(1e9),
+            .timeLimit = std::nullopt,
             .restarts = restarts,
             .seed = seed,
             .schedule = std::nullopt,
+            .tuning = {},
             .fixed = {}};
 }
 
 // Short annealing runs, for tests of what the solver does rather than how well.
-SolveOptions quickBudget(std::uint64_t restarts, const LanguageModel& model,
-                         const Ciphertext& ciphertext, std::uint32_t seed) {
-    SolveOptions options = budget(restarts, 2, seed);
+SolveOptions quick(SolveOptions options, const LanguageModel& model, const Ciphertext& ciphertext) {
     Schedule schedule = scheduleFor(Problem(model, ciphertext.codes));
     schedule.moves = 20'000;
     options.schedule = schedule;
     return options;
+}
+
+// The defaults, the time limit's among them, on a number of threads with a seed.
+SolveOptions onThreads(unsigned threads, std::uint32_t seed) {
+    SolveOptions options;
+    options.threads = threads;
+    options.seed = seed;
+    return options;
+}
+
+RestartResult restartResult(const Assignment& assignment, std::int64_t cost, unsigned thread,
+                            std::uint64_t restart = 0, bool cutShort = false) {
+    RestartResult result;
+    result.assignment = assignment;
+    result.cost = cost;
+    result.thread = thread;
+    result.restart = restart;
+    result.fresh = true;
+    result.cutShort = cutShort;
+    return result;
+}
+
+bool wholeKey(const KeyCodeArray& key) {
+    return parseKeySet(keySetText(key)).codes.has_value();
 }
 
 TEST(Solver, RecoversAThousandGroupsOfHeldOutTextCompletely) {
@@ -42,51 +67,151 @@ TEST(Solver, RecoversAThousandGroupsOfHeldOutTextCompletely) {
     EXPECT_EQ(result.plaintext, plaintext);
     EXPECT_EQ(result.reason, StopReason::RestartBudget);
     EXPECT_EQ(result.restarts, 4u);
-    // The key set is whole, and the codes that occur stand for the right symbols.
-    EXPECT_TRUE(parseKeySet(keySetText(result.key)).codes.has_value());
+    EXPECT_TRUE(wholeKey(result.key));
 
     const Progress progress = solver.progress();
     EXPECT_TRUE(progress.finished);
-    EXPECT_EQ(progress.bestPlaintext, plaintext);
     EXPECT_EQ(progress.bestKey, result.key);
+    EXPECT_EQ(plaintextOf(ciphertext.codes, progress.bestKey), plaintext);
     ASSERT_FALSE(progress.scoreHistory.empty());
     EXPECT_DOUBLE_EQ(progress.scoreHistory.back().second, result.score);
 }
 
-// A caller that wants no time limit may say so with the largest duration there is.
-TEST(Solver, AnUnboundedTimeLimitLeavesTheRestartBudgetToEndTheSearch) {
-    const std::string plaintext = test::heldOutSymbols(160);
-    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 5));
-    SolveOptions options = quickBudget(3, test::shippedModel(), ciphertext, 7);
-    options.timeLimit = std::chrono::duration<double>(std::numeric_limits<double>::max());
-    const SolveResult result = Solver(test::shippedModel(), ciphertext, options).run();
-    EXPECT_EQ(result.reason, StopReason::RestartBudget);
-    EXPECT_EQ(result.restarts, 3u);
+// A fixed seed, thread count and restart budget give one key set, not only one text: at 160
+// groups many codes never occur, so restarts of equal score differ in them, and the threads
+// racing to report must not decide which one wins.
+TEST(Solver, ASeedThreadsAndRestartsGiveOneScoreAndOneKey) {
+    const Ciphertext ciphertext =
+        readCiphertext(test::encryptedWithSeed(test::heldOutSymbols(160), 5));
+    const SolveOptions options = quick(budget(16, 4, 77), test::shippedModel(), ciphertext);
+    const SolveResult first = Solver(test::shippedModel(), ciphertext, options).run();
+    for (int run = 0; run < 3; ++run) {
+        const SolveResult again = Solver(test::shippedModel(), ciphertext, options).run();
+        EXPECT_EQ(again.key, first.key);
+        EXPECT_EQ(again.score, first.score);
+    }
 }
 
-TEST(Solver, ARestartBudgetRepeatsTheResult) {
-    const std::string plaintext = test::heldOutSymbols(160);
-    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 5));
-    const auto solve = [&] {
-        return Solver(test::shippedModel(), ciphertext, budget(3, 2, 77)).run();
-    };
-    const SolveResult first = solve();
-    const SolveResult second = solve();
-    EXPECT_EQ(first.key, second.key);
-    EXPECT_EQ(first.plaintext, second.plaintext);
-    EXPECT_EQ(first.score, second.score);
+// Ties go to the lower thread, then the lower restart, whatever order the results come in; the
+// same text again on another thread is agreement, a better score resets it.
+TEST(Judge, TakesTheBestByATotalOrderAndCountsAgreeingThreads) {
+    const Ciphertext ciphertext =
+        readCiphertext(test::encryptedWithSeed(test::heldOutSymbols(160), 6));
+    const Problem problem(test::shippedModel(), ciphertext.codes);
+    RandomSource random(3);
+    const Assignment text = frequencyAssignment(problem, random, 1.0);
+    Assignment sameText = text;  // differs only in two codes the ciphertext lacks
+    std::size_t unused = 0;
+    while (!problem.positionsOf(unused).empty()) {
+        ++unused;
+    }
+    std::size_t other = unused + 1;
+    while (!problem.positionsOf(other).empty() || text[other] == text[unused]) {
+        ++other;
+    }
+    std::swap(sameText[unused], sameText[other]);
+    const RestartResult late = restartResult(sameText, 100, 2, 0);
+    const RestartResult early = restartResult(text, 100, 1, 3);
+    for (const auto& order : {std::array{late, early}, std::array{early, late}}) {
+        Judge judge(problem, 3, 2);
+        judge.take(order[0]);
+        judge.take(order[1]);
+        ASSERT_TRUE(judge.best().has_value());
+        EXPECT_EQ(judge.best()->thread, 1u);
+        EXPECT_EQ(judge.best()->assignment, text);
+        EXPECT_EQ(judge.agreement(), 2u);
+        EXPECT_TRUE(judge.agreed());
+        EXPECT_EQ(judge.results().size(), 2u);
+    }
+    Judge judge(problem, 3, 2);
+    judge.take(early);
+    judge.take(restartResult(frequencyAssignment(problem, random, 1.0), 90, 2));
+    EXPECT_EQ(judge.best()->cost, 90);
+    EXPECT_EQ(judge.agreement(), 1u);
+    // A climb cut short may be the best, but is no evidence.
+    judge.take(restartResult(text, 80, 0, 0, true));
+    EXPECT_EQ(judge.best()->cost, 80);
+    EXPECT_EQ(judge.agreement(), 0u);
+    EXPECT_EQ(judge.finishedRestarts(), 2u);
 }
 
-// While restarts climb, a snapshot holds the best climb's whole key, its text and its score; the
-// finished search shows none, its answer being the best finished key.
+// Each of the four ways a search ends, on 400 groups: the reason, and a whole key that gives
+// the plaintext of the whole ciphertext.
+struct StopCase {
+    const char* name;
+    StopReason reason;
+};
+
+class StopReasons : public testing::TestWithParam<StopCase> {};
+
+TEST_P(StopReasons, EndWithTheirReasonAndAWholeKey) {
+    const Ciphertext ciphertext =
+        readCiphertext(test::encryptedWithSeed(test::heldOutSymbols(400), 9));
+    const LanguageModel& model = test::shippedModel();
+    SolveOptions options = onThreads(3, 21);
+    options.timeLimit.reset();
+    constexpr std::chrono::duration<double> kLimit(0.5);
+    switch (GetParam().reason) {
+        case StopReason::Agreement:
+            break;  // the full schedule: three threads find the same text in well under a second
+        case StopReason::TimeLimit:
+            options = quick(options, model, ciphertext);
+            options.tuning.agreement = 1000;  // never reached
+            options.timeLimit = kLimit;
+            break;
+        case StopReason::RestartBudget:
+            options = quick(options, model, ciphertext);
+            options.restarts = 5;
+            break;
+        case StopReason::Cancelled:
+            options = quick(options, model, ciphertext);
+            options.tuning.agreement = 1000;
+            break;
+    }
+    Solver solver(model, ciphertext, options);
+    std::jthread canceller;
+    if (GetParam().reason == StopReason::Cancelled) {
+        canceller = std::jthread([&solver] {
+            while (solver.progress().restarts < 2) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            solver.cancel();
+        });
+    }
+    const SolveResult result = solver.run();
+    EXPECT_EQ(result.reason, GetParam().reason);
+    EXPECT_TRUE(wholeKey(result.key));
+    EXPECT_EQ(result.plaintext, plaintextOf(ciphertext.codes, result.key));
+    EXPECT_TRUE(result.found);
+    if (GetParam().reason != StopReason::TimeLimit) {  // a slow machine may finish none by then
+        EXPECT_GE(result.restarts, 1u);
+    }
+    if (GetParam().reason == StopReason::RestartBudget) {
+        EXPECT_EQ(result.restarts, 5u);
+    }
+    if (GetParam().reason == StopReason::TimeLimit) {
+        // Within a swap of the limit, and far within a sweep (5,000 swaps at 400 groups): a
+        // second is the margin of a loaded machine and the sanitizers.
+        EXPECT_GE(result.elapsedSeconds, kLimit.count());
+        EXPECT_LT(result.elapsedSeconds, kLimit.count() + 1.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, StopReasons,
+                         testing::Values(StopCase{"Agreement", StopReason::Agreement},
+                                         StopCase{"TimeLimit", StopReason::TimeLimit},
+                                         StopCase{"RestartBudget", StopReason::RestartBudget},
+                                         StopCase{"Cancelled", StopReason::Cancelled}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While restarts climb, a snapshot holds the best climb's whole key and its score; the finished
+// search shows none, its answer being the best finished key.
 TEST(Solver, ASnapshotDuringTheRunHoldsTheClimbInProgress) {
     const std::string plaintext = test::heldOutSymbols(400);
-    const std::string text = test::encryptedWithSeed(plaintext, 9);
-    const Ciphertext ciphertext = readCiphertext(text);
+    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 9));
     SolveOptions options = budget(1'000'000, 2, 3);
     options.timeLimit = std::chrono::duration<double>(120.0);  // only if no climb ever shows
     Solver solver(test::shippedModel(), ciphertext, options);
-    std::stop_source cancel;
     std::optional<Progress> seen;
     std::jthread watcher([&] {
         for (Progress now = solver.progress(); !now.finished; now = solver.progress()) {
@@ -96,20 +221,13 @@ TEST(Solver, ASnapshotDuringTheRunHoldsTheClimbInProgress) {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        cancel.request_stop();
+        solver.cancel();
     });
-    const SolveResult result = solver.run(cancel.get_token());
+    const SolveResult result = solver.run();
     watcher.join();
     ASSERT_TRUE(seen.has_value());
     const Climb& climb = *seen->climb;
-
-    const std::string keyText = keySetText(climb.key);
-    ASSERT_TRUE(parseKeySet(keyText).codes.has_value()) << parseKeySet(keyText).fault;
-    const CodeLookup lookup(keyCellsFromText(keyText));
-    GroupDecoder decoder(lookup);
-    std::string decrypted;
-    decoder.append(text, decrypted);
-    EXPECT_EQ(climb.plaintext, decrypted);
+    EXPECT_TRUE(wholeKey(climb.key));
     const Problem problem(test::shippedModel(), ciphertext.codes);
     EXPECT_DOUBLE_EQ(climb.score, scoreOf(fullCost(problem, assignmentOf(climb.key))));
 
@@ -120,17 +238,16 @@ TEST(Solver, ASnapshotDuringTheRunHoldsTheClimbInProgress) {
 }
 
 TEST(Solver, CancelledBeforeItStartsStillGivesAWholeKey) {
-    const std::string plaintext = test::heldOutSymbols(400);
-    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 8));
-    std::stop_source cancel;
-    cancel.request_stop();
-    SolveOptions options;
-    options.threads = 2;
-    Solver solver(test::shippedModel(), ciphertext, options);
-    const SolveResult result = solver.run(cancel.get_token());
-    EXPECT_TRUE(result.reason == StopReason::Cancelled || result.restarts > 0);
-    EXPECT_TRUE(parseKeySet(keySetText(result.key)).codes.has_value());
-    EXPECT_EQ(result.plaintext.size(), result.restarts > 0 ? plaintext.size() : 0u);
+    const Ciphertext ciphertext =
+        readCiphertext(test::encryptedWithSeed(test::heldOutSymbols(400), 8));
+    Solver solver(test::shippedModel(), ciphertext, onThreads(2, 1));
+    solver.cancel();
+    const SolveResult result = solver.run();
+    EXPECT_EQ(result.reason, StopReason::Cancelled);
+    EXPECT_EQ(result.restarts, 0u);
+    // Every thread's first restart began and ended at once: its start is the key so far.
+    EXPECT_TRUE(result.found);
+    EXPECT_TRUE(wholeKey(result.key));
 }
 
 // A text cleaned without full stops cannot hold one: its codes go only where the text lacks codes.
@@ -139,11 +256,69 @@ TEST(Solver, WithoutPeriodsTheFullStopStaysOffTheText) {
     const std::string plaintext = test::heldOutSymbols(400, noPeriods);
     const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 12));
     const LanguageModel& model = test::shippedModel(noPeriods);
-    Solver solver(model, ciphertext, quickBudget(2, model, ciphertext, 3));
+    Solver solver(model, ciphertext, quick(budget(2, 2, 3), model, ciphertext));
     const SolveResult result = solver.run();
     EXPECT_EQ(result.plaintext.size(), plaintext.size());
     EXPECT_EQ(result.plaintext.find('.'), std::string::npos);
-    EXPECT_TRUE(parseKeySet(keySetText(result.key)).codes.has_value());
+    EXPECT_TRUE(wholeKey(result.key));
+}
+
+// A long ciphertext is searched on its beginning; a sample whose restarts do not agree grows
+// (here every time, with one thread, until it is the whole), and the key decrypts the whole.
+TEST(Solver, SearchesASampleThatGrowsUntilTheRestartsAgree) {
+    const std::string plaintext = test::heldOutSymbols(1000);
+    const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 2027));
+    SolveOptions options = onThreads(1, 4);
+    options.timeLimit.reset();
+    options.tuning.sampleCodes = 250;
+    options.tuning.restartsPerSample = 1;
+    options.tuning.agreement = 2;
+    Solver solver(test::shippedModel(), ciphertext, options);
+    const SolveResult result = solver.run();
+    EXPECT_EQ(result.reason, StopReason::Agreement);
+    EXPECT_EQ(result.searchedCodes, 1000u);
+    EXPECT_EQ(result.plaintext, plaintext);
+
+    // The sample holds every code of the text twice, or as often as the text does: a key from a
+    // sample that lacks a code would guess its symbol.
+    options.threads = 3;
+    options.tuning = Tuning{};
+    options.tuning.sampleCodes = 500;
+    const SolveResult sampled = Solver(test::shippedModel(), ciphertext, options).run();
+    EXPECT_GE(sampled.searchedCodes, 500u);
+    EXPECT_EQ(sampled.plaintext, plaintext);
+}
+
+// The run handle: a failure anywhere on its thread becomes its error, not the program's end.
+TEST(SolveRun, AnExceptionOnItsThreadBecomesItsError) {
+    Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(test::heldOutSymbols(400), 3));
+    SolveRun run(
+        std::move(ciphertext),
+        []() -> std::shared_ptr<const LanguageModel> { throw std::bad_alloc(); }, SolveOptions{});
+    EXPECT_TRUE(run.waitFor(std::chrono::seconds(60)));
+    EXPECT_FALSE(run.error().empty());
+    EXPECT_FALSE(run.result().has_value());
+    EXPECT_FALSE(run.progress().has_value());
+}
+
+TEST(SolveRun, StopsWithTheBestKeySoFar) {
+    const std::string plaintext = test::heldOutSymbols(400);
+    Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 3));
+    SolveOptions options = budget(1'000'000, 2, 5);
+    const std::shared_ptr<const LanguageModel> model(&test::shippedModel(),
+                                                     [](const LanguageModel*) {});
+    SolveRun run(
+        std::move(ciphertext), [model] { return model; }, options);
+    while (!run.progress() || run.progress()->restarts == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    run.stop();
+    EXPECT_TRUE(run.waitFor(std::chrono::seconds(60)));
+    EXPECT_TRUE(run.error().empty());
+    ASSERT_TRUE(run.result().has_value());
+    EXPECT_EQ(run.result()->reason, StopReason::Cancelled);
+    EXPECT_TRUE(wholeKey(run.result()->key));
+    EXPECT_FALSE(run.restartResults().empty());
 }
 
 }  // namespace

@@ -19,14 +19,6 @@
 #include "window/attack/attackwindow.h"
 #include "window/form/sampletext.h"
 
-// The language model built into the window, as a Qt resource of its own.
-inline void dropBuiltInModel() {
-    Q_CLEANUP_RESOURCE(window_language_model);
-}
-inline void restoreBuiltInModel() {
-    Q_INIT_RESOURCE(window_language_model);
-}
-
 namespace homophon::test {
 namespace {
 
@@ -244,21 +236,19 @@ TEST_F(Attack, EndsByTheStopRuleWhenNoRestartsAreGiven) {
     EXPECT_TRUE(ui.text("RightLabel").contains("% der Zeichen"));
 }
 
+// Any failure on the search's thread (here the model's loading) ends the run with its reason,
+// and the window can start again.
 TEST_F(Attack, SaysSoWhenTheModelCannotBeLoaded) {
-    // The variant with gaps and stops is loaded now, so the one without stops is loaded anew
-    // from the resource, which is gone then.
-    (void)window::builtInModel({});
     ui.clickAll({"RadioGroup1Item1", "CheckBox2"});
     ui.paste("Memo1", QString::fromStdString(countingCiphertext(170, 0)));
     AttackWindow& attack = openAttack();
     setSeededBudget(2);
-    dropBuiltInModel();
-    const struct Restore {
-        ~Restore() { restoreBuiltInModel(); }
-    } restore;
+    attack.setModelSource([](CleanOptions) -> std::shared_ptr<const solver::LanguageModel> {
+        throw std::runtime_error("no model here");
+    });
     ui.click("StartButton");
     waitUntilDone(attack);
-    EXPECT_TRUE(ui.text("StateLabel").startsWith("Das Sprachmodell ließ sich nicht laden: "))
+    EXPECT_EQ(ui.text("StateLabel"), "Der Angriff brach ab: no model here")
         << ui.text("StateLabel").toStdString();
     EXPECT_EQ(ui.text("RestartsLabel"), "–");
     EXPECT_TRUE(plaintextShown().empty());

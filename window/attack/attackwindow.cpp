@@ -7,10 +7,9 @@
 
 #include <chrono>
 #include <limits>
-#include <random>
-#include <thread>
 
 #include "cipher/keyset.h"
+#include "solver/builtin_model.h"
 #include "window/app_icon.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/form.h"
@@ -25,12 +24,6 @@ namespace {
 // Often enough for a live picture, seldom enough that a snapshot (which copies the best
 // plaintext) costs nothing the window would notice.
 constexpr std::chrono::milliseconds kTickInterval(100);
-
-// The stop rule's hard limit, as the command-line tool has it.
-constexpr std::chrono::duration<double> kTimeLimit(10.0);
-// With a restart budget every restart runs; the limit only guards against a budget far beyond
-// what the machine can do, and Stop ends the run at any time.
-constexpr std::chrono::duration<double> kBudgetTimeLimit(24 * 3600.0);
 
 // What the plaintext view shows: the best finished key, or the best restart still climbing.
 const QString kBestCaption = QStringLiteral("Bester Klartext bisher:");
@@ -52,7 +45,7 @@ QString stateText(solver::StopReason reason) {
             return QStringLiteral("Fertig: alle Neustarts sind gelaufen.");
         case solver::StopReason::TimeLimit:
             return QStringLiteral("Fertig: das Zeitlimit von %1 s ist erreicht.")
-                .arg(toolkit::germanNumber(kTimeLimit.count(), 0));
+                .arg(toolkit::germanNumber(solver::kDefaultTimeLimit.count(), 0));
         case solver::StopReason::Cancelled:
             return QStringLiteral("Angehalten: gezeigt ist der beste Stand bis dahin.");
     }
@@ -198,14 +191,14 @@ void AttackWindow::build() {
 void AttackWindow::buildOptions(QWidget* parent) {
     auto* row = new QHBoxLayout(parent);
     row->setContentsMargins(0, 0, 0, 0);
-    const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    threads_ = numberBox("ThreadsBox", 1, 256, cores, QString(),
+    const int cores = static_cast<int>(std::min(solver::availableCores(), solver::kMostThreads));
+    threads_ = numberBox("ThreadsBox", 1, static_cast<int>(solver::kMostThreads), cores, QString(),
                          QStringLiteral("Auf wie vielen Threads gleichzeitig gesucht wird"));
-    restarts_ =
-        numberBox("RestartsBox", 0, 1000000, 0, QStringLiteral("Stoppregel"),
-                  QStringLiteral("Genau so viele Neustarts; \"Stoppregel\": bis mehrere Neustarts "
-                                 "übereinstimmen, höchstens %1 s")
-                      .arg(toolkit::germanNumber(kTimeLimit.count(), 0)));
+    restarts_ = numberBox(
+        "RestartsBox", 0, static_cast<int>(solver::kMostRestarts), 0, QStringLiteral("Stoppregel"),
+        QStringLiteral("Genau so viele Neustarts; \"Stoppregel\": bis mehrere Neustarts "
+                       "übereinstimmen, höchstens %1 s")
+            .arg(toolkit::germanNumber(solver::kDefaultTimeLimit.count(), 0)));
     seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
                       QStringLiteral("Mit Startwert, Neustarts und Threads fest kommt bei jedem "
                                      "Lauf dasselbe heraus"));
@@ -296,13 +289,12 @@ solver::SolveOptions AttackWindow::solveOptions() const {
     solver::SolveOptions options;
     options.threads = static_cast<unsigned>(threads_->value());
     if (restarts_->value() > 0) {
+        // Every restart runs; Stop ends the run at any time.
         options.restarts = static_cast<std::uint64_t>(restarts_->value());
-        options.timeLimit = kBudgetTimeLimit;
-    } else {
-        options.timeLimit = kTimeLimit;
+        options.timeLimit.reset();
     }
-    options.seed = seed_->value() > 0 ? static_cast<std::uint32_t>(seed_->value())
-                                      : static_cast<std::uint32_t>(std::random_device{}());
+    options.seed =
+        seed_->value() > 0 ? static_cast<std::uint32_t>(seed_->value()) : solver::randomSeed();
     return options;
 }
 
@@ -326,7 +318,10 @@ void AttackWindow::StartClick() {
         label->setText(QStringLiteral("–"));
     }
     runState_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
-    run_ = std::make_unique<AttackRun>(source.ciphertext, source.cleaning, solveOptions());
+    run_ = std::make_unique<solver::SolveRun>(
+        source.ciphertext,
+        [source = modelSource_, cleaning = source.cleaning] { return source(cleaning); },
+        solveOptions());
     shownFinished_ = false;
     timer_.start();
     showButtons();
@@ -372,7 +367,7 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     elapsed_->setText(QStringLiteral("%1 s").arg(decimal(progress.elapsedSeconds)));
     restartCount_->setText(QString::number(progress.restarts));
     rate_->setText(decimal(progress.restartsPerSecond));
-    if (progress.restarts > 0) {
+    if (progress.found) {
         bestKey_ = progress.bestKey;
         score_->setText(decimal(progress.bestScore));
         agreement_->setText(QStringLiteral("%1 von %2 nötigen")
@@ -389,9 +384,9 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     // emerges before the eyes; once the search ends, the best finished key is the answer.
     plaintextCaption_->setText(progress.climb ? kClimbCaption : kBestCaption);
     if (progress.climb) {
-        showPlaintext(progress.climb->plaintext, progress.climb->key);
-    } else if (progress.restarts > 0) {
-        showPlaintext(progress.bestPlaintext, progress.bestKey);
+        showPlaintext(progress.climb->key);
+    } else if (progress.found) {
+        showPlaintext(progress.bestKey);
     } else if (progress.finished) {
         // Stopped before any restart ended: a climb cut short is no answer.
         shownKey_.reset();
@@ -400,11 +395,12 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     }
 }
 
-void AttackWindow::showPlaintext(const std::string& plaintext, const KeyCodeArray& key) {
+void AttackWindow::showPlaintext(const KeyCodeArray& key) {
     if (shownKey_ == key) {
         return;
     }
     shownKey_ = key;
+    const std::string plaintext = solver::plaintextOf(attacked_.ciphertext.codes, key);
     if (!attacked_.trueKey) {
         plaintext_->setPlainText(QString::fromLatin1(plaintext));
         right_->setText(QStringLiteral("– (kein wahrer Keysatz bekannt)"));
@@ -425,8 +421,8 @@ void AttackWindow::finish() {
     timer_.stop();
     shownFinished_ = true;
     if (!run_->error().empty()) {
-        runState_->setText(QStringLiteral("Das Sprachmodell ließ sich nicht laden: %1")
-                               .arg(QString::fromStdString(run_->error())));
+        runState_->setText(
+            QStringLiteral("Der Angriff brach ab: %1").arg(QString::fromStdString(run_->error())));
     } else if (const auto& result = run_->result()) {
         runState_->setText(stateText(result->reason));
     } else {

@@ -10,12 +10,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "cipher/state.h"
+#include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
+#include "solver/solve_run.h"
 #include "window/attack/attack.h"
 #include "window/sides.h"
 #include "window/toolkit/linechart.h"
@@ -37,6 +40,10 @@ class AttackWindow : public QWidget {
 
     // Whether a search is running (its thread not yet done).
     bool Running() const { return run_ != nullptr && !shownFinished_; }
+
+    // Where the searches take their model: the one built in, unless a test gives another.
+    using ModelSource = std::function<std::shared_ptr<const solver::LanguageModel>(CleanOptions)>;
+    void setModelSource(ModelSource source) { modelSource_ = std::move(source); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -61,7 +68,7 @@ class AttackWindow : public QWidget {
     void showProgress(const solver::Progress& progress);
     // Shows the plaintext of `key`, coloured against the true key where there is one; nothing
     // to do when that key is shown already.
-    void showPlaintext(const std::string& plaintext, const KeyCodeArray& key);
+    void showPlaintext(const KeyCodeArray& key);
     void finish();
     void showButtons();
 
@@ -86,7 +93,8 @@ class AttackWindow : public QWidget {
     QTextEdit* plaintext_ = nullptr;
     QTimer timer_;
 
-    std::unique_ptr<AttackRun> run_;
+    ModelSource modelSource_ = solver::builtInModel;
+    std::unique_ptr<solver::SolveRun> run_;
     Source attacked_;                       // the source of the current or last run
     std::optional<KeyCodeArray> bestKey_;   // the best finished key, once a restart ended
     std::optional<KeyCodeArray> shownKey_;  // the key of the text shown, climbing or finished
