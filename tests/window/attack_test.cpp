@@ -107,7 +107,7 @@ TEST_F(Attack, TakesTheInputAreaOnTheDecryptionRoadWithoutATruth) {
     EXPECT_TRUE(source.contains("Ohne wahren Keysatz"));
     EXPECT_EQ(ui.text("MessageLabel"),
               "2 Gruppen sind keine zweistelligen Codes und werden übersprungen (die erste: "
-              "\"x9\").");
+              "„x9“).");
 }
 
 TEST_F(Attack, SolvesACiphertextMadeHereAndColoursEverySymbolRight) {

@@ -98,6 +98,20 @@ QSpinBox* numberBox(const char* name, int low, int high, int value, const QStrin
 
 }  // namespace
 
+QString scoreText(double score, std::size_t symbols) {
+    if (symbols == 0) {
+        return decimal(score);
+    }
+    return QStringLiteral("%1 nat je Zeichen (%2 insgesamt)")
+        .arg(decimal(score / static_cast<double>(symbols), 2), decimal(score));
+}
+
+QString agreementText(std::uint64_t agreeing, std::uint64_t needed) {
+    return QStringLiteral("%1 Neustarts am selben Klartext (Stopp bei %2)")
+        .arg(static_cast<qulonglong>(agreeing))
+        .arg(static_cast<qulonglong>(needed));
+}
+
 QString verdictText(const solver::Ciphertext& ciphertext) {
     const auto groups = static_cast<qulonglong>(ciphertext.codes.size());
     switch (solver::verdictFor(ciphertext)) {
@@ -128,6 +142,14 @@ AttackWindow::AttackWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(for
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     // The key can only be taken over on the decryption road, which the main window may leave.
     connect(form_.RadioGroup1->Item(1), &QRadioButton::toggled, this, [this] { showButtons(); });
+    // A new text in the main window makes the header and the last result stale; the source is
+    // read again once the changes rest, as reading a long ciphertext takes a moment.
+    sourceChanged_.setSingleShot(true);
+    sourceChanged_.setInterval(kTickInterval);
+    connect(&sourceChanged_, &QTimer::timeout, this, [this] { followSource(); });
+    for (const toolkit::TMemo* area : {form_.Memo1, form_.Memo2, form_.Memo3}) {
+        connect(area, &QPlainTextEdit::textChanged, &sourceChanged_, qOverload<>(&QTimer::start));
+    }
     showButtons();
 }
 
@@ -161,8 +183,9 @@ void AttackWindow::build() {
     rate_ = figure(figures, "RateLabel", QStringLiteral("Neustarts pro Sekunde:"), QString());
     score_ = figure(figures, "ScoreLabel", QStringLiteral("Bester Wert:"),
                     QStringLiteral("Logarithmus der Wahrscheinlichkeit des besten Klartexts unter "
-                                   "dem Sprachmodell, in nat: je höher, desto deutscher"));
-    agreement_ = figure(figures, "AgreementLabel", QStringLiteral("Übereinstimmung:"),
+                                   "dem Sprachmodell, in nat (je Zeichen und insgesamt): je "
+                                   "näher an null, desto deutscher"));
+    agreement_ = figure(figures, "AgreementLabel", QStringLiteral("Gleiche Ergebnisse:"),
                         QStringLiteral("Neustarts, die beim selben besten Klartext ankamen, und "
                                        "wie viele die Stoppregel verlangt"));
     right_ = figure(figures, "RightLabel", QStringLiteral("Richtig:"),
@@ -204,7 +227,7 @@ void AttackWindow::buildOptions(QWidget* parent) {
                          QStringLiteral("Auf wie vielen Threads gleichzeitig gesucht wird"));
     restarts_ =
         numberBox("RestartsBox", 0, 1000000, 0, QStringLiteral("Stoppregel"),
-                  QStringLiteral("Genau so viele Neustarts; \"Stoppregel\": bis mehrere Neustarts "
+                  QStringLiteral("Genau so viele Neustarts; „Stoppregel“: bis mehrere Neustarts "
                                  "übereinstimmen, höchstens %1 s")
                       .arg(decimal(kTimeLimit.count(), 0)));
     seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
@@ -218,7 +241,7 @@ void AttackWindow::buildOptions(QWidget* parent) {
     takeOver_->setObjectName(QStringLiteral("TakeOverButton"));
     takeOver_->setToolTip(QStringLiteral(
         "Schreibt den gefundenen Keysatz ins Keysatzfeld des Hauptfensters (nur auf dem Weg "
-        "Entschlüsseln); weiter mit \"Keysatz von Datei geladen\" und \"Decrypt\""));
+        "Entschlüsseln); weiter mit „Keysatz von Datei geladen“ und „Decrypt“"));
     connect(start_, &QPushButton::clicked, this,
             [this] { toolkit::runHandler([this] { StartClick(); }); });
     connect(stop_, &QPushButton::clicked, this,
@@ -226,12 +249,15 @@ void AttackWindow::buildOptions(QWidget* parent) {
     connect(takeOver_, &QPushButton::clicked, this,
             [this] { toolkit::runHandler([this] { TakeOverClick(); }); });
     const auto captioned = [row](const QString& caption, QWidget* box) {
-        row->addWidget(new QLabel(caption));
+        auto* label = new QLabel(caption);
+        label->setBuddy(box);
+        row->addWidget(label);
         row->addWidget(box);
+        box->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
     };
-    captioned(QStringLiteral("Threads:"), threads_);
-    captioned(QStringLiteral("Neustarts:"), restarts_);
-    captioned(QStringLiteral("Startwert:"), seed_);
+    captioned(QStringLiteral("T&hreads:"), threads_);
+    captioned(QStringLiteral("&Neustarts:"), restarts_);
+    captioned(QStringLiteral("Start&wert:"), seed_);
     row->addStretch(1);
     row->addWidget(start_);
     row->addWidget(stop_);
@@ -267,24 +293,27 @@ void AttackWindow::showSource(const Source& source) {
     const auto yesNo = [](bool kept) {
         return kept ? QStringLiteral("mit") : QStringLiteral("ohne");
     };
-    source_->setText(
-        QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3 Sprachmodell: "
-                       "Klartext %4 Leerzeichen, %5 Punkte.")
-            .arg(area)
-            .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
-            .arg(truth, yesNo(source.cleaning.keepBlanks), yesNo(source.cleaning.keepPeriods)));
+    const auto withPeriods = [](bool kept) {
+        return kept ? QStringLiteral("mit Punkten") : QStringLiteral("ohne Punkte");
+    };
+    source_->setText(QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3 Sprachmodell: "
+                                    "Klartext %4 Leerzeichen, %5.")
+                         .arg(area)
+                         .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
+                         .arg(truth, yesNo(source.cleaning.keepBlanks),
+                              withPeriods(source.cleaning.keepPeriods)));
     QStringList messages;
     const solver::Ciphertext& read = source.ciphertext;
     const QString firstSkipped = QString::fromLatin1(read.firstSkipped);
     if (read.skippedGroups == 1) {
         messages << QStringLiteral(
-                        "Die Gruppe \"%1\" ist kein zweistelliger Code und wird "
+                        "Die Gruppe „%1“ ist kein zweistelliger Code und wird "
                         "übersprungen.")
                         .arg(firstSkipped);
     } else if (read.skippedGroups > 1) {
         messages << QStringLiteral(
                         "%1 Gruppen sind keine zweistelligen Codes und werden "
-                        "übersprungen (die erste: \"%2\").")
+                        "übersprungen (die erste: „%2“).")
                         .arg(static_cast<qulonglong>(read.skippedGroups))
                         .arg(firstSkipped);
     }
@@ -322,8 +351,17 @@ void AttackWindow::StartClick() {
         state_->setText(QStringLiteral("Nicht gestartet."));
         return;
     }
-    run_.reset();
+    forgetResult();
     attacked_ = source;
+    state_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
+    run_ = std::make_unique<AttackRun>(source.ciphertext, source.cleaning, solveOptions());
+    shownFinished_ = false;
+    timer_.start();
+    showButtons();
+}
+
+void AttackWindow::forgetResult() {
+    run_.reset();
     bestKey_.reset();
     shownKey_.reset();
     chart_->Clear();
@@ -331,11 +369,22 @@ void AttackWindow::StartClick() {
     for (QLabel* label : {elapsed_, restartCount_, rate_, score_, agreement_, right_}) {
         label->setText(QStringLiteral("–"));
     }
-    state_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
-    run_ = std::make_unique<AttackRun>(source.ciphertext, source.cleaning, solveOptions());
-    shownFinished_ = false;
-    timer_.start();
-    showButtons();
+    state_->setText(QStringLiteral("Bereit."));
+    shownFinished_ = true;
+}
+
+void AttackWindow::followSource() {
+    if (Running() || !isVisible()) {
+        return;  // a running search keeps its source; a hidden window reads it when shown
+    }
+    const Source source = readSource();
+    const bool sameText = source.ciphertext.codes == attacked_.ciphertext.codes &&
+                          source.trueKey == attacked_.trueKey;
+    showSource(source);
+    if (!sameText && run_ != nullptr) {
+        forgetResult();  // the result was that of another text
+        showButtons();
+    }
 }
 
 void AttackWindow::StopClick() {
@@ -354,7 +403,7 @@ void AttackWindow::TakeOverClick() {
     form_.Memo2->SetText(keySetText(*bestKey_));
     message_->setText(
         QStringLiteral("Der gefundene Keysatz steht jetzt im Keysatzfeld: weiter "
-                       "mit \"Keysatz von Datei geladen\" und \"Decrypt\"."));
+                       "mit „Keysatz von Datei geladen“ und „Decrypt“."));
     message_->show();
 }
 
@@ -380,10 +429,8 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     rate_->setText(decimal(progress.restartsPerSecond));
     if (progress.restarts > 0) {
         bestKey_ = progress.bestKey;
-        score_->setText(decimal(progress.bestScore));
-        agreement_->setText(QStringLiteral("%1 von %2 nötigen")
-                                .arg(static_cast<qulonglong>(progress.agreement))
-                                .arg(static_cast<qulonglong>(progress.agreementNeeded)));
+        score_->setText(scoreText(progress.bestScore, attacked_.ciphertext.codes.size()));
+        agreement_->setText(agreementText(progress.agreement, progress.agreementNeeded));
         std::vector<QPointF> points;
         points.reserve(progress.scoreHistory.size());
         for (const auto& [seconds, score] : progress.scoreHistory) {
@@ -453,10 +500,8 @@ void AttackWindow::showButtons() {
 }
 
 void AttackWindow::showEvent(QShowEvent* event) {
-    if (!Running()) {
-        showSource(readSource());
-    }
     QWidget::showEvent(event);
+    followSource();
 }
 
 void AttackWindow::closeEvent(QCloseEvent* event) {

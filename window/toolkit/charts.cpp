@@ -309,7 +309,7 @@ void SavePicture(const TPicture& picture, const QString& fileName, QSize size) {
         QPainter painter;
         if (!QFile(fileName).open(QIODevice::WriteOnly) || !painter.begin(&svg)) {
             throw Error(
-                QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+                QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(fileName));
         }
         painter.fillRect(area, Qt::white);
         picture.Paint(painter, area);
@@ -323,8 +323,7 @@ void SavePicture(const TPicture& picture, const QString& fileName, QSize size) {
         picture.Paint(painter, area);
     }
     if (!image.save(fileName, "PNG")) {
-        throw Error(
-            QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+        throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(fileName));
     }
 }
 
