@@ -1,8 +1,11 @@
 // TForm1's start and its handlers; the control tree they work on is built in Unit1_controls.cpp.
 #include "window/form/Unit1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QRect>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -18,7 +21,9 @@
 #include "window/form/codehighlight.h"
 #include "window/form/printout.h"
 #include "window/toolkit/encoding.h"
+#include "window/toolkit/handlers.h"
 #include "window/toolkit/hints.h"
+#include "window/toolkit/question.h"
 #include "window/toolkit/savefile.h"
 #include "window/toolkit/style.h"
 #include "window/toolkit/worker.h"
@@ -46,6 +51,10 @@ constexpr int kCleanCountPanel = 5;
 constexpr int kPeriodsPanel = 7;
 constexpr int kBlanksPanel = 9;
 constexpr int kKeySetPanel = 11;
+constexpr int kNoticePanel = 13;  // the last, which takes the rest of the bar's width
+
+const QString kInputChanged = QStringLiteral("Eingabe geändert: bitte neu bereinigen");
+const QString kNotCleaned = QStringLiteral("Erst den Eingabetext bereinigen");
 
 QString yesNo(bool yes) {
     return yes ? QStringLiteral("JA") : QStringLiteral("NEIN");
@@ -96,35 +105,52 @@ void TForm1::BitBtn1Click() {
     BitBtn1->setEnabled(false);
     BitBtn2->setEnabled(true);
     Memo1->Clear();
+    passFocus(BitBtn1, Memo1);
 }
 
 // "Eingabetext Bereinigen"
 void TForm1::BitBtn2Click() {
     toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1, BitBtn2}, false);
     toolkit::setEnabled({BitBtn3, BitBtn5, BitBtn6}, true);
+    showNotice({});
     const toolkit::WaitCursor wait;
     const QString input = Memo1->writtenText();
+    const bool blocksShown = ShowsBlocks();
+    bool ungrouped = false;
     const CleanOptions options{.keepBlanks = CheckBox1->Checked(),
                                .keepPeriods = CheckBox2->Checked()};
     const qsizetype columns = Memo1->rowParagraphColumns();
     std::string bytes;
     bool cleaned = false;
     toolkit::TMemo::PreparedText shown;
-    toolkit::runOnWorker(QStringLiteral("Eingabetext wird bereinigt ..."), this,
-                         {[&] { bytes = toolkit::toWindows1252(input); },
-                          [&] { cleaned = cleanInput(state_, bytes, options); },
-                          [&] {
-                              if (cleaned) {
-                                  shown = toolkit::TMemo::prepareText(
-                                      toolkit::fromWindows1252(state_.WorkText), columns);
-                              }
-                          }});
+    toolkit::runOnWorker(
+        QStringLiteral("Eingabetext wird bereinigt ..."), this,
+        {[&] {
+             bytes = toolkit::toWindows1252(input);
+             // The blanks between five-letter blocks are the view's, no gaps.
+             if (auto text = blocksShown ? withoutFiveLetterBlocks(bytes) : std::nullopt) {
+                 bytes = std::move(*text);
+                 ungrouped = true;
+             }
+         },
+         [&] { cleaned = cleanInput(state_, bytes, options); },
+         [&] {
+             if (cleaned) {
+                 shown = toolkit::TMemo::prepareText(toolkit::fromWindows1252(state_.WorkText),
+                                                     columns);
+             }
+         }});
     showCount(Edit1, kRawCountPanel, state_.RawLength);
+    // What the user had: the text that a five-letter view stood for, not the view.
+    inputBeforeCleaning_ = ungrouped ? toolkit::fromWindows1252(bytes) : input;
     if (cleaned) {
-        Memo1->showPrepared(shown);
+        showInInput(shown);
+        BitBtn5->setText(kGroupViewOff);
         Edit2->setText(QString::number(state_.CleanLength));
     }
+    inputCleaned_ = true;
     StatusBar1->SetPanelText(kCleanCountPanel, QString::number(state_.CleanLength));
+    passFocus(BitBtn2, BitBtn6);
 }
 
 // "Fünfer-Gruppen schalten" / "Blocktext"
@@ -141,7 +167,7 @@ void TForm1::BitBtn5Click() {
                           },
                           [&] { shown = toolkit::TMemo::prepareText(text, columns); }});
     BitBtn5->setText(toGroups ? kGroupViewOn : kGroupViewOff);
-    Memo1->showPrepared(shown);
+    showInInput(shown);
 }
 
 // "Keysatz zufällig bestimmen"
@@ -150,14 +176,17 @@ void TForm1::BitBtn6Click() {
     BitBtn7->setEnabled(true);
     BitBtn9->setEnabled(false);
     Memo2->SetText(drawKeySet(state_));
-    grid_->showCells(state_.KeyCells);
+    keySetUnsaved_ = true;
+    showKeyCells();
     StatusBar1->SetPanelText(kKeySetPanel, yesNo(true));
+    passFocus(BitBtn6, BitBtn7);
 }
 
 // "Alles korrekt eingestellt?"
 void TForm1::BitBtn7Click() {
     BitBtn7->setEnabled(false);
     BitBtn8->setEnabled(true);
+    passFocus(BitBtn7, BitBtn8);
 }
 
 // "Keysatz von Datei geladen"
@@ -168,7 +197,13 @@ void TForm1::BitBtn9Click() {
 
 // "Encrypt" / "Decrypt"
 void TForm1::BitBtn8Click() {
+    if (encrypting() && !inputCleaned_) {
+        backToCleaning(kNotCleaned);  // what the input area shows is not what WorkText holds
+        passFocus(BitBtn8, BitBtn2);
+        return;
+    }
     BitBtn8->setEnabled(false);
+    showNotice({});
     Memo3->SetText({});
     const toolkit::WaitCursor wait;
     const qsizetype columns = Memo3->rowParagraphColumns();
@@ -185,6 +220,7 @@ void TForm1::BitBtn8Click() {
                               [&] { groups = CodeHighlighter::indexOfText(shown.written); }});
         Memo3->showPrepared(shown);
         highlighter_->useIndex(Memo3, std::move(groups));
+        passFocus(BitBtn8, Memo3);
         return;
     }
     const QString ciphertext = Memo1->writtenText();
@@ -198,8 +234,9 @@ void TForm1::BitBtn8Click() {
              keySetBytes = toolkit::toWindows1252(keySet);
          },
          [&] { output = decryptInput(state_, ciphertextBytes, keySetBytes).output; }, showOutput});
-    grid_->showCells(state_.KeyCells);
     Memo3->showPrepared(shown);
+    showKeyCells();
+    passFocus(BitBtn8, Memo3);
 }
 
 void TForm1::RadioGroup1Click() {
@@ -212,11 +249,12 @@ void TForm1::RadioGroup1Click() {
 // "Wiederholen"
 void TForm1::BitBtn3Click() {
     resetWorkflow();
+    passFocus(BitBtn3, Memo1);
 }
 
 void TForm1::resetWorkflow() {
     resetKeyCells(state_);
-    grid_->showCells(state_.KeyCells);
+    showKeyCells();
     toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1}, true);
     BitBtn2->setEnabled(encrypting());
     toolkit::setEnabled({BitBtn3, BitBtn5, BitBtn7, BitBtn8}, false);
@@ -226,6 +264,13 @@ void TForm1::resetWorkflow() {
     }
     clearTextAreas();
     StatusBar1->SetPanelText(kKeySetPanel, yesNo(false));
+    // The counts were those of the text that went.
+    for (toolkit::TEdit* count : {Edit1, Edit2}) {
+        count->clear();
+    }
+    StatusBar1->SetPanelText(kRawCountPanel, {});
+    StatusBar1->SetPanelText(kCleanCountPanel, {});
+    showNotice({});
 }
 
 void TForm1::CheckBox1Click() {
@@ -274,10 +319,16 @@ void TForm1::SpeedButton8Click() {
     pageSetup();
 }
 
+// A new run, as at the start: only the chosen direction and the options stay.
 void TForm1::Neu1Click() {
     resetWorkflow();
-    BitBtn5->setText(kGroupViewOff);
+    BitBtn6->setEnabled(false);  // there is no cleaned text to draw a key set for
     keySetFile_.clear();
+    state_.RawText.clear();
+    state_.WorkText.clear();
+    state_.RawLength = 0;
+    state_.CleanLength = 0;
+    Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ffnen1Click() {
@@ -304,16 +355,37 @@ void TForm1::Beenden1Click() {
     close();
 }
 
-void TForm1::saveKeySet(bool askForName) {
+bool TForm1::saveKeySet(bool askForName) {
     QString fileName = keySetFile_;
     if (askForName || fileName.isEmpty()) {
         if (!SaveDialog1.Execute()) {
-            return;
+            return false;
         }
         fileName = SaveDialog1.FileName();
     }
     toolkit::saveToFile(fileName, Memo2->Text());
     keySetFile_ = fileName;
+    keySetUnsaved_ = false;
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (keySetUnsaved_ && !Memo2->document()->isEmpty()) {
+        const auto choice = toolkit::askAboutUnsaved(
+            this, QStringLiteral("Der gezogene Keysatz wurde noch nicht gespeichert. Ohne ihn "
+                                 "lässt sich der Ciphertext nicht mehr entschlüsseln."));
+        bool saved = false;
+        if (choice == toolkit::UnsavedChoice::Save) {
+            toolkit::runHandler([&] { saved = saveKeySet(false); });
+        }
+        if (choice == toolkit::UnsavedChoice::Cancel ||
+            (choice == toolkit::UnsavedChoice::Save && !saved)) {
+            event->ignore();
+            return;
+        }
+        keySetUnsaved_ = false;  // asked once: a second close ends at once
+    }
+    toolkit::TForm::closeEvent(event);
 }
 
 void TForm1::loadInput(const QString& fileName) {
@@ -390,9 +462,62 @@ void TForm1::showCount(toolkit::TEdit* edit, int panel, std::size_t count) {
 }
 
 void TForm1::clearTextAreas() {
-    Memo1->Clear();
+    clearInputArea();
     Memo2->Clear();
     Memo3->Clear();
+    keySetUnsaved_ = false;  // a key set no longer there cannot be saved
+}
+
+void TForm1::clearInputArea() {
+    const QScopedValueRollback filling(fillingInput_, true);
+    if (inputCleaned_ && !Memo1->document()->isEmpty()) {
+        Memo1->setWrittenText(inputBeforeCleaning_);
+    }
+    Memo1->Clear();
+    BitBtn5->setText(kGroupViewOff);  // the emptied area shows no blocks
+    inputCleaned_ = false;
+    inputBeforeCleaning_.clear();
+}
+
+void TForm1::showInInput(const toolkit::TMemo::PreparedText& shown) {
+    const QScopedValueRollback filling(fillingInput_, true);
+    Memo1->showPrepared(shown);
+}
+
+void TForm1::inputEdited() {
+    if (fillingInput_ || !inputCleaned_) {
+        return;
+    }
+    inputCleaned_ = false;
+    if (encrypting()) {
+        backToCleaning(kInputChanged);
+    }
+}
+
+void TForm1::backToCleaning(const QString& why) {
+    toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1, BitBtn2}, true);
+    toolkit::setEnabled({BitBtn5, BitBtn6, BitBtn7, BitBtn8}, false);
+    showNotice(why);
+}
+
+void TForm1::showNotice(const QString& notice) {
+    StatusBar1->SetPanelText(kNoticePanel, notice);
+}
+
+void TForm1::showKeyCells() {
+    grid_->showCells(state_.KeyCells);
+    highlighter_->keyChanged();
+}
+
+void TForm1::passFocus(const QWidget* done, QWidget* next) {
+    const QWidget* focused = QApplication::focusWidget();
+    // A progress dialog gives the focus back to where it was, which may be `done`, now
+    // disabled: the window itself then holds it.
+    const bool lost =
+        focused == nullptr || focused == done || focused == next->window() || !focused->isEnabled();
+    if (lost && next->isEnabled()) {
+        next->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // NOLINTEND(readability-make-member-function-const)

@@ -87,8 +87,13 @@ class TStatusBar : public QFrame {
     void SetPanelText(int index, const QString& text);
     int PanelCount() const { return static_cast<int>(panels_.size()); }
 
+  protected:
+    // The last panel takes the rest of the bar's width.
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     std::vector<QLabel*> panels_;
+    int lastWidth_ = 0;  // the last panel's own width, which it keeps on a narrow bar
 };
 
 }  // namespace homophon::toolkit
