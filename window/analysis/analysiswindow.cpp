@@ -113,9 +113,12 @@ AnalysisWindow::AnalysisWindow(TForm1& form)
     resize(1280, 760);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Symbole sortiert nach:"), this));
+    auto* sortCaption = new QLabel(QStringLiteral("Symbole &sortiert nach:"), this);
+    top->addWidget(sortCaption);
     SortBox = new QComboBox(this);
     SortBox->setObjectName(QStringLiteral("SortBox"));
+    SortBox->setAccessibleName(QStringLiteral("Symbole sortiert nach"));
+    sortCaption->setBuddy(SortBox);
     SortBox->addItems({QStringLiteral("Tabellenreihenfolge"), QStringLiteral("Häufigkeit")});
     top->addWidget(SortBox);
     top->addSpacing(24);
@@ -179,12 +182,15 @@ void AnalysisWindow::buildFrequencyPage(QWidget* page) {
     CodeChart->SetLabelEvery(5);
     grid->setRowStretch(0, 1);
 
+    // Two buttons of each caption: a screen reader tells them apart by what they save.
     const auto buttons = [&](int at, const char* pictureName, const char* csvName,
-                             toolkit::TPicture* chart, auto saveNumbers) {
+                             toolkit::TPicture* chart, auto saveNumbers, const QString& of) {
         auto* row = new QHBoxLayout;
         QPushButton* picture = exportButton(pictureName, QStringLiteral("Diagramm speichern …"));
+        picture->setAccessibleName(QStringLiteral("Diagramm der %1 speichern …").arg(of));
         connect(picture, &QPushButton::clicked, this, [this, chart] { savePicture(*chart); });
         QPushButton* csv = exportButton(csvName, QStringLiteral("Zahlen als CSV …"));
+        csv->setAccessibleName(QStringLiteral("Zahlen der %1 als CSV …").arg(of));
         connect(csv, &QPushButton::clicked, this, [this, saveNumbers] {
             toolkit::runHandler([this, saveNumbers] { (this->*saveNumbers)(); });
         });
@@ -194,8 +200,9 @@ void AnalysisWindow::buildFrequencyPage(QWidget* page) {
         grid->addLayout(row, 4, at);
     };
     buttons(0, "SymbolChartExport", "SymbolCsvExport", SymbolChart,
-            &AnalysisWindow::saveSymbolNumbers);
-    buttons(1, "CodeChartExport", "CodeCsvExport", CodeChart, &AnalysisWindow::saveCodeNumbers);
+            &AnalysisWindow::saveSymbolNumbers, QStringLiteral("Symbole"));
+    buttons(1, "CodeChartExport", "CodeCsvExport", CodeChart, &AnalysisWindow::saveCodeNumbers,
+            QStringLiteral("Codes"));
 }
 
 void AnalysisWindow::buildPairPage(QWidget* page) {
@@ -207,6 +214,7 @@ void AnalysisWindow::buildPairPage(QWidget* page) {
         heatMap->SetTitle(title);
         grid->addWidget(heatMap, 0, at);
         QPushButton* button = exportButton(buttonName, QStringLiteral("Bild speichern …"));
+        button->setAccessibleName(QStringLiteral("Bild der %1 speichern …").arg(title.section(u' ', 0, 0)));
         connect(button, &QPushButton::clicked, this, [this, heatMap] { savePicture(*heatMap); });
         grid->addWidget(button, 1, at, Qt::AlignLeft);
     };

@@ -81,6 +81,9 @@ TForm1::TForm1(CipherState& state, QWidget* parent)
     for (auto* button : Panel2->findChildren<toolkit::TSpeedButton*>()) {
         button->setAccessibleName(button->toolTip());
     }
+    // The two page-setup buttons show the tool bar's one hint; their groups tell them apart.
+    SpeedButton4->setAccessibleName(QStringLiteral("Druckereinstellungen für den Schlüsselsatz"));
+    SpeedButton8->setAccessibleName(QStringLiteral("Druckereinstellungen für den Ciphertext"));
     FormCreate();
     PlaceOnScreen(QRect(130, 153, 1506, 806 + menuBar()->sizeHint().height()));
     PinToView(Panel2, StatusBar1);
