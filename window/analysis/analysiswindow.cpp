@@ -214,7 +214,8 @@ void AnalysisWindow::buildPairPage(QWidget* page) {
         heatMap->SetTitle(title);
         grid->addWidget(heatMap, 0, at);
         QPushButton* button = exportButton(buttonName, QStringLiteral("Bild speichern …"));
-        button->setAccessibleName(QStringLiteral("Bild der %1 speichern …").arg(title.section(u' ', 0, 0)));
+        button->setAccessibleName(
+            QStringLiteral("Bild der %1 speichern …").arg(title.section(u' ', 0, 0)));
         connect(button, &QPushButton::clicked, this, [this, heatMap] { savePicture(*heatMap); });
         grid->addWidget(button, 1, at, Qt::AlignLeft);
     };

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QRect>
 #include <QScopedValueRollback>
@@ -397,6 +399,9 @@ void TForm1::loadInput(const QString& fileName) {
 
 void TForm1::print(bool keySet, bool output) {
     QPrinter& chosen = printer();
+    offerFreshName(chosen, keySet && output ? QStringLiteral("Schlüsselsatz und Ciphertext")
+                           : keySet         ? QStringLiteral("Schlüsselsatz")
+                                            : QStringLiteral("Ciphertext"));
     if (!PrintDialog1.Execute(chosen)) {
         return;
     }
@@ -409,6 +414,23 @@ void TForm1::print(bool keySet, bool output) {
         printout.addOutput(Memo3->Text());
     }
     printout.print(chosen);
+}
+
+// The dialog would offer the last print's file again, and a second print would replace the
+// first: each print is named after what it prints, in the last one's folder, under a name that
+// is not taken yet. A print to a printer stays one (a file name would make it a PDF).
+void TForm1::offerFreshName(QPrinter& chosen, const QString& what) {
+    chosen.setDocName(what);
+    const QString last = chosen.outputFileName();
+    if (last.isEmpty()) {
+        return;
+    }
+    const QDir folder = QFileInfo(last).dir();
+    QString name = folder.filePath(what + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(name); ++n) {
+        name = folder.filePath(QStringLiteral("%1 (%2).pdf").arg(what).arg(n));
+    }
+    chosen.setOutputFileName(name);
 }
 
 void TForm1::pageSetup() {

@@ -194,6 +194,7 @@ class TForm1 : public toolkit::TForm {
     void loadInput(const QString& fileName);
     // Prints the key-set sheet, the output area or both, on the printer the user chooses.
     void print(bool keySet, bool output);
+    void offerFreshName(QPrinter& chosen, const QString& what);
     void pageSetup();
     QPrinter& printer();
 

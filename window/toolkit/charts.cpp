@@ -81,10 +81,9 @@ void TPicture::describe(const QString& title, const std::vector<double>& values,
     std::iota(order.begin(), order.end(), std::size_t{0});
     const auto named = std::min(static_cast<std::size_t>(kDescribedParts), order.size());
     const auto end = order.begin() + static_cast<std::ptrdiff_t>(named);
-    std::partial_sort(order.begin(), end, order.end(),
-                      [&](std::size_t a, std::size_t b) {
-                          return values[a] > values[b] || (values[a] == values[b] && a < b);
-                      });
+    std::partial_sort(order.begin(), end, order.end(), [&](std::size_t a, std::size_t b) {
+        return values[a] > values[b] || (values[a] == values[b] && a < b);
+    });
     QStringList largest;
     for (auto at = order.begin(); at != end && values[*at] > 0; ++at) {
         largest << tips[static_cast<qsizetype>(*at)];
