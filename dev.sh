@@ -24,6 +24,7 @@ development_packages=(
     python3 gnuplot-nox             # bench/solve: its summary and plot
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
     desktop-file-utils appstream    # the validators of the desktop entry and the metainfo
+    openbox x11-utils               # a window manager (and xprop) for the fit and focus tests
 )
 packages=("${program_packages[@]}" "${display_packages[@]}" "${development_packages[@]}")
 
