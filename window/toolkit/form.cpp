@@ -150,8 +150,9 @@ void TForm::addZoomKeys() {
         {QKeySequence(QKeySequence::ZoomOut), 1 / kZoomStep},
         {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
     };
-    for (const auto& [key, step] : keys) {
-        auto* shortcut = new QShortcut(key, this);
+    for (const auto& entry : keys) {
+        const double step = entry.second;  // a structured binding cannot be captured in C++20
+        auto* shortcut = new QShortcut(entry.first, this);
         connect(shortcut, &QShortcut::activated, this,
                 [this, step] { SetZoom(step == 0 ? 1 : zoom_ * step); });
     }

@@ -63,16 +63,15 @@ void ContentScale::apply(double factor) {
     root_->setFont(scaledFont(rootFont_, factor));
     // Children before their parents: a parent that places its own children when it is
     // resized (a panel its caption, a group its items) then has the last word on them.
-    for (auto at = designs_.rbegin(); at != designs_.rend(); ++at) {
-        const Design& design = *at;
+    std::for_each(designs_.rbegin(), designs_.rend(), [factor](const Design& design) {
         if (!design.widget) {
-            continue;
+            return;
         }
         if (design.font) {
             design.widget->setFont(scaledFont(*design.font, factor));
         }
         design.widget->setGeometry(scaledRect(design.geometry, factor));
-    }
+    });
 }
 
 }  // namespace homophon::toolkit
