@@ -25,8 +25,15 @@ class WithWindowManager : public FormTest {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
             GTEST_SKIP() << "needs a window manager: tests/window/with_window_manager.sh";
         }
-        // The frame comes from the window manager after the window showed.
-        QTest::qWait(500);
+        // The frame comes from the window manager after the window showed, and the window fits
+        // itself again then.
+        TForm1& form = *window->form;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 3000))
+            << "the window manager gave the window no frame";
+        // Checked by the tests themselves, with the geometry in the message.
+        static_cast<void>(
+            QTest::qWaitFor([&] { return screenArea().contains(form.frameGeometry()); }, 3000));
+        QTest::qWait(200);
     }
 
     QRect screenArea() const { return window->form->screen()->availableGeometry(); }

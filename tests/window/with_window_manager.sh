@@ -37,10 +37,10 @@ openbox --sm-disable >"$log/openbox" 2>&1 &
 openbox_pid=$!
 # The window manager is up once it announces itself on the root window.
 for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep window >/dev/null && break
     sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window || skip "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep window >/dev/null || skip "openbox did not start"
 # The X libraries keep what they allocate until the process ends; the offscreen runs of the same
 # binary check our own code for leaks.
 if [[ -n "${ASAN_OPTIONS:-}" ]]; then
