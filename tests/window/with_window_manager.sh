@@ -41,6 +41,8 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep window >/dev/null || skip "openbox did not start"
+# It announces itself before it manages new windows.
+sleep 0.5
 # The X libraries keep what they allocate until the process ends; the offscreen runs of the same
 # binary check our own code for leaks.
 if [[ -n "${ASAN_OPTIONS:-}" ]]; then
