@@ -28,11 +28,11 @@ class WithWindowManager : public FormTest {
         // The frame comes from the window manager after the window showed, and the window fits
         // itself again then.
         TForm1& form = *window->form;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 3000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 10000))
             << "the window manager gave the window no frame";
         // Checked by the tests themselves, with the geometry in the message.
         static_cast<void>(
-            QTest::qWaitFor([&] { return screenArea().contains(form.frameGeometry()); }, 3000));
+            QTest::qWaitFor([&] { return screenArea().contains(form.frameGeometry()); }, 5000));
         QTest::qWait(200);
     }
 

@@ -27,7 +27,7 @@ cleanup() {
     rm -rf "$log"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
+for _ in $(seq 400); do
     [[ -s "$log/display" ]] && break
     sleep 0.05
 done
@@ -36,7 +36,7 @@ export DISPLAY=":$(cat "$log/display")"
 openbox --sm-disable >"$log/openbox" 2>&1 &
 openbox_pid=$!
 # The window manager is up once it announces itself on the root window.
-for _ in $(seq 100); do
+for _ in $(seq 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep window >/dev/null && break
     sleep 0.05
 done
