@@ -14,6 +14,8 @@
 #include <string>
 
 #include "form_driver.h"
+#include "window/analysis/analysiswindow.h"
+#include "window/attack/attackwindow.h"
 #include "window/toolkit/form.h"
 
 namespace homophon::test {
@@ -60,6 +62,23 @@ TEST_F(WithWindowManager, EveryControlIsInSightWithoutScrolling) {
         if (!control->objectName().isEmpty() && control->isVisibleTo(&form)) {
             EXPECT_TRUE(inSight(*control)) << control->objectName().toStdString();
         }
+    }
+}
+
+// The analysis and attack windows fit the screen with their frames, too.
+TEST_F(WithWindowManager, TheOtherWindowsFitTheScreen) {
+    for (const char* item : {"Haeufigkeitsanalyse1", "Angriff1"}) {
+        ui.trigger(item);
+    }
+    for (QWidget* other : {static_cast<QWidget*>(window->form->AnalysisWindow1()),
+                           static_cast<QWidget*>(window->form->AttackWindow1())}) {
+        ASSERT_NE(other, nullptr);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return other->frameGeometry() != other->geometry(); }, 10000));
+        EXPECT_LE(other->frameGeometry().width(), screenArea().width())
+            << other->objectName().toStdString();
+        EXPECT_LE(other->frameGeometry().height(), screenArea().height())
+            << other->objectName().toStdString();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "window/form/Unit1.h"
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
+#include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/savefile.h"
 
@@ -110,7 +111,7 @@ AnalysisWindow::AnalysisWindow(TForm1& form)
     : QWidget(&form, Qt::Window), form_(form), analysis_(std::make_unique<Analysis>()) {
     setObjectName(QStringLiteral("AnalysisWindow"));
     setWindowTitle(QStringLiteral("Häufigkeitsanalyse"));
-    resize(1280, 760);
+    toolkit::resizeWithinScreen(this, QSize(1280, 760));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* sortCaption = new QLabel(QStringLiteral("Symbole &sortiert nach:"), this);

@@ -13,6 +13,7 @@
 
 #include "cipher/keyset.h"
 #include "window/form/Unit1.h"
+#include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/style.h"
 
@@ -216,7 +217,7 @@ void AttackWindow::build() {
     plaintextCaption_->setObjectName(QStringLiteral("PlaintextCaption"));
     layout->addWidget(plaintextCaption_);
     layout->addWidget(plaintext_, 1);
-    resize(900, 680);
+    toolkit::resizeWithinScreen(this, QSize(900, 680));
 }
 
 void AttackWindow::buildOptions(QWidget* parent) {

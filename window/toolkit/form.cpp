@@ -312,6 +312,14 @@ TBitBtn* TForm::buttonWithRole(bool defaultRole) const {
     return nullptr;
 }
 
+void resizeWithinScreen(QWidget* window, QSize wanted) {
+    const QRect area = areaStandIn().value_or(window->screen()->availableGeometry());
+    // Before it shows, the frame is the style's title bar and a border.
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border);
+    window->resize(wanted.boundedTo(area.size() - frame));
+}
+
 void setEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
     for (QWidget* control : controls) {
         control->setEnabled(enabled);

@@ -105,6 +105,10 @@ class TForm : public QMainWindow {
 // where it is if it fits; otherwise moved in, and shrunk to the area where it is larger.
 QRect fitInto(const QRect& designed, const QMargins& frame, const QRect& area);
 
+// Gives a window laid out by Qt's layouts `wanted` as its size, or less where the screen's
+// available area with a frame around the window holds less.
+void resizeWithinScreen(QWidget* window, QSize wanted);
+
 // Sets the enabled flag of every control in `controls`.
 void setEnabled(std::initializer_list<QWidget*> controls, bool enabled);
 
