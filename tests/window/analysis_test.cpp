@@ -190,17 +190,26 @@ TEST_F(Analysis, ExportsEachChartAsPngOrSvgAndTheNumbersAsCsv) {
     QTest::mouseClick(&part<QPushButton>(window, "SymbolCsvExport"), Qt::LeftButton);
     QFile csv(dir.filePath("symbols.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n');
-    ASSERT_EQ(lines.size(), 1 + 28 + 1);
-    EXPECT_EQ(lines[0], "symbol,count,share");
-    EXPECT_EQ(lines[1], "A,3,0.4285714286");
-    EXPECT_EQ(lines[3], "C,0,0");
+    // For a German spreadsheet: a byte-order mark, ";", decimal commas, shares in per cent, and
+    // the summary figures beneath.
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split('\n');
+    ASSERT_EQ(lines.size(), 1 + 28 + 1 + 6 + 1);
+    EXPECT_EQ(lines[0], "Symbol;Anzahl;Anteil (%)");
+    EXPECT_EQ(lines[1], "A;3;42,8571");
+    EXPECT_EQ(lines[3], "C;0;0,0000");
+    EXPECT_EQ(lines[29], "");
+    EXPECT_EQ(lines[30], QString::fromUtf8("Länge;7"));
+    EXPECT_EQ(lines[31], "verschieden;4");
+    EXPECT_TRUE(lines[32].startsWith("Koinzidenzindex;0,")) << lines[32].toStdString();
 
     toolkit::TSaveDialog::setNextAnswer(Answer{dir.filePath("codes.csv"), 0});
     QTest::mouseClick(&part<QPushButton>(window, "CodeCsvExport"), Qt::LeftButton);
     QFile codes(dir.filePath("codes.csv"));
     ASSERT_TRUE(codes.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(codes.readAll().startsWith("code,symbol,count,share,expected_share\n00,"));
+    EXPECT_TRUE(codes.readAll().mid(3).startsWith(
+        "Code;Symbol;Anzahl;Anteil (%);erwarteter Anteil (%)\n00;"));
 
     toolkit::TSaveDialog::setNextAnswer(Answer{dir.filePath("no/such/dir/x.png"), 0});
     QTest::mouseClick(&part<QPushButton>(window, "SymbolChartExport"), Qt::LeftButton);

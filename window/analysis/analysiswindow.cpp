@@ -101,8 +101,35 @@ std::vector<double> pairShares(std::size_t n, const auto& pairAt) {
 // Through the window's one way of saving: a failed write keeps the file that was there and
 // names the system's reason.
 void writeCsv(const QString& fileName, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
+    // With a byte-order mark, so that a spreadsheet reads the umlauts as UTF-8.
+    const QByteArray utf8 = "\xEF\xBB\xBF" + text.toUtf8();
     toolkit::saveToFile(fileName, std::string_view(utf8.constData(), utf8.size()));
+}
+
+// As a German spreadsheet opens it: ";" between the fields, a decimal comma, shares in per cent.
+QString csvLine(const QStringList& fields) {
+    return fields.join(QLatin1Char(';')) + QLatin1Char('\n');
+}
+
+QString csvNumber(double value, int decimals) {
+    return QLocale(QLocale::German, QLocale::Germany).toString(value, 'f', decimals);
+}
+
+QString csvPercent(double share) {
+    return csvNumber(100 * share, 4);
+}
+
+// The summary figures beneath the table, after an empty line.
+QString csvFigures(const FrequencyFigures& figures) {
+    return QStringLiteral("\n") +
+           csvLine({QStringLiteral("Länge"), QString::number(figures.length)}) +
+           csvLine({QStringLiteral("verschieden"), QString::number(figures.distinct)}) +
+           csvLine({QStringLiteral("Koinzidenzindex"), csvNumber(figures.ic, 6)}) +
+           csvLine(
+               {QStringLiteral("Koinzidenzindex normiert"), csvNumber(figures.icNormalized, 4)}) +
+           csvLine({QStringLiteral("Entropie (Bit)"), csvNumber(figures.entropyBits, 4)}) +
+           csvLine(
+               {QStringLiteral("Entropie höchstens (Bit)"), csvNumber(figures.entropyMaxBits, 4)});
 }
 
 }  // namespace
@@ -443,15 +470,13 @@ void AnalysisWindow::saveSymbolNumbers() {
     }
     const SymbolTally& tally = analysis_->symbols;
     const Count length = tally.figures().length;
-    QString text = QStringLiteral("symbol,count,share\n");
+    QString text =
+        csvLine({QStringLiteral("Symbol"), QStringLiteral("Anzahl"), QStringLiteral("Anteil (%)")});
     for (std::size_t k = 0; k < kSymbolCount; ++k) {
         const Count n = tally.counts()[k];
-        text += QStringLiteral("%1,%2,%3\n")
-                    .arg(symbolName(k))
-                    .arg(n)
-                    .arg(shareOf(n, length), 0, 'g', 10);
+        text += csvLine({symbolName(k), QString::number(n), csvPercent(shareOf(n, length))});
     }
-    writeCsv(dialog.FileName(), text);
+    writeCsv(dialog.FileName(), text + csvFigures(tally.figures()));
 }
 
 void AnalysisWindow::saveCodeNumbers() {
@@ -462,17 +487,17 @@ void AnalysisWindow::saveCodeNumbers() {
     }
     const CodeTally& tally = analysis_->codes;
     const Count length = tally.figures().length;
-    QString text = QStringLiteral("code,symbol,count,share,expected_share\n");
+    QString text =
+        csvLine({QStringLiteral("Code"), QStringLiteral("Symbol"), QStringLiteral("Anzahl"),
+                 QStringLiteral("Anteil (%)"), QStringLiteral("erwarteter Anteil (%)")});
     for (std::size_t code = 0; code < kCodeCount; ++code) {
         const Count n = tally.counts()[code];
         const char symbol = symbolOfCode(*analysis_, code);
-        text += QStringLiteral("%1,%2,%3,%4,%5\n")
-                    .arg(codeName(code), symbol == '\0' ? QString() : QString(QLatin1Char(symbol)))
-                    .arg(n)
-                    .arg(shareOf(n, length), 0, 'g', 10)
-                    .arg(analysis_->expectedShare[code], 0, 'g', 10);
+        text += csvLine({codeName(code), symbol == '\0' ? QString() : QString(QLatin1Char(symbol)),
+                         QString::number(n), csvPercent(shareOf(n, length)),
+                         csvPercent(analysis_->expectedShare[code])});
     }
-    writeCsv(dialog.FileName(), text);
+    writeCsv(dialog.FileName(), text + csvFigures(tally.figures()));
 }
 
 }  // namespace homophon::window
