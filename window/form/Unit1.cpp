@@ -23,6 +23,7 @@
 #include "window/form/codehighlight.h"
 #include "window/form/printout.h"
 #include "window/toolkit/encoding.h"
+#include "window/toolkit/focus.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/hints.h"
 #include "window/toolkit/question.h"
@@ -541,7 +542,7 @@ void TForm1::passFocus(const QWidget* done, QWidget* next) {
     const bool lost =
         focused == nullptr || focused == done || focused == next->window() || !focused->isEnabled();
     if (lost && next->isEnabled()) {
-        next->setFocus(Qt::OtherFocusReason);
+        toolkit::focusOnceActive(next);
     }
 }
 
