@@ -25,4 +25,20 @@ std::string fiveLetterBlocks(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> withoutFiveLetterBlocks(std::string_view blocks) {
+    if (!blocks.empty() && blocks.back() == ' ') {
+        return std::nullopt;  // a block border with no block after it
+    }
+    std::string text;
+    text.reserve(blocks.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (i % 6 != 5) {
+            text.push_back(blocks[i]);
+        } else if (blocks[i] != ' ') {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
 }  // namespace homophon

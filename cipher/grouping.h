@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ class FiveLetterBlocks {
 };
 
 std::string fiveLetterBlocks(std::string_view text);
+
+// The text whose five-letter blocks `blocks` shows: every sixth character dropped, each of
+// which must be a blank. Nothing when `blocks` is not laid out so (edited out of step, say).
+std::optional<std::string> withoutFiveLetterBlocks(std::string_view blocks);
 
 }  // namespace homophon

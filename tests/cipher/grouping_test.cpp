@@ -73,5 +73,15 @@ TEST(FiveLetterBlocks, FedOneCharacterAtATimeEqualsTheWholeText) {
     EXPECT_EQ(out, fiveLetterBlocks(text));
 }
 
+TEST(FiveLetterBlocks, UndoneGiveTheTextBackAndRefuseALayoutOutOfStep) {
+    for (const char* text : {"", "A", "ABCDE", "ABCDEF", "RAUMFAHRT/FUENF./OEL", "AB/ /CD E"}) {
+        EXPECT_EQ(withoutFiveLetterBlocks(fiveLetterBlocks(text)), text) << text;
+    }
+    // A short block, a long block, a border at the end: not a five-letter view.
+    for (const char* notBlocks : {"NEUE LAHN", "ABCDEF GHIJ", "ABCDE "}) {
+        EXPECT_EQ(withoutFiveLetterBlocks(notBlocks), std::nullopt) << notBlocks;
+    }
+}
+
 }  // namespace
 }  // namespace homophon

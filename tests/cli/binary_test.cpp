@@ -514,9 +514,9 @@ TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
     };
     const QString withGaps = encrypted({});
     const QString withoutGaps = encrypted({"--no-blanks"});
-    // What is tested is what solve says and keeps, not how well it does: a short time limit
-    // bounds the runs even under the sanitizers.
-    const QStringList budget{"solve", "--seconds", "2", "--threads", "2", "--seed", "3"};
+    // What is tested is what solve says and keeps, not how well it does: a restart a thread
+    // bounds the runs even under the sanitizers, and always finishes one.
+    const QStringList budget{"solve", "--restarts", "2", "--threads", "2", "--seed", "3"};
 
     const QString recovered = dir_.filePath("recovered.txt");
     const Outcome gaps = runTool(

@@ -76,6 +76,17 @@ std::string ciphertext(std::size_t symbols) {
     return text;
 }
 
+// Waits until the tool says which cleaning it assumes: it has read its input and installed its
+// signal handlers then, and the search is about to begin.
+void waitUntilSearching(QProcess& process) {
+    process.setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    while (!said.contains("cleaning:") && process.waitForReadyRead(120000)) {
+        said += process.peek(process.bytesAvailable());
+    }
+    ASSERT_TRUE(said.contains("cleaning:")) << said.toStdString();
+}
+
 const QStringList kSeeded = {"solve", "--restarts", "1", "--threads", "1", "--seed", "2"};
 
 class Solve : public testing::Test {
@@ -174,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, testing::Values(SIGINT, SIGTERM, S
 TEST(SolveSignals, ASecondInterruptEndsTheToolAtOnce) {
     QProcess process;
     start(process, {"solve", "--restarts", "1000000", "--threads", "2"}, ciphertext(1000));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    waitUntilSearching(process);
     const auto pid = static_cast<pid_t>(process.processId());
     ::kill(pid, SIGINT);
     // Apart, so that the system does not merge them into one; well within the time the tool

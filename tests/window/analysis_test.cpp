@@ -1,5 +1,6 @@
 // The analysis window: its numbers for a known text and key set, following the main window
 // after every step on both roads, and the export of its charts and numbers.
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 #include <string>
 
@@ -189,17 +191,26 @@ TEST_F(Analysis, ExportsEachChartAsPngOrSvgAndTheNumbersAsCsv) {
     QTest::mouseClick(&part<QPushButton>(window, "SymbolCsvExport"), Qt::LeftButton);
     QFile csv(dir.filePath("symbols.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n');
-    ASSERT_EQ(lines.size(), 1 + 28 + 1);
-    EXPECT_EQ(lines[0], "symbol,count,share");
-    EXPECT_EQ(lines[1], "A,3,0.4285714286");
-    EXPECT_EQ(lines[3], "C,0,0");
+    // For a German spreadsheet: a byte-order mark, ";", decimal commas, shares in per cent, and
+    // the summary figures beneath.
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split('\n');
+    ASSERT_EQ(lines.size(), 1 + 28 + 1 + 6 + 1);
+    EXPECT_EQ(lines[0], "Symbol;Anzahl;Anteil (%)");
+    EXPECT_EQ(lines[1], "A;3;42,8571");
+    EXPECT_EQ(lines[3], "C;0;0,0000");
+    EXPECT_EQ(lines[29], "");
+    EXPECT_EQ(lines[30], QString::fromUtf8("Länge;7"));
+    EXPECT_EQ(lines[31], "verschieden;4");
+    EXPECT_TRUE(lines[32].startsWith("Koinzidenzindex;0,")) << lines[32].toStdString();
 
     toolkit::TSaveDialog::setNextAnswer(Answer{dir.filePath("codes.csv"), 0});
     QTest::mouseClick(&part<QPushButton>(window, "CodeCsvExport"), Qt::LeftButton);
     QFile codes(dir.filePath("codes.csv"));
     ASSERT_TRUE(codes.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(codes.readAll().startsWith("code,symbol,count,share,expected_share\n00,"));
+    EXPECT_TRUE(codes.readAll().mid(3).startsWith(
+        "Code;Symbol;Anzahl;Anteil (%);erwarteter Anteil (%)\n00;"));
 
     toolkit::TSaveDialog::setNextAnswer(Answer{dir.filePath("no/such/dir/x.png"), 0});
     QTest::mouseClick(&part<QPushButton>(window, "SymbolChartExport"), Qt::LeftButton);
@@ -245,6 +256,41 @@ TEST_F(Analysis, HoveringABarShowsItsOwnCountAndShare) {
     EXPECT_EQ(seen, all);
     EXPECT_EQ(chart.Bars()[0].tip, "A: 3 (42,86 %)");
     EXPECT_EQ(chart.BarAt(QPointF(2, 2)), -1) << "the title is no bar";
+}
+
+// A screen reader hears each chart's title and its largest values, and tells the buttons of one
+// caption apart.
+TEST_F(Analysis, ChartsAndButtonsHaveNamesAScreenReaderTellsApart) {
+    ui.memo("Memo1").SetText("Abba a.");  // cleans to ABBA/A.
+    const AnalysisWindow& window = open();
+    step(window, "BitBtn2");
+    const auto read = [](const QWidget& widget, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&widget))->text(text);
+    };
+    const auto& symbols = part<toolkit::TBarChart>(window, "SymbolChart");
+    EXPECT_EQ(read(symbols, QAccessible::Name), "Symbole des bereinigten Klartexts");
+    // A 3, B 2, then the gap and the full stop once each, a tie in the table's order.
+    const auto tip = [&](char symbol) { return symbols.Bars()[*symbolIndex(symbol)].tip; };
+    const bool gapFirst = *symbolIndex('/') < *symbolIndex('.');
+    EXPECT_EQ(read(symbols, QAccessible::Description),
+              QString("Größte Werte: %1; %2; %3; %4.")
+                  .arg(tip('A'), tip('B'), tip(gapFirst ? '/' : '.'), tip(gapFirst ? '.' : '/')));
+
+    std::map<QString, std::string> names;
+    for (const QPushButton* control : window.findChildren<QPushButton*>()) {
+        const QString name = read(*control, QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+        const auto [seen, fresh] = names.emplace(name, control->objectName().toStdString());
+        EXPECT_TRUE(fresh) << name.toStdString() << ": " << seen->second << " and "
+                           << control->objectName().toStdString();
+    }
+    // The sort box says its value as its name here; its caption comes as the label that
+    // names it.
+    auto& sortBox = part<QComboBox>(window, "SortBox");
+    const auto labels =
+        QAccessible::queryAccessibleInterface(&sortBox)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Symbole sortiert nach:");
 }
 
 TEST_F(Analysis, OpensFromTheToolBarWithoutChangingTheForm) {

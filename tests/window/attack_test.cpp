@@ -108,7 +108,7 @@ TEST_F(Attack, TakesTheInputAreaOnTheDecryptionRoadWithoutATruth) {
     EXPECT_TRUE(source.contains("Ohne wahren Keysatz"));
     EXPECT_EQ(ui.text("MessageLabel"),
               "2 Gruppen sind keine zweistelligen Codes und werden übersprungen (die erste: "
-              "\"x9\").");
+              "„x9“).");
 }
 
 TEST_F(Attack, SolvesACiphertextMadeHereAndColoursEverySymbolRight) {
@@ -137,6 +137,38 @@ TEST_F(Attack, SolvesACiphertextMadeHereAndColoursEverySymbolRight) {
     EXPECT_FALSE(ui.get<toolkit::TLineChart>("ScoreChart").Points().empty());
     EXPECT_FALSE(ui.get("TakeOverButton").isEnabled()) << "the encryption road keeps its key set";
     EXPECT_EQ(ui.snapshot(), mainWindow) << "the attack changed the main window";
+}
+
+// A new encryption in the main window makes the last result that of another text: the window
+// shows the new source and forgets the old figures and plaintext.
+TEST_F(Attack, ForgetsTheResultOfTheOldTextWhenTheMainWindowEncryptsANewOne) {
+    encryptPartOfTheSample();
+    AttackWindow& attack = openAttack();
+    setSeededBudget(1);
+    ui.click("StartButton");
+    waitUntilDone(attack);
+    ASSERT_TRUE(ui.text("RightLabel").startsWith("100,0 %"));
+
+    ui.trigger("Neu1");
+    ui.type("Memo1", "Ein ganz anderer Satz.");
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    const QString groups = QStringLiteral("%1 Codegruppen").arg(state.WorkText.size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.text("SourceLabel").contains(groups); }))
+        << ui.text("SourceLabel").toStdString();
+    EXPECT_EQ(ui.text("RightLabel"), "–");
+    EXPECT_EQ(ui.text("ScoreLabel"), "–");
+    EXPECT_EQ(plaintextShown(), "");
+    EXPECT_EQ(ui.text("StateLabel"), "Bereit.");
+}
+
+// The number fields are known to a screen reader by their captions.
+TEST_F(Attack, NumberFieldsCarryTheirCaptionsAsNames) {
+    openAttack();
+    const std::pair<const char*, const char*> fields[] = {
+        {"ThreadsBox", "Threads"}, {"RestartsBox", "Neustarts"}, {"SeedBox", "Startwert"}};
+    for (const auto& [field, name] : fields) {
+        EXPECT_EQ(ui.get(field).accessibleName(), name) << field;
+    }
 }
 
 // While restarts climb, the view shows the best of them whole and coloured; the end shows the

@@ -151,11 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"BitBtn2"}},
                     // Three characters of ciphertext per symbol.
                     FailingCase{"EncryptionBeyondTheCapacity",
-                                [](CipherState& state, const FormDriver& ui) {
+                                [](CipherState& /*state*/, const FormDriver& ui) {
                                     ui.memo("Memo3").SetCapacity(kSmallCapacity);
-                                    state.WorkText.assign(kSmallCapacity / 3 + 1, 'E');
+                                    ui.memo("Memo1").SetText(
+                                        std::string(kSmallCapacity / 3 + 1, 'E'));
+                                    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7"});
                                 },
-                                {"BitBtn9", "BitBtn8"}},
+                                {"BitBtn8"}},
                     // One blank per five characters.
                     FailingCase{"GroupViewBeyondTheCapacity",
                                 [](CipherState& state, const FormDriver& ui) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cipher/alphabet.h"
+#include "cipher/keyset.h"
 #include "form_driver.h"
 #include "window/form/codehighlight.h"
 
@@ -140,6 +141,37 @@ TEST_F(Highlight, OnTheDecryptionRoadTheInputAreaHoldsTheCodes) {
     EXPECT_TRUE(cellMarked(markedSlot));
     EXPECT_TRUE(rowMarked('B'));
     EXPECT_EQ(ui.snapshot(), before);
+}
+
+// A new key in the grid takes the old key's mark with it: what is marked then is the code under
+// the cursor of the area with the focus, looked up in the new key.
+TEST_F(Highlight, ANewDecryptionMarksOnlyTheCellOfTheNewKey) {
+    const auto keyOf = [](auto codeOfSlot) {
+        KeyCodeArray codes{};
+        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+            codes[slot] = static_cast<std::uint8_t>(codeOfSlot(slot));
+        }
+        return QString::fromStdString(keySetText(codes));
+    };
+    ui.click("RadioGroup1Item1");
+    ui.paste("Memo1", "00 96 05 98");
+    ui.paste("Memo2", keyOf([](std::size_t slot) { return slot; }));
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    clickAt("Memo1", 2 * 3 + 1);  // in "05", slot 5 of this key
+    ASSERT_TRUE(cellMarked(5));
+
+    ui.memo("Memo2").selectAll();
+    ui.paste("Memo2", keyOf([](std::size_t slot) { return 99 - slot; }));
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    ASSERT_EQ(ui.focused(), "Memo3");
+    std::vector<std::size_t> marked;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        if (cellMarked(slot)) {
+            marked.push_back(slot);
+        }
+    }
+    // The output's cursor stands before the first symbol, that of code 00: slot 99 now.
+    EXPECT_EQ(marked, std::vector<std::size_t>{99});
 }
 
 }  // namespace

@@ -109,11 +109,11 @@ TEST_F(Hints, ControlsCarryAccessibleNames) {
         {"SpeedButton1", "Schlüsselsatz Speichern"},
         {"SpeedButton2", "Schlüsselsatz öffnen"},
         {"SpeedButton3", "Schlüsselsatz drucken"},
-        {"SpeedButton4", "Druckereinstellungen"},
+        {"SpeedButton4", "Druckereinstellungen für den Schlüsselsatz"},
         {"SpeedButton5", "Ciphertext laden"},
         {"SpeedButton6", "Finaltext speichern ..."},
         {"SpeedButton7", "Ciphertext drucken"},
-        {"SpeedButton8", "Druckereinstellungen"},
+        {"SpeedButton8", "Druckereinstellungen für den Ciphertext"},
     };
     for (const auto& [name, accessible] : names) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&ui.get(name));

@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct DisablingClickCase {
     const char* name;
     std::vector<std::string> clicks;
-    const char* button;     // clicked with the mouse; its handler disables it
-    const char* tabGoesTo;  // the next control of the tab order that takes the focus then
+    const char* button;       // clicked with the mouse; its handler disables it
+    const char* focusGoesTo;  // the control of the next step
 };
 
 void PrintTo(const DisablingClickCase& c, std::ostream* os) {
@@ -129,34 +129,21 @@ void PrintTo(const DisablingClickCase& c, std::ostream* os) {
 
 class DisablingClick : public FormTest, public testing::WithParamInterface<DisablingClickCase> {};
 
-// The focus stays with the clicked button, which now raises no click: a stray Enter must not
-// land on another button (the close button, say) or break a line in a text area, and Tab goes
-// on from the button.
-TEST_P(DisablingClick, LeavesTheFocusOnTheButtonSoEnterDoesNothing) {
+// The focus leaves the disabled button for the next step's control, so that the keyboard goes
+// on from there and not from nowhere.
+TEST_P(DisablingClick, MovesTheFocusToTheNextStep) {
     const DisablingClickCase& c = GetParam();
     ui.clickAll(c.clicks);
     ui.click(c.button);
     ASSERT_FALSE(ui.get(c.button).isEnabled());
-    const std::vector<std::string> areas = {"text Memo"};
-    const std::string controls = ui.snapshot(areas);
-    const std::string texts = ui.memoText("Memo1") + ui.memoText("Memo2") + ui.memoText("Memo3");
-    const std::string focus = ui.focused();
-
-    ui.press(Qt::Key_Return);
-    EXPECT_TRUE(window->form->isVisible()) << "Enter went to " << focus;
-    EXPECT_EQ(ui.snapshot(areas), controls) << "Enter went to " << focus;
-    EXPECT_TRUE(ui.memoText("Memo1") + ui.memoText("Memo2") + ui.memoText("Memo3") == texts)
-        << "a text area changed; Enter went to " << focus;
-
-    ui.press(Qt::Key_Tab);
-    EXPECT_EQ(ui.focused(), c.tabGoesTo);
+    EXPECT_EQ(ui.focused(), c.focusGoesTo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DisablingClick,
-    testing::Values(DisablingClickCase{"Clean", {}, "BitBtn2", "BitBtn3"},
-                    DisablingClickCase{"Clear", {}, "BitBtn1", "BitBtn2"},
-                    DisablingClickCase{"Reset", {"BitBtn2"}, "BitBtn3", "BitBtn4"},
+    testing::Values(DisablingClickCase{"Clean", {}, "BitBtn2", "BitBtn6"},
+                    DisablingClickCase{"Clear", {}, "BitBtn1", "Memo1"},
+                    DisablingClickCase{"Reset", {"BitBtn2"}, "BitBtn3", "Memo1"},
                     DisablingClickCase{"Draw", {"BitBtn2"}, "BitBtn6", "BitBtn7"},
                     DisablingClickCase{"Confirm", {"BitBtn2", "BitBtn6"}, "BitBtn7", "BitBtn8"},
                     DisablingClickCase{
@@ -164,6 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DisablingClickCase>& info) {
         return std::string(info.param.name);
     });
+
+using KeyboardRoad = FormTest;
+
+// The whole encryption with Space or Enter alone, once the first step has the focus.
+TEST_F(KeyboardRoad, EncryptionGoesOnWithSpaceOrEnterFromStepToStep) {
+    ui.focus("BitBtn2");
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space, Qt::Key_Return}) {
+        ui.press(key);
+    }
+    EXPECT_EQ(ui.focused(), "Memo3");
+    EXPECT_EQ(ui.memoText("Memo3").size(), 3 * state.WorkText.size());
+    EXPECT_FALSE(state.WorkText.empty());
+}
 
 class TextAreaKeys : public FormTest, public testing::WithParamInterface<const char*> {};
 

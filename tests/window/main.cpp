@@ -1,5 +1,6 @@
 // One QApplication for every window test. Runs headless unless the caller picked a platform.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRect>
 
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
     // As the program starts: Qt's own texts in German.
     homophon::toolkit::useQtTexts(QLocale(QLocale::German, QLocale::Germany));
     // A screen that holds the window at its designed size (Qt's offscreen screen is 800x600);
-    // the geometry tests choose screens of their own.
-    homophon::toolkit::TForm::setAvailableArea(QRect(0, 0, 1920, 1200));
+    // the geometry tests choose screens of their own. A real screen is taken as it is.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        homophon::toolkit::TForm::setAvailableArea(QRect(0, 0, 1920, 1200));
+    }
     return RUN_ALL_TESTS();
 }

@@ -162,6 +162,30 @@ TEST_F(Printing, DruckenPrintsTheKeySetAndThenTheOutputOnANewPage) {
     expectPageNumbers(pages);
 }
 
+// After a print into a file, the next print is offered a file of its own, named after what it
+// prints, never the last one's.
+TEST_F(Printing, EachPrintIsOfferedAFreshFileNamedAfterWhatItPrints) {
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    printInto(pdf());
+    ui.click("SpeedButton3");
+    std::vector<std::pair<QString, QString>> offered;  // the file and the document name
+    for (const char* button : {"SpeedButton7", "SpeedButton7", "SpeedButton3"}) {
+        toolkit::TPrintDialog::setNextAnswer([&offered](QPrinter& printer) {
+            offered.emplace_back(printer.outputFileName(), printer.docName());
+            return true;  // prints into the file offered
+        });
+        ui.click(button);
+    }
+    const std::vector<std::pair<QString, QString>> expected = {
+        {dir.filePath("Ciphertext.pdf"), "Ciphertext"},
+        {dir.filePath("Ciphertext (2).pdf"), "Ciphertext"},
+        {dir.filePath(QString::fromUtf8("Schlüsselsatz.pdf")), QString::fromUtf8("Schlüsselsatz")},
+    };
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(pageCount(pdf()), 1) << "the key sheet stays as it was printed";
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(Printing, CancellingPrintsNothing) {
     toolkit::TPrintDialog::setNextAnswer([](QPrinter&) { return false; });
     ui.click("SpeedButton3");

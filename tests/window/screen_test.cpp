@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -60,6 +62,15 @@ bool inView(const QWidget& w, const QScrollArea& scroller) {
     return scroller.viewport()->rect().contains(inViewport);
 }
 
+// `r` laid out at `factor`, both edges scaled as the window scales them.
+QRect scaled(const QRect& r, double factor) {
+    const auto at = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
+    return {at(r.left()), at(r.top()), at(r.left() + r.width()) - at(r.left()),
+            at(r.top() + r.height()) - at(r.top())};
+}
+
+// Where the designed window fits, it keeps its place, size and layout; where it does not, the
+// content is laid out smaller, down to what stays readable, and scrolls below that.
 TEST_P(OnScreen, WindowOpensInsideTheAvailableAreaWithBarsInView) {
     const QRect area = GetParam().available;
     QTest::qWait(20);  // the fit once shown
@@ -69,19 +80,27 @@ TEST_P(OnScreen, WindowOpensInsideTheAvailableAreaWithBarsInView) {
         << testing::PrintToString(form.frameGeometry());
     const int menu = form.menuBar()->sizeHint().height();
     const QRect designed(130, 153, 1506, 806 + menu);
+    const double factor = form.ContentFactor();
+    const QMargins frame = form.windowHandle()->frameMargins();
+    const QSize room = area.marginsRemoved(frame).size();
     if (area.contains(designed)) {
         EXPECT_EQ(form.geometry(), designed);
+    }
+    if (room.width() >= designed.width() && room.height() >= designed.height()) {
+        EXPECT_EQ(factor, 1.0);
+        EXPECT_EQ(form.size(), designed.size());
     } else {
-        // As large as the area leaves room for, beside the frame.
-        const QMargins frame = form.windowHandle()->frameMargins();
-        EXPECT_EQ(form.width(),
-                  std::min(designed.width(), area.width() - frame.left() - frame.right()));
-        EXPECT_EQ(form.height(),
-                  std::min(designed.height(), area.height() - frame.top() - frame.bottom()));
+        EXPECT_LT(factor, 1.0);
+        EXPECT_GE(factor, 0.7) << "no smaller than readable";
+        EXPECT_LE(form.width(), room.width());
+        EXPECT_LE(form.height(), room.height());
     }
     auto& scroller = *form.findChild<QScrollArea*>("ScrollBox");
-    EXPECT_EQ(ui.get("Panel1").parentWidget()->size(), QSize(1506, 806)) << "the layout stays";
-    EXPECT_EQ(ui.get("Memo3").geometry(), QRect(8, 16, 481, 577));
+    if (factor > 0.7) {
+        EXPECT_EQ(scroller.horizontalScrollBar()->maximum(), 0) << "all of it in view";
+        EXPECT_EQ(scroller.verticalScrollBar()->maximum(), 0) << "all of it in view";
+    }
+    EXPECT_EQ(ui.get("Memo3").geometry(), scaled(QRect(8, 16, 481, 577), factor));
     // Wherever the form is scrolled, the tool bar and the status bar stay in view.
     QScrollBar& across = *scroller.horizontalScrollBar();
     QScrollBar& down = *scroller.verticalScrollBar();
@@ -100,7 +119,7 @@ TEST_P(OnScreen, WindowOpensInsideTheAvailableAreaWithBarsInView) {
     down.setValue(down.maximum());
     EXPECT_TRUE(inView(ui.get("StaticText9"), scroller));
     EXPECT_TRUE(inView(ui.get("StatusPanel13"), scroller)) << "every panel within reach";
-    EXPECT_EQ(ui.get("StatusBar1").geometry(), QRect(1, 684, 1479, 20));
+    EXPECT_EQ(ui.get("StatusBar1").geometry(), scaled(QRect(1, 684, 1479, 20), factor));
     // Scrolled so that the input area passes beneath it, the tool bar hides it.
     if (down.maximum() > 0) {
         across.setValue(0);
@@ -111,7 +130,30 @@ TEST_P(OnScreen, WindowOpensInsideTheAvailableAreaWithBarsInView) {
     }
     across.setValue(0);
     down.setValue(0);
-    EXPECT_EQ(ui.get("Panel2").geometry(), QRect(0, 0, 1481, 41));
+    EXPECT_EQ(ui.get("Panel2").geometry(), scaled(QRect(0, 0, 1481, 41), factor));
+}
+
+// Made larger than designed, the window grows its content; Ctrl++, Ctrl+- and Ctrl+0 zoom it.
+TEST_P(OnScreen, ContentGrowsWithTheWindowAndZoomsByKey) {
+    TForm1& form = *window->form;
+    const FormDriver& ui = window->ui;
+    QTest::qWait(20);
+    form.resize(form.size() * 1.25);
+    QTest::qWait(20);
+    if (form.width() > 1506 * 1.1 && form.height() > 806 * 1.1) {
+        EXPECT_GT(form.ContentFactor(), 1.1);
+        EXPECT_GT(ui.get("Memo3").width(), 481 * 1.1);
+    }
+    const int grown = ui.get("Memo3").width();
+    ui.focus("Memo1");
+    ui.press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(ui.get("Memo3").width(), grown);
+    ui.press(Qt::Key_Minus, Qt::ControlModifier);
+    ui.press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(ui.get("Memo3").width(), grown);
+    ui.press(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(ui.get("Memo3").width(), grown);
+    EXPECT_EQ(form.Zoom(), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

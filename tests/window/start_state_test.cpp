@@ -68,7 +68,6 @@ constexpr Caption kCaptions[] = {
     {"Memo2", ""},
     {"Memo3", ""},
     {"Datei1", "&Datei"},
-    {"Datei2", "&Datei"},
     {"Neu1", "&Neu"},
     {"ffnen1", "Ö&ffnen..."},
     {"Speichern1", "&Speichern"},
@@ -120,13 +119,16 @@ constexpr StatusPanel kStatusPanels[14] = {
     {"", 50},
 };
 
+// The last panel, which carries the notes on the road, takes the rest of the bar.
 TEST_F(StartState, StatusBarHoldsFourteenPanelsOfFixedWidth) {
     for (int index = 0; index < 14; ++index) {
         const auto& expected = kStatusPanels[index];
         EXPECT_EQ(ui.panel(index), QString::fromUtf8(expected.text)) << "panel " << index;
-        EXPECT_EQ(ui.get("StatusPanel" + std::to_string(index)).width(), expected.width)
-            << "panel " << index;
+        const QWidget& panel = ui.get("StatusPanel" + std::to_string(index));
+        const int width = index < 13 ? expected.width : ui.get("StatusBar1").width() - panel.x();
+        EXPECT_EQ(panel.width(), width) << "panel " << index;
     }
+    EXPECT_GT(ui.get("StatusPanel13").width(), kStatusPanels[13].width);
 }
 
 // The sample is a German report with everything cleaning has to deal with.

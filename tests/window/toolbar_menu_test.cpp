@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "file_helpers.h"
 #include "form_driver.h"
 #include "window/toolkit/dialogs.h"
+#include "window/toolkit/question.h"
 
 namespace homophon::test {
 namespace {
@@ -100,6 +102,79 @@ TEST_F(ToolBarAndMenu, CtrlSSavesAndCtrlOOpensFromATextArea) {
     ui.press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(ui.memoText("Memo1"), "12 34");
     EXPECT_TRUE(errors.empty());
+}
+
+// A keyboard user reaches every tool-bar button through a menu item with a key of its own.
+TEST_F(ToolBarAndMenu, EveryToolBarButtonHasAMenuItemWithAKey) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"SpeedButton1", "Speichern1"},
+        {"SpeedButton2", "Schluesselsatzoeffnen1"},
+        {"SpeedButton3", "Schluesselsatzdrucken1"},
+        {"SpeedButton4", "Druckereinrichtung1"},
+        {"SpeedButton5", "ffnen1"},
+        {"SpeedButton6", "Finaltextspeichern1"},
+        {"SpeedButton7", "Ciphertextdrucken1"},
+        {"SpeedButton8", "Druckereinrichtung1"},
+        {"SpeedButton9", "Haeufigkeitsanalyse1"},
+    };
+    for (const auto& [button, item] : buttons) {
+        EXPECT_FALSE(ui.get<QAction>(item).shortcut().isEmpty()) << item << " for " << button;
+    }
+    std::map<QString, QString> keys;
+    for (const QMenu* menu : {window->form->Datei1, window->form->Analyse1}) {
+        for (const QAction* action : menu->actions()) {
+            EXPECT_EQ(action->menu(), nullptr) << "no menu inside " << menu->title().toStdString();
+            for (const QKeySequence& key : action->shortcuts()) {
+                const auto [at, fresh] = keys.emplace(key.toString(), action->objectName());
+                EXPECT_TRUE(fresh) << key.toString().toStdString() << " twice";
+            }
+        }
+    }
+}
+
+TEST_F(ToolBarAndMenu, KeysSaveTheCiphertextAndOpenAKeySetFile) {
+    QTemporaryDir dir;
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    toolkit::TSaveDialog::setNextAnswer(toolkit::TSaveDialog::Answer{dir.filePath("c.txt"), 0});
+    ui.focus("Memo1");
+    ui.press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(readBytes(dir.filePath("c.txt")), ui.memoText("Memo3"));
+
+    writeBytes(dir.filePath("k.txt"), "01 02 03");
+    toolkit::TOpenDialog::setNextAnswer(dir.filePath("k.txt"));
+    ui.press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ui.memoText("Memo2"), "01 02 03");
+    EXPECT_TRUE(errors.empty());
+}
+
+// Ending with a drawn key set that was never saved asks once; "Abbrechen" goes back to the
+// window, "Verwerfen" ends, "Speichern" saves and ends.
+TEST_F(ToolBarAndMenu, EndingAsksOnceBeforeAnUnsavedKeySetGoes) {
+    ui.clickAll({"BitBtn2", "BitBtn6"});
+    toolkit::setNextUnsavedAnswer(toolkit::UnsavedChoice::Cancel);
+    ui.trigger("Beenden1");
+    EXPECT_TRUE(window->form->isVisible());
+    toolkit::setNextUnsavedAnswer(toolkit::UnsavedChoice::Discard);
+    ui.click("BitBtn4");
+    EXPECT_FALSE(window->form && window->form->isVisible());
+
+    QTemporaryDir dir;
+    const OpenWindow other;
+    other.ui.clickAll({"BitBtn2", "BitBtn6"});
+    const std::string keySet = other.ui.memoText("Memo2");
+    toolkit::setNextUnsavedAnswer(toolkit::UnsavedChoice::Save);
+    toolkit::TSaveDialog::setNextAnswer(toolkit::TSaveDialog::Answer{dir.filePath("k.txt"), 0});
+    other.form->close();
+    EXPECT_FALSE(other.form->isVisible());
+    EXPECT_EQ(readBytes(dir.filePath("k.txt")), keySet);
+
+    // Saved once, the key set ends without a question; nothing is queued that could answer it.
+    const OpenWindow saved;
+    saved.ui.clickAll({"BitBtn2", "BitBtn6"});
+    toolkit::TSaveDialog::setNextAnswer(toolkit::TSaveDialog::Answer{dir.filePath("s.txt"), 0});
+    saved.ui.click("SpeedButton1");
+    saved.form->close();
+    EXPECT_FALSE(saved.form->isVisible());
 }
 
 }  // namespace

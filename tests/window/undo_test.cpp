@@ -1,6 +1,7 @@
 // Every emptying of a text area by the program ("Eingabetext löschen", Esc, "Wiederholen",
 // "Neu", the switch of direction) is one edit of that area, which Ctrl+Z or the area's
-// context menu "Rückgängig" takes back.
+// context menu "Rückgängig" takes back: to what the user had, in the input area the text before
+// it was cleaned.
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -43,11 +44,12 @@ class Emptying : public FormTest, public testing::WithParamInterface<EmptyingCas
 
 TEST_P(Emptying, IsTakenBackByCtrlZInEachArea) {
     const EmptyingCase& c = GetParam();
+    const std::string input = ui.memoText("Memo1");
     c.before(ui);
     ui.type("Memo2", " getippt");  // a text of the user's, not the program's
     std::map<std::string, std::string> texts;
     for (const std::string& area : c.areas) {
-        texts[area] = ui.memoText(area);
+        texts[area] = area == "Memo1" ? input : ui.memoText(area);
         ASSERT_FALSE(texts[area].empty()) << area;
     }
     c.empty(ui);

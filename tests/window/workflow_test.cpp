@@ -104,27 +104,76 @@ TEST_F(Workflow, SampleEncryptedHereDecryptsHereAfterTheResetWithTheKeySetTyped)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(Workflow, ResetEmptiesTheAreasButKeepsTheWorkTextForAnotherEncryption) {
-    const Sent sent = encryptTheInput(ui);
-    const std::vector<std::string> resetChanges = {"text Memo", "text KeyCell", "enabled",
-                                                   "text StatusPanel11"};
+TEST_F(Workflow, ResetEmptiesTheAreasAndTheCountsAndEncryptsNothingUnseen) {
+    encryptTheInput(ui);
+    const std::vector<std::string> resetChanges = {
+        "text Memo",          "text KeyCell",      "enabled",
+        "text Edit",          "text StatusPanel3", "text StatusPanel5",
+        "text StatusPanel11", "text StatusPanel13"};
     const std::string kept = ui.snapshot(resetChanges);
     ui.click("BitBtn3");
     for (const char* area : {"Memo1", "Memo2", "Memo3"}) {
         EXPECT_EQ(ui.memoText(area), "") << area;
     }
     EXPECT_EQ(ui.keyCells(), slotNumbers());
+    for (const char* count : {"Edit1", "Edit2"}) {
+        EXPECT_EQ(ui.text(count), "") << count;
+    }
+    for (const int panel : {3, 5}) {
+        EXPECT_EQ(ui.panel(panel), "") << panel;
+    }
     EXPECT_EQ(ui.panel(11), "NEIN");
-    EXPECT_EQ(ui.snapshot(resetChanges), kept)
-        << "counts, panels, ticks, captions and grid rows stay";
-    EXPECT_EQ(state.WorkText, sent.cleaned);
+    EXPECT_EQ(ui.snapshot(resetChanges), kept) << "panels, ticks, captions and grid rows stay";
 
+    // The kept WorkText is not what the emptied input area shows: no ciphertext of it.
     ui.clickAll({"BitBtn9", "BitBtn8"});
-    const std::string again = ui.memoText("Memo3");
-    EXPECT_EQ(again.size(), sent.ciphertext.size());
-    CipherState scratch;
-    EXPECT_EQ(decryptInput(scratch, again, sent.keySet).output, sent.cleaned)
-        << "the unchanged KeyCodes encrypt the kept WorkText";
+    EXPECT_EQ(ui.memoText("Memo3"), "");
+    EXPECT_EQ(ui.panel(13), QString::fromUtf8("Erst den Eingabetext bereinigen"));
+    EXPECT_EQ(ui.enabledSet(), "BitBtn1 BitBtn2 BitBtn4 BitBtn9 CheckBox1 CheckBox2 RadioGroup1");
+}
+
+// "Neu" after a whole encryption, then a new sentence typed: nothing of the old run is left to
+// encrypt, and the road starts as at the start.
+TEST_F(Workflow, NeuStartsTheRunAsAtTheStartAndEncryptsOnlyTheNewText) {
+    encryptTheInput(ui);
+    ui.trigger("Neu1");
+    EXPECT_EQ(ui.enabledSet(), "BitBtn1 BitBtn2 BitBtn4 BitBtn9 CheckBox1 CheckBox2 RadioGroup1");
+    EXPECT_EQ(ui.focused(), "Memo1");
+    for (const char* count : {"Edit1", "Edit2"}) {
+        EXPECT_EQ(ui.text(count), "") << count;
+    }
+    EXPECT_EQ(ui.panel(11), "NEIN");
+    EXPECT_EQ(state.WorkText, "");
+    ui.type("Memo1", "Ein neuer Satz.");
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(ui.memoText("Memo3"), "") << "no encryption of a text the area does not show";
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    EXPECT_EQ(ui.memoText("Memo3").size(), 3 * std::string("EIN/NEUER/SATZ.").size());
+}
+
+// An edit of the cleaned text, at any later step, sends the road back to the cleaning.
+TEST_F(Workflow, AnEditAfterCleaningGoesBackToTheCleaningStepAndSaysWhy) {
+    for (const std::vector<std::string>& steps : {std::vector<std::string>{"BitBtn2"},
+                                                  {"BitBtn2", "BitBtn6"},
+                                                  {"BitBtn2", "BitBtn6", "BitBtn7"}}) {
+        ui.trigger("Neu1");
+        ui.type("Memo1", "Hallo Welt");
+        ui.clickAll(steps);
+        ui.type("Memo1", "x");
+        for (const char* offered : {"BitBtn1", "BitBtn2", "CheckBox1", "CheckBox2"}) {
+            EXPECT_TRUE(ui.get(offered).isEnabled()) << offered << " after " << steps.back();
+        }
+        for (const char* later : {"BitBtn5", "BitBtn6", "BitBtn7", "BitBtn8"}) {
+            EXPECT_FALSE(ui.get(later).isEnabled()) << later << " after " << steps.back();
+        }
+        EXPECT_EQ(ui.panel(13), QString::fromUtf8("Eingabe geändert: bitte neu bereinigen"));
+        ui.click("BitBtn2");
+        EXPECT_EQ(ui.panel(13), "") << "the note goes with the new cleaning";
+        EXPECT_EQ(state.WorkText, ui.memoText("Memo1"));
+    }
+    // The program's own changes of the area are no edits.
+    ui.clickAll({"BitBtn5", "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn8"});
+    EXPECT_FALSE(ui.memoText("Memo3").empty());
 }
 
 TEST_F(Workflow, CleaningShowsTheRawCountBeforeAndTheCleanedCountAfter) {
@@ -138,11 +187,12 @@ TEST_F(Workflow, CleaningShowsTheRawCountBeforeAndTheCleanedCountAfter) {
     EXPECT_EQ(ui.panel(5), cleaned);
     EXPECT_EQ(ui.panel(11), "NEIN") << "cleaning claims no key set";
 
-    // An empty input after the reset: a raw count of 0, the cleaned count left as it was.
+    // An empty input after the reset: a raw count of 0, the cleaned count left as the last
+    // cleaning had it.
     ui.clickAll({"BitBtn3", "BitBtn2"});
     EXPECT_EQ(ui.text("Edit1"), "0");
     EXPECT_EQ(ui.panel(3), "0");
-    EXPECT_EQ(ui.text("Edit2"), cleaned);
+    EXPECT_EQ(ui.text("Edit2"), "");
     EXPECT_EQ(ui.panel(5), cleaned);
     EXPECT_EQ(ui.memoText("Memo1"), "");
 }
@@ -275,27 +325,47 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionsCase{"BothGo", {"CheckBox1", "CheckBox2"}, "RAUMFAHRTFUENFOEL"}),
     [](const testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
 
-TEST_F(Workflow, FiveLetterViewTogglesWithTheCaptionAndSurvivesTheReset) {
+TEST_F(Workflow, FiveLetterViewTogglesWithTheCaptionAndGoesWithTheReset) {
     ui.click("BitBtn2");
     const std::string cleaned = state.WorkText;
     ui.click("BitBtn5");
     EXPECT_EQ(ui.text("BitBtn5"), "Blocktext");
     EXPECT_EQ(ui.memoText("Memo1"), fiveLetterBlocks(cleaned));
-    ui.type("Memo1", "getippt");
     ui.click("BitBtn5");
     EXPECT_EQ(ui.text("BitBtn5"), QString::fromUtf8("Fünfer-Gruppen schalten"));
-    EXPECT_EQ(ui.memoText("Memo1"), cleaned) << "built from WorkText, not from the area";
+    EXPECT_EQ(ui.memoText("Memo1"), cleaned);
 
     ui.clickAll({"BitBtn5", "BitBtn3"});
-    EXPECT_EQ(ui.text("BitBtn5"), "Blocktext") << "the reset keeps the caption";
+    EXPECT_EQ(ui.text("BitBtn5"), QString::fromUtf8("Fünfer-Gruppen schalten"))
+        << "the emptied area shows no blocks";
     ui.type("Memo1", "Hallo Welt");
     ui.click("BitBtn2");
-    EXPECT_EQ(ui.memoText("Memo1"), "HALLO/WELT");
-    ui.click("BitBtn5");
-    EXPECT_EQ(ui.memoText("Memo1"), "HALLO/WELT");
-    EXPECT_EQ(ui.text("BitBtn5"), QString::fromUtf8("Fünfer-Gruppen schalten"));
+    EXPECT_EQ(ui.memoText("Memo1"), "HALLO/WELT") << "the blank is a word gap";
     ui.click("BitBtn5");
     EXPECT_EQ(ui.memoText("Memo1"), "HALLO /WELT");
+}
+
+// The blanks of the five-letter view are the view's: cleaning an edited view, or the view that
+// Ctrl+Z brought back, makes no word gaps of them.
+TEST_F(Workflow, CleaningTheFiveLetterViewMakesNoGapsOfItsBlanks) {
+    ui.click("BitBtn1");
+    ui.paste("Memo1", QString::fromUtf8("Hallo schöne Welt"));
+    ui.clickAll({"BitBtn2", "BitBtn5"});
+    ASSERT_EQ(ui.memoText("Memo1"), "HALLO /SCHO ENE/W ELT");
+    ui.focus("Memo1");
+    ui.press(Qt::Key_End, Qt::ControlModifier);
+    ui.press(Qt::Key_Backspace);
+    ui.click("BitBtn2");
+    EXPECT_EQ(ui.memoText("Memo1"), "HALLO/SCHOENE/WEL");
+    EXPECT_EQ(ui.text("BitBtn5"), QString::fromUtf8("Fünfer-Gruppen schalten"));
+
+    // Ctrl+Z after the reset gives back the text that the edited view stood for.
+    ui.clickAll({"BitBtn5", "BitBtn3"});
+    ui.focus("Memo1");
+    ui.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui.memoText("Memo1"), "HALLO/SCHOENE/WEL");
+    ui.click("BitBtn2");
+    EXPECT_EQ(ui.memoText("Memo1"), "HALLO/SCHOENE/WEL");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "window/analysis/analysis.h"
 
+#include <QLocale>
+#include <QStringList>
+
 #include "cipher/decryption.h"
 #include "window/toolkit/encoding.h"
 
@@ -16,9 +19,30 @@ void tallyPlaintext(const Sides& sides, SymbolTally& tally) {
     }
 }
 
-// A share as the exports write it: enough digits to add up again, a point for the decimals.
-QString shareField(double share) {
-    return QString::number(share, 'g', 10);
+// As a German spreadsheet opens it: ";" between the fields, a decimal comma, shares in per cent.
+QString csvLine(const QStringList& fields) {
+    return fields.join(QLatin1Char(';')) + QLatin1Char('\n');
+}
+
+QString csvNumber(double value, int decimals) {
+    return QLocale(QLocale::German, QLocale::Germany).toString(value, 'f', decimals);
+}
+
+QString csvPercent(double share) {
+    return csvNumber(100 * share, 4);
+}
+
+// The summary figures beneath the table, after an empty line.
+QString csvFigures(const FrequencyFigures& figures) {
+    return QStringLiteral("\n") +
+           csvLine({QStringLiteral("Länge"), QString::number(figures.length)}) +
+           csvLine({QStringLiteral("verschieden"), QString::number(figures.distinct)}) +
+           csvLine({QStringLiteral("Koinzidenzindex"), csvNumber(figures.ic, 6)}) +
+           csvLine(
+               {QStringLiteral("Koinzidenzindex normiert"), csvNumber(figures.icNormalized, 4)}) +
+           csvLine({QStringLiteral("Entropie (Bit)"), csvNumber(figures.entropyBits, 4)}) +
+           csvLine(
+               {QStringLiteral("Entropie höchstens (Bit)"), csvNumber(figures.entropyMaxBits, 4)});
 }
 
 }  // namespace
@@ -45,31 +69,31 @@ char symbolOfCode(const Analysis& analysis, std::size_t code) {
 QString symbolCsv(const Analysis& analysis) {
     const SymbolTally& tally = analysis.symbols;
     const Count length = tally.figures().length;
-    QString text = QStringLiteral("symbol,count,share\n");
+    QString text =
+        csvLine({QStringLiteral("Symbol"), QStringLiteral("Anzahl"), QStringLiteral("Anteil (%)")});
     for (std::size_t k = 0; k < kSymbolCount; ++k) {
         const Count n = tally.counts()[k];
-        text += QStringLiteral("%1,%2,%3\n")
-                    .arg(QLatin1Char(kAlphabet[k]))
-                    .arg(n)
-                    .arg(shareField(shareOf(n, length)));
+        text += csvLine({QString(QLatin1Char(kAlphabet[k])), QString::number(n),
+                         csvPercent(shareOf(n, length))});
     }
-    return text;
+    return text + csvFigures(tally.figures());
 }
 
 QString codeCsv(const Analysis& analysis) {
     const CodeTally& tally = analysis.codes;
     const Count length = tally.figures().length;
-    QString text = QStringLiteral("code,symbol,count,share,expected_share\n");
+    QString text =
+        csvLine({QStringLiteral("Code"), QStringLiteral("Symbol"), QStringLiteral("Anzahl"),
+                 QStringLiteral("Anteil (%)"), QStringLiteral("erwarteter Anteil (%)")});
     for (std::size_t code = 0; code < kCodeCount; ++code) {
         const Count n = tally.counts()[code];
         const char symbol = symbolOfCode(analysis, code);
-        text += QStringLiteral("%1,%2,%3,%4,%5\n")
-                    .arg(QString::fromStdString(TwoDigitCode(static_cast<unsigned>(code))),
-                         symbol == '\0' ? QString() : QString(QLatin1Char(symbol)))
-                    .arg(n)
-                    .arg(shareField(shareOf(n, length)), shareField(analysis.expectedShare[code]));
+        text +=
+            csvLine({QString::fromStdString(TwoDigitCode(static_cast<unsigned>(code))),
+                     symbol == '\0' ? QString() : QString(QLatin1Char(symbol)), QString::number(n),
+                     csvPercent(shareOf(n, length)), csvPercent(analysis.expectedShare[code])});
     }
-    return text;
+    return text + csvFigures(tally.figures());
 }
 
 }  // namespace homophon::window

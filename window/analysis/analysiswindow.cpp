@@ -16,6 +16,7 @@
 
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
+#include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/numbers.h"
 #include "window/toolkit/savefile.h"
@@ -98,7 +99,8 @@ std::vector<double> pairShares(std::size_t n, const auto& pairAt) {
 // Through the window's one way of saving: a failed write keeps the file that was there and
 // names the system's reason.
 void writeCsv(const QString& fileName, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
+    // With a byte-order mark, so that a spreadsheet reads the umlauts as UTF-8.
+    const QByteArray utf8 = "\xEF\xBB\xBF" + text.toUtf8();
     toolkit::saveToFile(fileName, std::string_view(utf8.constData(), utf8.size()));
 }
 
@@ -108,12 +110,15 @@ AnalysisWindow::AnalysisWindow(Face& face, QWidget* parent)
     : QWidget(parent, Qt::Window), face_(face), analysis_(std::make_unique<Analysis>()) {
     setObjectName(QStringLiteral("AnalysisWindow"));
     setWindowTitle(QStringLiteral("Häufigkeitsanalyse"));
-    resize(1280, 760);
+    toolkit::resizeWithinScreen(this, QSize(1280, 760));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Symbole sortiert nach:"), this));
+    auto* sortCaption = new QLabel(QStringLiteral("Symbole &sortiert nach:"), this);
+    top->addWidget(sortCaption);
     SortBox = new QComboBox(this);
     SortBox->setObjectName(QStringLiteral("SortBox"));
+    SortBox->setAccessibleName(QStringLiteral("Symbole sortiert nach"));
+    sortCaption->setBuddy(SortBox);
     SortBox->addItems({QStringLiteral("Tabellenreihenfolge"), QStringLiteral("Häufigkeit")});
     top->addWidget(SortBox);
     top->addSpacing(24);
@@ -177,12 +182,16 @@ void AnalysisWindow::buildFrequencyPage(QWidget* page) {
     CodeChart->SetLabelEvery(5);
     grid->setRowStretch(0, 1);
 
+    // Two buttons of each caption: a screen reader tells them apart by what they save.
     const auto buttons = [&](int at, const char* pictureName, const char* csvName,
-                             toolkit::TPicture* chart, QString (*csv)(const Analysis&)) {
+                             toolkit::TPicture* chart, QString (*csv)(const Analysis&),
+                             const QString& of) {
         auto* row = new QHBoxLayout;
         QPushButton* picture = exportButton(pictureName, QStringLiteral("Diagramm speichern …"));
+        picture->setAccessibleName(QStringLiteral("Diagramm der %1 speichern …").arg(of));
         connect(picture, &QPushButton::clicked, this, [this, chart] { savePicture(*chart); });
         QPushButton* csvButton = exportButton(csvName, QStringLiteral("Zahlen als CSV …"));
+        csvButton->setAccessibleName(QStringLiteral("Zahlen der %1 als CSV …").arg(of));
         connect(csvButton, &QPushButton::clicked, this,
                 [this, csv] { toolkit::runHandler([this, csv] { saveNumbers(csv); }); });
         row->addWidget(picture);
@@ -190,8 +199,9 @@ void AnalysisWindow::buildFrequencyPage(QWidget* page) {
         row->addStretch();
         grid->addLayout(row, 4, at);
     };
-    buttons(0, "SymbolChartExport", "SymbolCsvExport", SymbolChart, &symbolCsv);
-    buttons(1, "CodeChartExport", "CodeCsvExport", CodeChart, &codeCsv);
+    buttons(0, "SymbolChartExport", "SymbolCsvExport", SymbolChart, &symbolCsv,
+            QStringLiteral("Symbole"));
+    buttons(1, "CodeChartExport", "CodeCsvExport", CodeChart, &codeCsv, QStringLiteral("Codes"));
 }
 
 void AnalysisWindow::buildPairPage(QWidget* page) {
@@ -203,6 +213,8 @@ void AnalysisWindow::buildPairPage(QWidget* page) {
         heatMap->SetTitle(title);
         grid->addWidget(heatMap, 0, at);
         QPushButton* button = exportButton(buttonName, QStringLiteral("Bild speichern …"));
+        button->setAccessibleName(
+            QStringLiteral("Bild der %1 speichern …").arg(title.section(u' ', 0, 0)));
         connect(button, &QPushButton::clicked, this, [this, heatMap] { savePicture(*heatMap); });
         grid->addWidget(button, 1, at, Qt::AlignLeft);
     };

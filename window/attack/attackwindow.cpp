@@ -32,9 +32,9 @@ const QString kClimbCaption = QStringLiteral("Klartext des besten laufenden Neus
 const QColor kRight = toolkit::clGreen;
 const QColor kWrong = toolkit::clRed;
 
-// The figures' one decimal.
-QString decimal(double value) {
-    return toolkit::germanNumber(value, 1);
+// The figures, with one decimal unless told otherwise.
+QString decimal(double value, int decimals = 1) {
+    return toolkit::germanNumber(value, decimals);
 }
 
 QString stateText(solver::StopReason reason) {
@@ -90,6 +90,20 @@ QSpinBox* numberBox(const char* name, int low, int high, int value, const QStrin
 
 }  // namespace
 
+QString scoreText(double score, std::size_t symbols) {
+    if (symbols == 0) {
+        return decimal(score);
+    }
+    return QStringLiteral("%1 nat je Zeichen (%2 insgesamt)")
+        .arg(decimal(score / static_cast<double>(symbols), 2), decimal(score));
+}
+
+QString agreementText(std::uint64_t agreeing, std::uint64_t needed) {
+    return QStringLiteral("%1 Neustarts am selben Klartext (Stopp bei %2)")
+        .arg(static_cast<qulonglong>(agreeing))
+        .arg(static_cast<qulonglong>(needed));
+}
+
 QString verdictText(const solver::Ciphertext& ciphertext) {
     const auto groups = static_cast<qulonglong>(ciphertext.codes.size());
     switch (solver::verdictFor(ciphertext)) {
@@ -120,6 +134,12 @@ AttackWindow::AttackWindow(Face& face, QWidget* parent) : QWidget(parent, Qt::Wi
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     // The key can only be taken over on the decryption road, which the main window may leave.
     connect(&face_, &Face::changed, this, [this] { showButtons(); });
+    // A new text in the main window makes the header and the last result stale; the source is
+    // read again once the changes rest, as reading a long ciphertext takes a moment.
+    sourceChanged_.setSingleShot(true);
+    sourceChanged_.setInterval(kTickInterval);
+    connect(&sourceChanged_, &QTimer::timeout, this, [this] { followSource(); });
+    connect(&face_, &Face::changed, &sourceChanged_, qOverload<>(&QTimer::start));
     showButtons();
 }
 
@@ -153,8 +173,9 @@ void AttackWindow::build() {
     rate_ = figure(figures, "RateLabel", QStringLiteral("Neustarts pro Sekunde:"), QString());
     score_ = figure(figures, "ScoreLabel", QStringLiteral("Bester Wert:"),
                     QStringLiteral("Logarithmus der Wahrscheinlichkeit des besten Klartexts unter "
-                                   "dem Sprachmodell, in nat: je höher, desto deutscher"));
-    agreement_ = figure(figures, "AgreementLabel", QStringLiteral("Übereinstimmung:"),
+                                   "dem Sprachmodell, in nat (je Zeichen und insgesamt): je "
+                                   "näher an null, desto deutscher"));
+    agreement_ = figure(figures, "AgreementLabel", QStringLiteral("Gleiche Ergebnisse:"),
                         QStringLiteral("Neustarts, die beim selben besten Klartext ankamen, und "
                                        "wie viele die Stoppregel verlangt"));
     right_ = figure(figures, "RightLabel", QStringLiteral("Richtig:"),
@@ -185,7 +206,7 @@ void AttackWindow::build() {
     plaintextCaption_->setObjectName(QStringLiteral("PlaintextCaption"));
     layout->addWidget(plaintextCaption_);
     layout->addWidget(plaintext_, 1);
-    resize(900, 680);
+    toolkit::resizeWithinScreen(this, QSize(900, 680));
 }
 
 void AttackWindow::buildOptions(QWidget* parent) {
@@ -196,7 +217,7 @@ void AttackWindow::buildOptions(QWidget* parent) {
                          QStringLiteral("Auf wie vielen Threads gleichzeitig gesucht wird"));
     restarts_ = numberBox(
         "RestartsBox", 0, static_cast<int>(solver::kMostRestarts), 0, QStringLiteral("Stoppregel"),
-        QStringLiteral("Genau so viele Neustarts; \"Stoppregel\": bis mehrere Neustarts "
+        QStringLiteral("Genau so viele Neustarts; „Stoppregel“: bis mehrere Neustarts "
                        "übereinstimmen, höchstens %1 s")
             .arg(toolkit::germanNumber(solver::kDefaultTimeLimit.count(), 0)));
     seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
@@ -210,7 +231,7 @@ void AttackWindow::buildOptions(QWidget* parent) {
     takeOver_->setObjectName(QStringLiteral("TakeOverButton"));
     takeOver_->setToolTip(QStringLiteral(
         "Schreibt den gefundenen Keysatz ins Keysatzfeld des Hauptfensters (nur auf dem Weg "
-        "Entschlüsseln); weiter mit \"Keysatz von Datei geladen\" und \"Decrypt\""));
+        "Entschlüsseln); weiter mit „Keysatz von Datei geladen“ und „Decrypt“"));
     connect(start_, &QPushButton::clicked, this,
             [this] { toolkit::runHandler([this] { StartClick(); }); });
     connect(stop_, &QPushButton::clicked, this,
@@ -218,12 +239,15 @@ void AttackWindow::buildOptions(QWidget* parent) {
     connect(takeOver_, &QPushButton::clicked, this,
             [this] { toolkit::runHandler([this] { TakeOverClick(); }); });
     const auto captioned = [row](const QString& caption, QWidget* box) {
-        row->addWidget(new QLabel(caption));
+        auto* label = new QLabel(caption);
+        label->setBuddy(box);
+        row->addWidget(label);
         row->addWidget(box);
+        box->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
     };
-    captioned(QStringLiteral("Threads:"), threads_);
-    captioned(QStringLiteral("Neustarts:"), restarts_);
-    captioned(QStringLiteral("Startwert:"), seed_);
+    captioned(QStringLiteral("T&hreads:"), threads_);
+    captioned(QStringLiteral("&Neustarts:"), restarts_);
+    captioned(QStringLiteral("Start&wert:"), seed_);
     row->addStretch(1);
     row->addWidget(start_);
     row->addWidget(stop_);
@@ -254,24 +278,27 @@ void AttackWindow::showSource(const Source& source) {
     const auto withOrWithout = [](bool kept) {
         return kept ? QStringLiteral("mit") : QStringLiteral("ohne");
     };
+    const auto withPeriods = [](bool kept) {
+        return kept ? QStringLiteral("mit Punkten") : QStringLiteral("ohne Punkte");
+    };
     source_->setText(QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3 Sprachmodell: "
-                                    "Klartext %4 Leerzeichen, %5 Punkte.")
+                                    "Klartext %4 Leerzeichen, %5.")
                          .arg(area)
                          .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
                          .arg(truth, withOrWithout(source.cleaning.keepBlanks),
-                              withOrWithout(source.cleaning.keepPeriods)));
+                              withPeriods(source.cleaning.keepPeriods)));
     QStringList messages;
     const solver::Ciphertext& read = source.ciphertext;
     const QString firstSkipped = QString::fromLatin1(read.firstSkipped);
     if (read.skippedGroups == 1) {
         messages << QStringLiteral(
-                        "Die Gruppe \"%1\" ist kein zweistelliger Code und wird "
+                        "Die Gruppe „%1“ ist kein zweistelliger Code und wird "
                         "übersprungen.")
                         .arg(firstSkipped);
     } else if (read.skippedGroups > 1) {
         messages << QStringLiteral(
                         "%1 Gruppen sind keine zweistelligen Codes und werden "
-                        "übersprungen (die erste: \"%2\").")
+                        "übersprungen (die erste: „%2“).")
                         .arg(static_cast<qulonglong>(read.skippedGroups))
                         .arg(firstSkipped);
     }
@@ -308,15 +335,8 @@ void AttackWindow::StartClick() {
         runState_->setText(QStringLiteral("Nicht gestartet."));
         return;
     }
-    run_.reset();
+    forgetResult();
     attacked_ = source;
-    bestKey_.reset();
-    shownKey_.reset();
-    chart_->Clear();
-    plaintext_->clear();
-    for (QLabel* label : {elapsed_, restartCount_, rate_, score_, agreement_, right_}) {
-        label->setText(QStringLiteral("–"));
-    }
     runState_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
     run_ = std::make_unique<solver::SolveRun>(
         source.ciphertext,
@@ -325,6 +345,33 @@ void AttackWindow::StartClick() {
     shownFinished_ = false;
     timer_.start();
     showButtons();
+}
+
+void AttackWindow::forgetResult() {
+    run_.reset();
+    bestKey_.reset();
+    shownKey_.reset();
+    chart_->Clear();
+    plaintext_->clear();
+    for (QLabel* label : {elapsed_, restartCount_, rate_, score_, agreement_, right_}) {
+        label->setText(QStringLiteral("–"));
+    }
+    runState_->setText(QStringLiteral("Bereit."));
+    shownFinished_ = true;
+}
+
+void AttackWindow::followSource() {
+    if (Running() || !isVisible()) {
+        return;  // a running search keeps its source; a hidden window reads it when shown
+    }
+    const Source source = readSource();
+    const bool sameText = source.ciphertext.codes == attacked_.ciphertext.codes &&
+                          source.trueKey == attacked_.trueKey;
+    showSource(source);
+    if (!sameText && run_ != nullptr) {
+        forgetResult();  // the result was that of another text
+        showButtons();
+    }
 }
 
 void AttackWindow::StopClick() {
@@ -343,7 +390,7 @@ void AttackWindow::TakeOverClick() {
     face_.writeKeySet(keySetText(*bestKey_));
     message_->setText(
         QStringLiteral("Der gefundene Keysatz steht jetzt im Keysatzfeld: weiter "
-                       "mit \"Keysatz von Datei geladen\" und \"Decrypt\"."));
+                       "mit „Keysatz von Datei geladen“ und „Decrypt“."));
     message_->show();
 }
 
@@ -369,10 +416,8 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     rate_->setText(decimal(progress.restartsPerSecond));
     if (progress.found) {
         bestKey_ = progress.bestKey;
-        score_->setText(decimal(progress.bestScore));
-        agreement_->setText(QStringLiteral("%1 von %2 nötigen")
-                                .arg(static_cast<qulonglong>(progress.agreement))
-                                .arg(static_cast<qulonglong>(progress.agreementNeeded)));
+        score_->setText(scoreText(progress.bestScore, attacked_.ciphertext.codes.size()));
+        agreement_->setText(agreementText(progress.agreement, progress.agreementNeeded));
         std::vector<QPointF> points;
         points.reserve(progress.scoreHistory.size());
         for (const auto& [seconds, score] : progress.scoreHistory) {
@@ -440,10 +485,8 @@ void AttackWindow::showButtons() {
 }
 
 void AttackWindow::showEvent(QShowEvent* event) {
-    if (!Running()) {
-        showSource(readSource());
-    }
     QWidget::showEvent(event);
+    followSource();
 }
 
 void AttackWindow::closeEvent(QCloseEvent* event) {

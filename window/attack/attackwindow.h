@@ -70,6 +70,10 @@ class AttackWindow : public QWidget {
     // to do when that key is shown already.
     void showPlaintext(const KeyCodeArray& key);
     void finish();
+    // Back to no result, as before the first run.
+    void forgetResult();
+    // Shows the main window's text as the source, and forgets a result of another text.
+    void followSource();
     void showButtons();
 
     Face& face_;
@@ -92,6 +96,7 @@ class AttackWindow : public QWidget {
     QLabel* plaintextCaption_ = nullptr;
     QTextEdit* plaintext_ = nullptr;
     QTimer timer_;
+    QTimer sourceChanged_;
 
     ModelSource modelSource_ = solver::builtInModel;
     std::unique_ptr<solver::SolveRun> run_;
@@ -100,6 +105,11 @@ class AttackWindow : public QWidget {
     std::optional<KeyCodeArray> shownKey_;  // the key of the text shown, climbing or finished
     bool shownFinished_ = true;
 };
+
+// The best score, per symbol of the ciphertext's `symbols` and in all.
+QString scoreText(double score, std::size_t symbols);
+// How many restarts agree on the best plaintext and how many stop the search.
+QString agreementText(std::uint64_t agreeing, std::uint64_t needed);
 
 // The user's sentence on a ciphertext that is refused or unreliable, empty otherwise.
 QString verdictText(const solver::Ciphertext& ciphertext);

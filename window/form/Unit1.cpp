@@ -1,8 +1,13 @@
 // TForm1's start and its handlers; the control tree they work on is built in Unit1_controls.cpp.
 #include "window/form/Unit1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QRect>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -21,7 +26,10 @@
 #include "window/form/printout.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
+#include "window/toolkit/focus.h"
+#include "window/toolkit/handlers.h"
 #include "window/toolkit/hints.h"
+#include "window/toolkit/question.h"
 #include "window/toolkit/savefile.h"
 #include "window/toolkit/style.h"
 #include "window/toolkit/worker.h"
@@ -47,6 +55,10 @@ constexpr int kCleanCountPanel = 5;
 constexpr int kPeriodsPanel = 7;
 constexpr int kBlanksPanel = 9;
 constexpr int kKeySetPanel = 11;
+constexpr int kNoticePanel = 13;  // the last, which takes the rest of the bar's width
+
+const QString kInputChanged = QStringLiteral("Eingabe geändert: bitte neu bereinigen");
+const QString kNotCleaned = QStringLiteral("Erst den Eingabetext bereinigen");
 
 QString yesNo(bool yes) {
     return yes ? QStringLiteral("JA") : QStringLiteral("NEIN");
@@ -74,6 +86,9 @@ TForm1::TForm1(CipherState& state, QWidget* parent)
     for (auto* button : Panel2->findChildren<toolkit::TSpeedButton*>()) {
         button->setAccessibleName(button->toolTip());
     }
+    // The two page-setup buttons show the tool bar's one hint; their groups tell them apart.
+    SpeedButton4->setAccessibleName(QStringLiteral("Druckereinstellungen für den Schlüsselsatz"));
+    SpeedButton8->setAccessibleName(QStringLiteral("Druckereinstellungen für den Ciphertext"));
     FormCreate();
     PlaceOnScreen(QRect(130, 153, 1506, 806 + menuBar()->sizeHint().height()));
     PinToView(Panel2, StatusBar1);
@@ -98,34 +113,51 @@ void TForm1::BitBtn1Click() {
     BitBtn1->setEnabled(false);
     BitBtn2->setEnabled(true);
     Memo1->Clear();
+    passFocus(BitBtn1, Memo1);
 }
 
 // "Eingabetext Bereinigen"
 void TForm1::BitBtn2Click() {
     toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1, BitBtn2}, false);
     toolkit::setEnabled({BitBtn3, BitBtn5, BitBtn6}, true);
+    showNotice({});
     const toolkit::WaitCursor wait;
     const QString input = Memo1->writtenText();
+    const bool blocksShown = ShowsBlocks();
+    bool ungrouped = false;
     const CleanOptions options = cleaning();
     const qsizetype columns = Memo1->rowParagraphColumns();
     std::string bytes;
     bool cleaned = false;
     toolkit::TMemo::PreparedText shown;
-    toolkit::runOnWorker(QStringLiteral("Eingabetext wird bereinigt ..."), this,
-                         {[&] { bytes = toolkit::toWindows1252(input); },
-                          [&] { cleaned = cleanInput(state_, bytes, options); },
-                          [&] {
-                              if (cleaned) {
-                                  shown = toolkit::TMemo::prepareText(
-                                      toolkit::fromWindows1252(state_.WorkText), columns);
-                              }
-                          }});
+    toolkit::runOnWorker(
+        QStringLiteral("Eingabetext wird bereinigt ..."), this,
+        {[&] {
+             bytes = toolkit::toWindows1252(input);
+             // The blanks between five-letter blocks are the view's, no gaps.
+             if (auto text = blocksShown ? withoutFiveLetterBlocks(bytes) : std::nullopt) {
+                 bytes = std::move(*text);
+                 ungrouped = true;
+             }
+         },
+         [&] { cleaned = cleanInput(state_, bytes, options); },
+         [&] {
+             if (cleaned) {
+                 shown = toolkit::TMemo::prepareText(toolkit::fromWindows1252(state_.WorkText),
+                                                     columns);
+             }
+         }});
     showCount(Edit1, kRawCountPanel, state_.RawLength);
+    // What the user had: the text that a five-letter view stood for, not the view.
+    inputBeforeCleaning_ = ungrouped ? toolkit::fromWindows1252(bytes) : input;
     if (cleaned) {
-        Memo1->showPrepared(shown);
+        showInInput(shown);
+        BitBtn5->setText(kGroupViewOff);
         Edit2->setText(QString::number(state_.CleanLength));
     }
+    inputCleaned_ = true;
     StatusBar1->SetPanelText(kCleanCountPanel, QString::number(state_.CleanLength));
+    passFocus(BitBtn2, BitBtn6);
 }
 
 // "Fünfer-Gruppen schalten" / "Blocktext"
@@ -142,7 +174,7 @@ void TForm1::BitBtn5Click() {
                           },
                           [&] { shown = toolkit::TMemo::prepareText(text, columns); }});
     BitBtn5->setText(toGroups ? kGroupViewOn : kGroupViewOff);
-    Memo1->showPrepared(shown);
+    showInInput(shown);
 }
 
 // "Keysatz zufällig bestimmen"
@@ -151,14 +183,17 @@ void TForm1::BitBtn6Click() {
     BitBtn7->setEnabled(true);
     BitBtn9->setEnabled(false);
     Memo2->SetText(drawKeySet(state_));
-    grid_->showCells(state_.KeyCells);
+    keySetUnsaved_ = true;
+    showKeyCells();
     StatusBar1->SetPanelText(kKeySetPanel, yesNo(true));
+    passFocus(BitBtn6, BitBtn7);
 }
 
 // "Alles korrekt eingestellt?"
 void TForm1::BitBtn7Click() {
     BitBtn7->setEnabled(false);
     BitBtn8->setEnabled(true);
+    passFocus(BitBtn7, BitBtn8);
 }
 
 // "Keysatz von Datei geladen"
@@ -170,7 +205,13 @@ void TForm1::BitBtn9Click() {
 
 // "Encrypt" / "Decrypt"
 void TForm1::BitBtn8Click() {
+    if (encrypting() && !inputCleaned_) {
+        backToCleaning(kNotCleaned);  // what the input area shows is not what WorkText holds
+        passFocus(BitBtn8, BitBtn2);
+        return;
+    }
     BitBtn8->setEnabled(false);
+    showNotice({});
     Memo3->SetText({});
     const toolkit::WaitCursor wait;
     const qsizetype columns = Memo3->rowParagraphColumns();
@@ -187,6 +228,7 @@ void TForm1::BitBtn8Click() {
                               [&] { groups = CodeHighlighter::indexOfText(shown.written); }});
         Memo3->showPrepared(shown);
         highlighter_->useIndex(Memo3, std::move(groups));
+        passFocus(BitBtn8, Memo3);
         return;
     }
     const QString ciphertext = Memo1->writtenText();
@@ -200,8 +242,9 @@ void TForm1::BitBtn8Click() {
              keySetBytes = toolkit::toWindows1252(keySet);
          },
          [&] { output = decryptInput(state_, ciphertextBytes, keySetBytes).output; }, showOutput});
-    grid_->showCells(state_.KeyCells);
     Memo3->showPrepared(shown);
+    showKeyCells();
+    passFocus(BitBtn8, Memo3);
 }
 
 void TForm1::RadioGroup1Click() {
@@ -214,11 +257,12 @@ void TForm1::RadioGroup1Click() {
 // "Wiederholen"
 void TForm1::BitBtn3Click() {
     resetWorkflow();
+    passFocus(BitBtn3, Memo1);
 }
 
 void TForm1::resetWorkflow() {
     resetKeyCells(state_);
-    grid_->showCells(state_.KeyCells);
+    showKeyCells();
     toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1}, true);
     BitBtn2->setEnabled(encrypting());
     toolkit::setEnabled({BitBtn3, BitBtn5, BitBtn7, BitBtn8}, false);
@@ -228,6 +272,13 @@ void TForm1::resetWorkflow() {
     }
     clearTextAreas();
     StatusBar1->SetPanelText(kKeySetPanel, yesNo(false));
+    // The counts were those of the text that went.
+    for (toolkit::TEdit* count : {Edit1, Edit2}) {
+        count->clear();
+    }
+    StatusBar1->SetPanelText(kRawCountPanel, {});
+    StatusBar1->SetPanelText(kCleanCountPanel, {});
+    showNotice({});
 }
 
 void TForm1::CheckBox1Click() {
@@ -276,10 +327,16 @@ void TForm1::SpeedButton8Click() {
     pageSetup();
 }
 
+// A new run, as at the start: only the chosen direction and the options stay.
 void TForm1::Neu1Click() {
     resetWorkflow();
-    BitBtn5->setText(kGroupViewOff);
+    BitBtn6->setEnabled(false);  // there is no cleaned text to draw a key set for
     keySetFile_.clear();
+    state_.RawText.clear();
+    state_.WorkText.clear();
+    state_.RawLength = 0;
+    state_.CleanLength = 0;
+    Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ffnen1Click() {
@@ -306,16 +363,37 @@ void TForm1::Beenden1Click() {
     close();
 }
 
-void TForm1::saveKeySet(bool askForName) {
+bool TForm1::saveKeySet(bool askForName) {
     QString fileName = keySetFile_;
     if (askForName || fileName.isEmpty()) {
         if (!SaveDialog1.Execute()) {
-            return;
+            return false;
         }
         fileName = SaveDialog1.FileName();
     }
     toolkit::saveToFile(fileName, Memo2->Text());
     keySetFile_ = fileName;
+    keySetUnsaved_ = false;
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (keySetUnsaved_ && !Memo2->document()->isEmpty()) {
+        const auto choice = toolkit::askAboutUnsaved(
+            this, QStringLiteral("Der gezogene Keysatz wurde noch nicht gespeichert. Ohne ihn "
+                                 "lässt sich der Ciphertext nicht mehr entschlüsseln."));
+        bool saved = false;
+        if (choice == toolkit::UnsavedChoice::Save) {
+            toolkit::runHandler([&] { saved = saveKeySet(false); });
+        }
+        if (choice == toolkit::UnsavedChoice::Cancel ||
+            (choice == toolkit::UnsavedChoice::Save && !saved)) {
+            event->ignore();
+            return;
+        }
+        keySetUnsaved_ = false;  // asked once: a second close ends at once
+    }
+    toolkit::TForm::closeEvent(event);
 }
 
 // Stored files may rely on the positional read, so a file that is no whole key set is loaded
@@ -338,6 +416,9 @@ void TForm1::loadInput(const QString& fileName) {
 
 void TForm1::print(bool keySet, bool output) {
     QPrinter& chosen = printer();
+    offerFreshName(chosen, keySet && output ? QStringLiteral("Schlüsselsatz und Ciphertext")
+                           : keySet         ? QStringLiteral("Schlüsselsatz")
+                                            : QStringLiteral("Ciphertext"));
     if (!PrintDialog1.Execute(chosen)) {
         return;
     }
@@ -350,6 +431,23 @@ void TForm1::print(bool keySet, bool output) {
         printout.addOutput(Memo3->Text());
     }
     printout.print(chosen);
+}
+
+// The dialog would offer the last print's file again, and a second print would replace the
+// first: each print is named after what it prints, in the last one's folder, under a name that
+// is not taken yet. A print to a printer stays one (a file name would make it a PDF).
+void TForm1::offerFreshName(QPrinter& chosen, const QString& what) {
+    chosen.setDocName(what);
+    const QString last = chosen.outputFileName();
+    if (last.isEmpty()) {
+        return;
+    }
+    const QDir folder = QFileInfo(last).dir();
+    QString name = folder.filePath(what + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(name); ++n) {
+        name = folder.filePath(QStringLiteral("%1 (%2).pdf").arg(what).arg(n));
+    }
+    chosen.setOutputFileName(name);
 }
 
 void TForm1::pageSetup() {
@@ -426,9 +524,62 @@ void TForm1::showCount(toolkit::TEdit* edit, int panel, std::size_t count) {
 }
 
 void TForm1::clearTextAreas() {
-    Memo1->Clear();
+    clearInputArea();
     Memo2->Clear();
     Memo3->Clear();
+    keySetUnsaved_ = false;  // a key set no longer there cannot be saved
+}
+
+void TForm1::clearInputArea() {
+    const QScopedValueRollback filling(fillingInput_, true);
+    if (inputCleaned_ && !Memo1->document()->isEmpty()) {
+        Memo1->setWrittenText(inputBeforeCleaning_);
+    }
+    Memo1->Clear();
+    BitBtn5->setText(kGroupViewOff);  // the emptied area shows no blocks
+    inputCleaned_ = false;
+    inputBeforeCleaning_.clear();
+}
+
+void TForm1::showInInput(const toolkit::TMemo::PreparedText& shown) {
+    const QScopedValueRollback filling(fillingInput_, true);
+    Memo1->showPrepared(shown);
+}
+
+void TForm1::inputEdited() {
+    if (fillingInput_ || !inputCleaned_) {
+        return;
+    }
+    inputCleaned_ = false;
+    if (encrypting()) {
+        backToCleaning(kInputChanged);
+    }
+}
+
+void TForm1::backToCleaning(const QString& why) {
+    toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1, BitBtn2}, true);
+    toolkit::setEnabled({BitBtn5, BitBtn6, BitBtn7, BitBtn8}, false);
+    showNotice(why);
+}
+
+void TForm1::showNotice(const QString& notice) {
+    StatusBar1->SetPanelText(kNoticePanel, notice);
+}
+
+void TForm1::showKeyCells() {
+    grid_->showCells(state_.KeyCells);
+    highlighter_->keyChanged();
+}
+
+void TForm1::passFocus(const QWidget* done, QWidget* next) {
+    const QWidget* focused = QApplication::focusWidget();
+    // A progress dialog gives the focus back to where it was, which may be `done`, now
+    // disabled: the window itself then holds it.
+    const bool lost =
+        focused == nullptr || focused == done || focused == next->window() || !focused->isEnabled();
+    if (lost && next->isEnabled()) {
+        toolkit::focusOnceActive(next);
+    }
 }
 
 // NOLINTEND(readability-make-member-function-const)

@@ -136,23 +136,31 @@ class TForm1 : public toolkit::TForm {
     toolkit::TSpeedButton* SpeedButton8 = nullptr;  // "Druckereinstellungen" (the page setup)
     toolkit::TSpeedButton* SpeedButton9 = nullptr;  // "Häufigkeitsanalyse"
     QMenu* Datei1 = nullptr;                        // "&Datei" in the menu bar
-    QMenu* Datei2 = nullptr;                        // "&Datei" inside it
     QAction* Neu1 = nullptr;                        // "&Neu"
     QAction* ffnen1 = nullptr;                      // "Ö&ffnen..."
     QAction* Speichern1 = nullptr;                  // "&Speichern"
     QAction* Speichernunter2 = nullptr;             // "Speichern &unter..."
-    QAction* N2 = nullptr;                          // a separator
-    QAction* Drucken1 = nullptr;                    // "&Drucken..."
-    QAction* Druckereinrichtung1 = nullptr;         // "Drucker&einrichtung..."
-    QAction* N1 = nullptr;                          // a separator
-    QAction* Beenden1 = nullptr;                    // "&Beenden"
-    QMenu* Analyse1 = nullptr;                      // "&Analyse"
-    QAction* Haeufigkeitsanalyse1 = nullptr;        // "&Häufigkeitsanalyse"
-    QAction* Angriff1 = nullptr;                    // "&Angriff"
-    toolkit::TOpenDialog OpenDialog1{this};         // opens ciphertexts and key sets
-    toolkit::TSaveDialog SaveDialog1{this};         // saves key sets and the output
-    toolkit::TPrintDialog PrintDialog1{this};       // chooses the printer
+    // The tool bar's buttons that have no item of their own above.
+    QAction* Schluesselsatzoeffnen1 = nullptr;         // "Schlüsselsatz öffnen"
+    QAction* Finaltextspeichern1 = nullptr;            // "Finaltext speichern ..."
+    QAction* Schluesselsatzdrucken1 = nullptr;         // "Schlüsselsatz drucken"
+    QAction* Ciphertextdrucken1 = nullptr;             // "Ciphertext drucken"
+    QAction* N2 = nullptr;                             // a separator
+    QAction* Drucken1 = nullptr;                       // "&Drucken..."
+    QAction* Druckereinrichtung1 = nullptr;            // "Drucker&einrichtung..."
+    QAction* N1 = nullptr;                             // a separator
+    QAction* Beenden1 = nullptr;                       // "&Beenden"
+    QMenu* Analyse1 = nullptr;                         // "&Analyse"
+    QAction* Haeufigkeitsanalyse1 = nullptr;           // "&Häufigkeitsanalyse"
+    QAction* Angriff1 = nullptr;                       // "&Angriff"
+    toolkit::TOpenDialog OpenDialog1{this};            // opens ciphertexts and key sets
+    toolkit::TSaveDialog SaveDialog1{this};            // saves key sets and the output
+    toolkit::TPrintDialog PrintDialog1{this};          // chooses the printer
     toolkit::TPageSetupDialog PageSetupDialog1{this};  // paper, orientation, margins
+
+  protected:
+    // Asks once before a drawn key set that was never saved is lost.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // The control tree, in Unit1_controls.cpp.
@@ -175,13 +183,31 @@ class TForm1 : public toolkit::TForm {
     void clearTextAreas();
     // Back to the start of the chosen road, with the text areas emptied.
     void resetWorkflow();
+    // Empties the input area so that Ctrl+Z brings back what the user had before cleaning,
+    // not the cleaned text or its five-letter view.
+    void clearInputArea();
+    // Shows `text` in the input area as the program's own (cleaned) text, which the user's edit
+    // check leaves alone.
+    void showInInput(const toolkit::TMemo::PreparedText& shown);
+    // The user changed the input area: a cleaning shown there is no longer its text's, so the
+    // encryption road goes back to the cleaning step.
+    void inputEdited();
+    void backToCleaning(const QString& why);
+    // The status bar's note on what the road needs; empty for none.
+    void showNotice(const QString& notice);
+    // The key grid shows `cells`; marks of the old key go.
+    void showKeyCells();
+    // Moves the focus from `done`, which its own step disabled, to the control of the next step.
+    static void passFocus(const QWidget* done, QWidget* next);
 
     // Saves the key-set area: to the file it was last saved to, or where the user chooses.
-    void saveKeySet(bool askForName);
+    // Returns whether it was saved.
+    bool saveKeySet(bool askForName);
     void loadInput(const QString& fileName);
     void loadKeySet(const QString& fileName);
     // Prints the key-set sheet, the output area or both, on the printer the user chooses.
     void print(bool keySet, bool output);
+    void offerFreshName(QPrinter& chosen, const QString& what);
     void pageSetup();
     QPrinter& printer();
 
@@ -192,6 +218,12 @@ class TForm1 : public toolkit::TForm {
     AnalysisWindow* analysis_ = nullptr;
     AttackWindow* attack_ = nullptr;
     QString keySetFile_;  // where "Speichern" saves the key set; empty until it was saved
+    // Whether the input area shows the cleaning of its own text (or its five-letter view), as
+    // the encryption needs; an edit by the user ends it.
+    bool inputCleaned_ = false;
+    bool fillingInput_ = false;          // while the program itself fills the input area
+    QString inputBeforeCleaning_;        // what the user had in the input area when it was cleaned
+    bool keySetUnsaved_ = false;         // a drawn key set that was not saved since
     std::unique_ptr<QPrinter> printer_;  // made on first use; keeps the page setup for the run
 };
 

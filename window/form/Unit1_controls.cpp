@@ -241,33 +241,48 @@ void TForm1::buildNotes() {
 }
 
 void TForm1::buildMenu() {
+    // One menu of files, each tool-bar button in it under the tool bar's hint and with a key,
+    // so that a keyboard user reaches all of them.
     Datei1 = menuBar()->addMenu(QStringLiteral("&Datei"));
     Datei1->menuAction()->setObjectName(QStringLiteral("Datei1"));
-    Datei2 = Datei1->addMenu(QStringLiteral("&Datei"));
-    Datei2->menuAction()->setObjectName(QStringLiteral("Datei2"));
     const auto item = [this](const char* name, const QString& caption,
-                             QKeySequence::StandardKey key) {
-        QAction* action = Datei2->addAction(caption);
+                             const QList<QKeySequence>& keys) {
+        QAction* action = Datei1->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(key);
+        action->setShortcuts(keys);
         return action;
     };
     const auto separator = [this](const char* name) {
-        QAction* action = Datei2->addSeparator();
+        QAction* action = Datei1->addSeparator();
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
+    const auto keys = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); };
+    const auto key = [](QKeyCombination combination) {
+        return QList<QKeySequence>{QKeySequence(combination)};
+    };
     using Key = QKeySequence::StandardKey;
-    Neu1 = item("Neu1", QStringLiteral("&Neu"), Key::New);
-    ffnen1 = item("ffnen1", QStringLiteral("Ö&ffnen..."), Key::Open);
-    Speichern1 = item("Speichern1", QStringLiteral("&Speichern"), Key::Save);
-    Speichernunter2 = item("Speichernunter2", QStringLiteral("Speichern &unter..."), Key::SaveAs);
+    Neu1 = item("Neu1", QStringLiteral("&Neu"), keys(Key::New));
+    ffnen1 = item("ffnen1", QStringLiteral("Ö&ffnen..."), keys(Key::Open));
+    Schluesselsatzoeffnen1 =
+        item("Schluesselsatzoeffnen1", QStringLiteral("Sc&hlüsselsatz öffnen..."),
+             key(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    Speichern1 = item("Speichern1", QStringLiteral("&Speichern"), keys(Key::Save));
+    Speichernunter2 =
+        item("Speichernunter2", QStringLiteral("Speichern &unter..."), keys(Key::SaveAs));
+    Finaltextspeichern1 = item("Finaltextspeichern1", QStringLiteral("Final&text speichern ..."),
+                               key(Qt::CTRL | Qt::Key_E));
     N2 = separator("N2");
-    Drucken1 = item("Drucken1", QStringLiteral("&Drucken..."), Key::Print);
-    Druckereinrichtung1 =
-        item("Druckereinrichtung1", QStringLiteral("Drucker&einrichtung..."), Key::UnknownKey);
+    Drucken1 = item("Drucken1", QStringLiteral("&Drucken..."), keys(Key::Print));
+    Schluesselsatzdrucken1 =
+        item("Schluesselsatzdrucken1", QStringLiteral("Schlüsselsatz d&rucken..."),
+             key(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    Ciphertextdrucken1 = item("Ciphertextdrucken1", QStringLiteral("&Ciphertext drucken..."),
+                              key(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    Druckereinrichtung1 = item("Druckereinrichtung1", QStringLiteral("Drucker&einrichtung..."),
+                               key(Qt::CTRL | Qt::ALT | Qt::Key_P));
     N1 = separator("N1");
-    Beenden1 = item("Beenden1", QStringLiteral("&Beenden"), Key::Quit);
+    Beenden1 = item("Beenden1", QStringLiteral("&Beenden"), keys(Key::Quit));
     SaveDialog1.Filter = QStringLiteral("Alle Dateien|*.*|TXT-Dateien|*.txt");
     // F10 opens the menu, as on the platforms whose menus take it themselves.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -280,8 +295,10 @@ void TForm1::buildAnalysisMenu() {
     Analyse1->menuAction()->setObjectName(QStringLiteral("Analyse1"));
     Haeufigkeitsanalyse1 = Analyse1->addAction(QStringLiteral("&Häufigkeitsanalyse"));
     Haeufigkeitsanalyse1->setObjectName(QStringLiteral("Haeufigkeitsanalyse1"));
+    Haeufigkeitsanalyse1->setShortcut(QKeySequence(Qt::Key_F7));
     Angriff1 = Analyse1->addAction(QStringLiteral("&Angriff"));
     Angriff1->setObjectName(QStringLiteral("Angriff1"));
+    Angriff1->setShortcut(QKeySequence(Qt::Key_F8));
 }
 
 void TForm1::setTabOrder() {
@@ -336,6 +353,10 @@ void TForm1::wireHandlers() {
         {Speichernunter2, &TForm1::Speichernunter2Click},
         {Drucken1, &TForm1::Drucken1Click},
         {Druckereinrichtung1, &TForm1::Druckereinrichtung1Click},
+        {Schluesselsatzoeffnen1, &TForm1::SpeedButton2Click},
+        {Finaltextspeichern1, &TForm1::SpeedButton6Click},
+        {Schluesselsatzdrucken1, &TForm1::SpeedButton3Click},
+        {Ciphertextdrucken1, &TForm1::SpeedButton7Click},
         {Beenden1, &TForm1::Beenden1Click},
         {Angriff1, &TForm1::Angriff1Click},
     };
@@ -346,6 +367,7 @@ void TForm1::wireHandlers() {
     }
     Memo2->OnFileDrop([this](const QString& fileName) { loadKeySet(fileName); });
     Memo1->OnFileDrop([this](const QString& fileName) { loadInput(fileName); });
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { inputEdited(); });
 }
 
 }  // namespace homophon::window

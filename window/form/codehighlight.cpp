@@ -81,6 +81,16 @@ void CodeHighlighter::useIndex(const toolkit::TMemo* area, GroupIndex index) {
     storedIndexOf(area) = std::move(index);
 }
 
+void CodeHighlighter::keyChanged() {
+    grid_.highlight(std::nullopt);
+    clearOccurrences(form_.Memo1);
+    clearOccurrences(form_.Memo3);
+    markedCode_.reset();
+    for (toolkit::TMemo* area : {form_.Memo1, form_.Memo3}) {
+        cursorMoved(area);
+    }
+}
+
 CodeHighlighter::GroupIndex CodeHighlighter::indexOfText(const QString& text) {
     GroupIndex index;
     index.stale = false;

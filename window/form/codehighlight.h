@@ -41,6 +41,9 @@ class CodeHighlighter : public QObject {
     static GroupIndex indexOfText(const QString& text);
     // Takes `index` as that of the area's text as it is now.
     void useIndex(const toolkit::TMemo* area, GroupIndex index);
+    // The grid shows another key: the marks of the old one go, and the code under the cursor
+    // of the area with the focus is marked anew.
+    void keyChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

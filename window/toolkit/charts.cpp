@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/handlers.h"
@@ -74,13 +75,39 @@ TBarChart::TBarChart(QWidget* parent) : TPicture(parent) {
     setMinimumSize(300, 200);
 }
 
+void TPicture::describe(const QString& title, const std::vector<double>& values,
+                        const QStringList& tips) {
+    std::vector<std::size_t> order(std::min(values.size(), static_cast<std::size_t>(tips.size())));
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto named = std::min(static_cast<std::size_t>(kDescribedParts), order.size());
+    const auto end = order.begin() + static_cast<std::ptrdiff_t>(named);
+    std::partial_sort(order.begin(), end, order.end(), [&](std::size_t a, std::size_t b) {
+        return values[a] > values[b] || (values[a] == values[b] && a < b);
+    });
+    QStringList largest;
+    for (auto at = order.begin(); at != end && values[*at] > 0; ++at) {
+        largest << tips[static_cast<qsizetype>(*at)];
+    }
+    setAccessibleName(title);
+    setAccessibleDescription(largest.isEmpty()
+                                 ? QStringLiteral("Keine Werte.")
+                                 : QStringLiteral("Größte Werte: %1.").arg(largest.join(u"; ")));
+}
+
 void TBarChart::SetTitle(const QString& title) {
     title_ = title;
-    update();
+    SetBars(std::move(bars_));
 }
 
 void TBarChart::SetBars(std::vector<TBar> bars) {
     bars_ = std::move(bars);
+    std::vector<double> values;
+    QStringList tips;
+    for (const TBar& bar : bars_) {
+        values.push_back(bar.value);
+        tips << bar.tip;
+    }
+    describe(title_, values, tips);
     update();
 }
 
@@ -166,6 +193,7 @@ THeatMap::THeatMap(QWidget* parent) : TPicture(parent) {
 
 void THeatMap::SetTitle(const QString& title) {
     title_ = title;
+    describe(title_, values_, tips_);
     update();
 }
 
@@ -173,6 +201,7 @@ void THeatMap::SetCells(std::vector<double> values, QStringList labels, QStringL
     values_ = std::move(values);
     labels_ = std::move(labels);
     tips_ = std::move(tips);
+    describe(title_, values_, tips_);
     update();
 }
 
@@ -265,6 +294,7 @@ void TScale::SetValue(double value, const QString& text) {
     value_ = value;
     text_ = text;
     setToolTip(text);
+    setAccessibleDescription(text);
     update();
 }
 

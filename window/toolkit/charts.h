@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -28,7 +29,14 @@ class TPicture : public QWidget {
 
     // The tool tip for a point of the widget, empty for none.
     virtual QString TipAt(QPointF point) const = 0;
+
+    // What a screen reader says of the picture: `title` as its name, and the tips of its
+    // largest parts (by `values`) as its description.
+    void describe(const QString& title, const std::vector<double>& values, const QStringList& tips);
 };
+
+// How many of a chart's largest parts its description names.
+inline constexpr int kDescribedParts = 5;
 
 struct TBar {
     QString label;

@@ -1,6 +1,9 @@
 #include "window/toolkit/controls.h"
 
 #include <QEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 #include "window/toolkit/groupframe.h"
 
@@ -95,7 +98,17 @@ TStatusBar::TStatusBar(const std::vector<Panel>& panels, QWidget* parent) : QFra
         label->setGeometry(left, 0, panels[i].width, 20);
         left += panels[i].width;
         panels_.push_back(label);
+        lastWidth_ = panels[i].width;
     }
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    if (panels_.empty()) {
+        return;
+    }
+    QLabel* last = panels_.back();
+    last->resize(std::max(lastWidth_, width() - last->x()), last->height());
 }
 
 void TStatusBar::SetPanelText(int index, const QString& text) {

@@ -85,8 +85,13 @@ class TStatusBar : public QFrame {
 
     void SetPanelText(int index, const QString& text);
 
+  protected:
+    // The last panel takes the rest of the bar's width.
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     std::vector<QLabel*> panels_;
+    int lastWidth_ = 0;  // the last panel's own width, which it keeps on a narrow bar
 };
 
 }  // namespace homophon::toolkit

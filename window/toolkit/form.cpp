@@ -6,11 +6,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 #include "window/toolkit/buttons.h"
 
@@ -20,6 +22,17 @@ namespace {
 std::optional<QRect>& areaStandIn() {
     static std::optional<QRect> area;
     return area;
+}
+
+// Below this the controls' texts become too small to read: a smaller window scrolls instead.
+constexpr double kLeastReadableFactor = 0.7;
+constexpr double kZoomStep = 1.1;
+constexpr double kLeastZoom = 0.5;
+constexpr double kMostZoom = 3;
+
+QPoint scaledPoint(QPoint p, double factor) {
+    return {static_cast<int>(std::lround(p.x() * factor)),
+            static_cast<int>(std::lround(p.y() * factor))};
 }
 
 }  // namespace
@@ -61,10 +74,28 @@ QMargins TForm::frameMargins() const {
 void TForm::PlaceOnScreen(const QRect& designed) {
     designed_ = designed;
     setGeometry(designed);
-    const QRect fitted = fitInto(designed, frameMargins(), availableArea());
-    if (fitted != designed) {
+    fitToScreen();
+}
+
+void TForm::fitToScreen() {
+    if (designed_.isNull() || fitting_) {
+        return;
+    }
+    fitting_ = true;
+    const QMargins frame = frameMargins();
+    const QRect room = availableArea().marginsRemoved(frame);
+    const int bars = designed_.height() - contentSize_.height();  // the menu bar's
+    leastFactor_ = std::clamp(std::min(double(room.width()) / contentSize_.width(),
+                                       double(room.height() - bars) / contentSize_.height()),
+                              kLeastReadableFactor, 1.0);
+    const QSize size(static_cast<int>(std::floor(contentSize_.width() * leastFactor_)),
+                     static_cast<int>(std::floor(contentSize_.height() * leastFactor_)) + bars);
+    const QRect fitted = fitInto(QRect(designed_.topLeft(), size), frame, availableArea());
+    if (fitted != geometry()) {
         setGeometry(fitted);
     }
+    scaleContent();
+    fitting_ = false;
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -74,20 +105,64 @@ void TForm::showEvent(QShowEvent* event) {
     }
     shownOnce_ = true;
     // Once shown, the real frame is known: the window takes the place it fits with that frame.
-    QTimer::singleShot(0, this, [this] {
-        if (designed_.isNull()) {
-            return;
-        }
-        const QRect fitted = fitInto(designed_, frameMargins(), availableArea());
-        if (fitted != geometry()) {
-            setGeometry(fitted);
-        }
-    });
+    QTimer::singleShot(0, this, [this] { fitToScreen(); });
+}
+
+// Some window managers give the frame only after the window showed: once it stands out of the
+// screen, the window fits itself again with the frame it now has.
+void TForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (shownOnce_ && !isMaximized() && !isFullScreen() &&
+        !availableArea().contains(frameGeometry())) {
+        fitToScreen();
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    scaleContent();
+}
+
+void TForm::scaleContent() {
+    if (contentSize_.isEmpty() || designed_.isNull()) {
+        return;
+    }
+    // The window larger than designed (maximised, say) grows the content with it.
+    const QSize room = scroller_->size();
+    const double fill = std::min(double(room.width()) / contentSize_.width(),
+                                 double(room.height()) / contentSize_.height());
+    const double factor = std::max(leastFactor_, fill) * zoom_;
+    scale_.apply(factor);
+    content_->setMinimumSize(static_cast<int>(std::floor(contentSize_.width() * factor)),
+                             static_cast<int>(std::floor(contentSize_.height() * factor)));
+    placePins();
+}
+
+void TForm::SetZoom(double zoom) {
+    zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
+    scaleContent();
+}
+
+void TForm::addZoomKeys() {
+    const std::pair<QKeySequence, double> keys[] = {
+        {QKeySequence(QKeySequence::ZoomIn), kZoomStep},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), kZoomStep},  // "+" without Shift on many keyboards
+        {QKeySequence(QKeySequence::ZoomOut), 1 / kZoomStep},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
+    };
+    for (const auto& entry : keys) {
+        const double step = entry.second;  // a structured binding cannot be captured in C++20
+        auto* shortcut = new QShortcut(entry.first, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, step] { SetZoom(step == 0 ? 1 : zoom_ * step); });
+    }
 }
 
 void TForm::PinToView(QWidget* top, QWidget* bottom) {
-    top_ = {top, top != nullptr ? top->pos() : QPoint()};
-    bottom_ = {bottom, bottom != nullptr ? bottom->pos() : QPoint()};
+    // Their places as designed, whatever the content is scaled to now.
+    const double unscaled = 1 / scale_.factor();
+    top_ = {top, top != nullptr ? scaledPoint(top->pos(), unscaled) : QPoint()};
+    bottom_ = {bottom, bottom != nullptr ? scaledPoint(bottom->pos(), unscaled) : QPoint()};
     // In front of scrolled content they must hide it: their own background, in the window's
     // colour as before.
     for (QWidget* pinned : {top, bottom}) {
@@ -106,24 +181,31 @@ void TForm::placePins() {
                           scroller_->verticalScrollBar()->value());
     const int viewBottom = scrolled.y() + scroller_->viewport()->height();
     // The top one stays whole in view: its controls stand at its left.
+    const double factor = scale_.factor();
     if (top_.widget) {
-        top_.widget->move(top_.home + scrolled);
+        top_.widget->move(scaledPoint(top_.home, factor) + scrolled);
         top_.widget->raise();
     }
     if (QWidget* bar = bottom_.widget) {
         // In the content's coordinates: at its place, or higher up to end where the view ends.
         const QPoint parentAt = bar->parentWidget()->mapTo(content_, QPoint(0, 0));
-        const int homeTop = parentAt.y() + bottom_.home.y();
+        const QPoint home = scaledPoint(bottom_.home, factor);
+        const int homeTop = parentAt.y() + home.y();
         const int top = std::min(homeTop, viewBottom - bar->height());
         // Sideways it scrolls with the form, so that all of it comes within reach.
-        bar->move(bottom_.home.x(), top - parentAt.y());
+        bar->move(home.x(), top - parentAt.y());
         bar->raise();
     }
 }
 
 TForm::TForm(QSize contentSize, QWidget* parent)
-    : QMainWindow(parent), scroller_(new QScrollArea(this)), content_(new QWidget) {
+    : QMainWindow(parent),
+      scroller_(new QScrollArea(this)),
+      content_(new QWidget),
+      contentSize_(contentSize),
+      scale_(content_) {
     content_->setObjectName(QStringLiteral("Content"));
+    addZoomKeys();
     content_->setMinimumSize(contentSize);
     scroller_->setObjectName(QStringLiteral("ScrollBox"));
     scroller_->setFrameShape(QFrame::NoFrame);
@@ -228,6 +310,14 @@ TBitBtn* TForm::buttonWithRole(bool defaultRole) const {
         }
     }
     return nullptr;
+}
+
+void resizeWithinScreen(QWidget* window, QSize wanted) {
+    const QRect area = areaStandIn().value_or(window->screen()->availableGeometry());
+    // Before it shows, the frame is the style's title bar and a border.
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border);
+    window->resize(wanted.boundedTo(area.size() - frame));
 }
 
 void setEnabled(std::initializer_list<QWidget*> controls, bool enabled) {

@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "window/toolkit/scaling.h"
+
 namespace homophon::toolkit {
 
 class TBitBtn;
@@ -44,8 +46,17 @@ class TForm : public QMainWindow {
     // test can open the window on a screen of any size.
     static void setAvailableArea(std::optional<QRect> area);
 
+    // The factor the content is laid out at: below 1 where the designed window does not fit the
+    // screen, above 1 where the window was made larger than designed, times the zoom that
+    // Ctrl++, Ctrl+- and Ctrl+0 set.
+    double ContentFactor() const { return scale_.factor(); }
+    double Zoom() const { return zoom_; }
+    void SetZoom(double zoom);
+
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +76,11 @@ class TForm : public QMainWindow {
     void placePins();
     QRect availableArea() const;
     QMargins frameMargins() const;
+    // Fits the window into the available area with its frame, the content scaled down as far as
+    // that needs.
+    void fitToScreen();
+    void scaleContent();
+    void addZoomKeys();
 
     QScrollArea* scroller_;
     QWidget* content_;
@@ -77,12 +93,21 @@ class TForm : public QMainWindow {
     Pin top_;
     Pin bottom_;
     bool shownOnce_ = false;
-    QRect designed_;  // the inner area's own place and size
+    bool fitting_ = false;
+    QRect designed_;          // the inner area's own place and size
+    QSize contentSize_;       // the content's designed size
+    double leastFactor_ = 1;  // that the screen needs; a smaller window scrolls
+    double zoom_ = 1;
+    ContentScale scale_;
 };
 
 // Where the inner area `designed` goes so that, with `frame` around it, it lies within `area`:
 // where it is if it fits; otherwise moved in, and shrunk to the area where it is larger.
 QRect fitInto(const QRect& designed, const QMargins& frame, const QRect& area);
+
+// Gives a window laid out by Qt's layouts `wanted` as its size, or less where the screen's
+// available area with a frame around the window holds less.
+void resizeWithinScreen(QWidget* window, QSize wanted);
 
 // Sets the enabled flag of every control in `controls`.
 void setEnabled(std::initializer_list<QWidget*> controls, bool enabled);

@@ -102,6 +102,8 @@ TEST(AnalysedKeySet, GivesEachCodeItsSymbolAndExpectedShare) {
     EXPECT_EQ(keyless.expectedShare[0], 0.0);
 }
 
+// As a German spreadsheet opens them: ";", decimal commas, shares in per cent, and the summary
+// figures beneath the table after an empty line.
 TEST(Exports, WriteARowPerSymbolAndPerCode) {
     Sides sides;
     sides.plain = QStringLiteral("Abba a.");
@@ -110,23 +112,26 @@ TEST(Exports, WriteARowPerSymbolAndPerCode) {
     const window::Analysis analysis = analyse(sides);
 
     const QStringList symbols = window::symbolCsv(analysis).split('\n');
-    ASSERT_EQ(symbols.size(), 1 + 28 + 1);
-    EXPECT_EQ(symbols[0], "symbol,count,share");
-    EXPECT_EQ(symbols[1], "A,3,0.4285714286");
-    EXPECT_EQ(symbols[3], "C,0,0");
-    EXPECT_EQ(symbols[27], "/,1,0.1428571429");
-    EXPECT_EQ(symbols[28], ".,1,0.1428571429");
+    ASSERT_EQ(symbols.size(), 1 + 28 + 1 + 6 + 1);
+    EXPECT_EQ(symbols[0], "Symbol;Anzahl;Anteil (%)");
+    EXPECT_EQ(symbols[1], "A;3;42,8571");
+    EXPECT_EQ(symbols[3], "C;0;0,0000");
+    EXPECT_EQ(symbols[27], "/;1;14,2857");
+    EXPECT_EQ(symbols[28], ".;1;14,2857");
     EXPECT_EQ(symbols[29], "");
+    EXPECT_EQ(symbols[30], "Länge;7");
+    EXPECT_EQ(symbols[35], "Entropie höchstens (Bit);4,8074");
 
     const QStringList codes = window::codeCsv(analysis).split('\n');
-    ASSERT_EQ(codes.size(), 1 + 100 + 1);
-    EXPECT_EQ(codes[0], "code,symbol,count,share,expected_share");
-    EXPECT_EQ(codes[1], "00,A,2,0.5,0.125");
-    EXPECT_EQ(codes[7], "06,B,1,0.25,0.08333333333");
-    EXPECT_EQ(codes[100], "99,.,0,0,0");
+    ASSERT_EQ(codes.size(), 1 + 100 + 1 + 6 + 1);
+    EXPECT_EQ(codes[0], "Code;Symbol;Anzahl;Anteil (%);erwarteter Anteil (%)");
+    EXPECT_EQ(codes[1], "00;A;2;50,0000;12,5000");
+    EXPECT_EQ(codes[7], "06;B;1;25,0000;8,3333");
+    EXPECT_EQ(codes[100], "99;.;0;0,0000;0,0000");
+    EXPECT_EQ(codes[102], "Länge;4");
 
     sides.keySet.clear();
-    EXPECT_EQ(window::codeCsv(analyse(sides)).split('\n')[1], "00,,2,0.5,0")
+    EXPECT_EQ(window::codeCsv(analyse(sides)).split('\n')[1], "00;;2;50,0000;0,0000")
         << "a code of no slot has no symbol";
 }
 

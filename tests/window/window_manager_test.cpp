@@ -1,0 +1,111 @@
+// The window under a real window manager (with_window_manager.sh runs this suite on Xvfb with
+// openbox): on a projector's 1280x720 every control, the status bar and the whole width of each
+// text area are in view without scrolling; a larger screen lets the window grow; the keyboard
+// goes on from step to step. Elsewhere (the offscreen platform) the suite skips.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form_driver.h"
+#include "window/analysis/analysiswindow.h"
+#include "window/attack/attackwindow.h"
+#include "window/toolkit/form.h"
+
+namespace homophon::test {
+namespace {
+
+class WithWindowManager : public FormTest {
+  protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            GTEST_SKIP() << "needs a window manager: tests/window/with_window_manager.sh";
+        }
+        // The frame comes from the window manager after the window showed, and the window fits
+        // itself again then.
+        TForm1& form = *window->form;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 10000))
+            << "the window manager gave the window no frame";
+        // Checked by the tests themselves, with the geometry in the message.
+        static_cast<void>(
+            QTest::qWaitFor([&] { return screenArea().contains(form.frameGeometry()); }, 5000));
+        QTest::qWait(200);
+    }
+
+    QRect screenArea() const { return window->form->screen()->availableGeometry(); }
+
+    // Whether `w` shows whole on the screen and inside the form's view.
+    bool inSight(const QWidget& w) const {
+        const auto& scroller = *window->form->findChild<QScrollArea*>("ScrollBox");
+        const QRect onScreen(w.mapToGlobal(QPoint(0, 0)), w.size());
+        const QRect view(scroller.viewport()->mapToGlobal(QPoint(0, 0)),
+                         scroller.viewport()->size());
+        return screenArea().contains(onScreen) && view.contains(onScreen);
+    }
+};
+
+TEST_F(WithWindowManager, EveryControlIsInSightWithoutScrolling) {
+    TForm1& form = *window->form;
+    EXPECT_TRUE(screenArea().contains(form.frameGeometry()))
+        << testing::PrintToString(form.frameGeometry()) << " on "
+        << testing::PrintToString(screenArea());
+    const auto& scroller = *form.findChild<QScrollArea*>("ScrollBox");
+    EXPECT_EQ(scroller.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroller.verticalScrollBar()->maximum(), 0);
+    for (const QWidget* control : form.Content()->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && control->isVisibleTo(&form)) {
+            EXPECT_TRUE(inSight(*control)) << control->objectName().toStdString();
+        }
+    }
+}
+
+// The analysis and attack windows fit the screen with their frames, too.
+TEST_F(WithWindowManager, TheOtherWindowsFitTheScreen) {
+    for (const char* item : {"Haeufigkeitsanalyse1", "Angriff1"}) {
+        ui.trigger(item);
+    }
+    for (QWidget* other : {static_cast<QWidget*>(window->form->AnalysisWindow1()),
+                           static_cast<QWidget*>(window->form->AttackWindow1())}) {
+        ASSERT_NE(other, nullptr);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return other->frameGeometry() != other->geometry(); }, 10000));
+        EXPECT_LE(other->frameGeometry().width(), screenArea().width())
+            << other->objectName().toStdString();
+        EXPECT_LE(other->frameGeometry().height(), screenArea().height())
+            << other->objectName().toStdString();
+    }
+}
+
+// On a screen with room to spare, the maximised window lays its content out larger.
+TEST_F(WithWindowManager, AMaximisedWindowGrowsItsContent) {
+    TForm1& form = *window->form;
+    const int designed = ui.get("Memo3").width();
+    form.showMaximized();
+    QTest::qWait(500);
+    if (screenArea().width() > 1506 * 1.1 && screenArea().height() > 850 * 1.1) {
+        EXPECT_GT(form.ContentFactor(), 1.05);
+        EXPECT_GT(ui.get("Memo3").width(), designed);
+    }
+    EXPECT_TRUE(inSight(ui.get("StatusBar1")));
+    EXPECT_TRUE(inSight(ui.get("Memo3")));
+}
+
+// Behind the progress dialogs and with the window manager's activation, the focus goes on to
+// the next step and ends in the ciphertext.
+TEST_F(WithWindowManager, TheEncryptionRoadGoesOnByKeyboard) {
+    ui.focus("BitBtn2");
+    for (const char* next : {"BitBtn6", "BitBtn7", "BitBtn8", "Memo3"}) {
+        ui.press(Qt::Key_Space);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ui.focused() == next; })) << next;
+    }
+    EXPECT_FALSE(ui.memoText("Memo3").empty());
+}
+
+}  // namespace
+}  // namespace homophon::test

@@ -1,0 +1,77 @@
+#include "window/toolkit/scaling.h"
+
+#include <QAbstractScrollArea>
+
+#include <algorithm>
+#include <cmath>
+
+namespace homophon::toolkit {
+namespace {
+
+int scaled(int value, double factor) {
+    return static_cast<int>(std::lround(value * factor));
+}
+
+// Both edges scaled, so that controls that touch at the design still touch.
+QRect scaledRect(const QRect& r, double factor) {
+    const int left = scaled(r.left(), factor);
+    const int top = scaled(r.top(), factor);
+    return {left, top, scaled(r.left() + r.width(), factor) - left,
+            scaled(r.top() + r.height(), factor) - top};
+}
+
+}  // namespace
+
+QFont scaledFont(QFont font, double factor) {
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, scaled(font.pixelSize(), factor)));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * factor);
+    }
+    return font;
+}
+
+void ContentScale::record(QWidget* parent) {
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow()) {
+            continue;
+        }
+        // A control placed by the design has a name; an unnamed part is placed by its parent.
+        if (!widget->objectName().isEmpty()) {
+            designs_.push_back({widget, widget->geometry(),
+                                widget->testAttribute(Qt::WA_SetFont)
+                                    ? std::optional<QFont>(widget->font())
+                                    : std::nullopt});
+        }
+        if (qobject_cast<QAbstractScrollArea*>(widget) == nullptr) {
+            record(widget);
+        }
+    }
+}
+
+void ContentScale::apply(double factor) {
+    if (!recorded_) {
+        rootFont_ = root_->font();
+        record(root_);
+        recorded_ = true;
+    }
+    if (factor == factor_) {
+        return;
+    }
+    factor_ = factor;
+    root_->setFont(scaledFont(rootFont_, factor));
+    // Children before their parents: a parent that places its own children when it is
+    // resized (a panel its caption, a group its items) then has the last word on them.
+    std::for_each(designs_.rbegin(), designs_.rend(), [factor](const Design& design) {
+        if (!design.widget) {
+            return;
+        }
+        if (design.font) {
+            design.widget->setFont(scaledFont(*design.font, factor));
+        }
+        design.widget->setGeometry(scaledRect(design.geometry, factor));
+    });
+}
+
+}  // namespace homophon::toolkit
