@@ -55,8 +55,8 @@ using PieceWork = std::function<void(std::string& decoded, std::string& out)>;
 // Decodes the input files (standard input without any) on the pipeline's threads, does `work` on
 // every piece there, and hands the results in order to `inOrder` in this thread, so memory stays
 // flat for any input.
-void streamInput(const QStringList& files, Encoding encoding, const PieceWork& work,
-                 const ChunkSink& inOrder) {
+void tallyInput(const QStringList& files, Encoding encoding, const PieceWork& work,
+                const ChunkSink& inOrder) {
     InputFiles input(files);
     const ChunkStep step{[encoding, &work](std::string& bytes, ChunkPlace place, std::string& out) {
                              thread_local std::string decoded;  // reused between chunks
@@ -155,7 +155,7 @@ struct SymbolPiece {
 Report symbolReport(const QStringList& files, Encoding encoding, CleanOptions cleaning) {
     SymbolCounts counts{};
     GroupShapes shapes;
-    streamInput(
+    tallyInput(
         files, encoding,
         [cleaning](std::string& decoded, std::string& out) {
             thread_local std::string cleaned;  // reused between chunks
@@ -188,7 +188,7 @@ Report symbolReport(const QStringList& files, Encoding encoding, CleanOptions cl
 Report codeReport(const QStringList& files, Encoding encoding) {
     // A piece may end inside a group, so the groups are read in order, in this thread.
     CodeTally tally(Pairs::Skipped);
-    streamInput(
+    tallyInput(
         files, encoding, [](std::string& decoded, std::string& out) { out.swap(decoded); },
         [&tally](std::string_view text) { tally.append(text); });
     return {"codes",
