@@ -26,9 +26,13 @@ development_packages=(
     python3 gnuplot-nox             # bench/solve: its summary and plot
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
     desktop-file-utils appstream    # the validators of the desktop entry and the metainfo
-    "${web_packages[@]}" npm chromium   # the browser tests: puppeteer-core drives Chromium
+    "${web_packages[@]}" chromium   # the browser tests: puppeteer-core drives Chromium
     openbox x11-utils               # a window manager (and xprop) for the fit and focus tests
 )
+# npm installs puppeteer-core for the browser tests. Debian's package serves where Node.js came
+# from Debian; a Node.js from elsewhere (NodeSource's, say) brings its own npm and conflicts with
+# Debian's, so there npm is left as it is.
+command -v npm >/dev/null || development_packages+=(npm)
 packages=("${program_packages[@]}" "${display_packages[@]}" "${development_packages[@]}")
 
 source scripts/install-missing.sh
