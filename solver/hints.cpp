@@ -1,0 +1,191 @@
+#include "hints.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "cipher/alphabet.h"
+
+namespace homophon::solver {
+
+namespace {
+
+constexpr std::size_t kCodes = 100;
+
+// Frequent German words, as the cleaning writes them (umlauts as letter pairs), and letter groups
+// that hold almost anywhere in German text.
+constexpr std::array<std::string_view, 40> kWords = {
+    "DER", "DIE", "UND",  "DAS",  "IST",  "NICHT", "EIN",   "EINE", "ZU",    "DEN",
+    "VON", "MIT", "SICH", "AUF",  "FUER", "IM",    "DEM",   "ES",   "AUCH",  "ALS",
+    "AN",  "WIR", "SIE",  "ER",   "WIE",  "NOCH",  "AUS",   "BEI",  "NACH",  "WIRD",
+    "WAR", "HAT", "ABER", "ODER", "WENN", "SIND",  "EINEN", "DASS", "UEBER", "EINER",
+};
+constexpr std::array<std::string_view, 12> kLetterGroups = {
+    "SCH", "CH", "CK", "QU", "EI", "IE", "ER", "EN", "ICH", "UNG", "EIN", "TZ",
+};
+
+std::array<std::size_t, kCodes> countsOf(std::span<const std::uint8_t> codes) {
+    std::array<std::size_t, kCodes> counts{};
+    for (const std::uint8_t code : codes) {
+        ++counts[code % kCodes];
+    }
+    return counts;
+}
+
+// Whether more than one in ten of a code's occurrences follows itself: a word gap does so only
+// where a blank line made two gaps in a row, while a letter's code that stands for most of its
+// letter (as in a one-to-one substitution) doubles wherever the letter does.
+bool oftenFollowsItself(std::span<const std::uint8_t> codes, std::uint8_t code,
+                        std::size_t count) {
+    std::size_t twice = 0;
+    for (std::size_t at = 1; at < codes.size(); ++at) {
+        twice += codes[at] == code && codes[at - 1] == code ? 1 : 0;
+    }
+    return twice * 10 > count;
+}
+
+double meanSpacingOf(std::span<const std::uint8_t> codes, std::uint8_t code) {
+    std::size_t first = codes.size();
+    std::size_t last = 0;
+    std::size_t seen = 0;
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        if (codes[at] == code) {
+            first = std::min(first, at);
+            last = at;
+            ++seen;
+        }
+    }
+    return seen < 2 ? 0.0 : static_cast<double>(last - first) / static_cast<double>(seen - 1);
+}
+
+std::vector<Neighbour> mostFrequent(const std::array<std::size_t, kCodes>& counts,
+                                    std::size_t most) {
+    std::vector<Neighbour> all;
+    for (std::size_t code = 0; code < kCodes; ++code) {
+        if (counts[code] > 0) {
+            all.push_back({static_cast<std::uint8_t>(code), counts[code]});
+        }
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Neighbour& a, const Neighbour& b) { return a.count > b.count; });
+    all.resize(std::min(all.size(), most));
+    return all;
+}
+
+bool isGapAt(std::span<const std::uint8_t> codes, const HandAssignment& letters, std::size_t at) {
+    return letters[codes[at] % kCodes] == kWordGap;
+}
+
+// The one code that lacks its letter in the window at `start`, and the letter the pattern wants
+// there, when every other place already shows the pattern's letter.
+std::optional<std::pair<std::uint8_t, char>> missingOne(std::span<const std::uint8_t> codes,
+                                                        const HandAssignment& letters,
+                                                        std::size_t start,
+                                                        std::string_view pattern) {
+    std::optional<std::pair<std::uint8_t, char>> missing;
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        const std::uint8_t code = codes[start + k] % kCodes;
+        const char given = letters[code];
+        if (given == pattern[k]) {
+            continue;
+        }
+        if (given != '\0' ||
+            (missing && (missing->first != code || missing->second != pattern[k]))) {
+            return std::nullopt;
+        }
+        missing = std::pair{code, pattern[k]};
+    }
+    return missing;
+}
+
+using Votes = std::map<std::tuple<std::uint8_t, char, std::string_view>, std::size_t>;
+
+void vote(std::span<const std::uint8_t> codes, const HandAssignment& letters,
+          std::string_view pattern, bool wholeWord, Votes& votes) {
+    if (pattern.size() > codes.size()) {
+        return;
+    }
+    for (std::size_t start = 0; start + pattern.size() <= codes.size(); ++start) {
+        const std::size_t end = start + pattern.size();
+        if (wholeWord && ((start > 0 && !isGapAt(codes, letters, start - 1)) ||
+                          (end < codes.size() && !isGapAt(codes, letters, end)))) {
+            continue;
+        }
+        if (const auto missing = missingOne(codes, letters, start, pattern)) {
+            ++votes[{missing->first, missing->second, pattern}];
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<GapCandidate> wordGapCandidates(std::span<const std::uint8_t> codes) {
+    const auto counts = countsOf(codes);
+    std::vector<GapCandidate> candidates;
+    for (const Neighbour& frequent : mostFrequent(counts, kCodes)) {
+        if (candidates.size() == 2) {
+            break;
+        }
+        if (oftenFollowsItself(codes, frequent.code, frequent.count)) {
+            continue;
+        }
+        candidates.push_back(
+            {frequent.code, static_cast<double>(frequent.count) / static_cast<double>(codes.size()),
+             meanSpacingOf(codes, frequent.code)});
+    }
+    return candidates;
+}
+
+Neighbours neighboursOf(std::span<const std::uint8_t> codes, std::uint8_t code, std::size_t most) {
+    std::array<std::size_t, kCodes> before{};
+    std::array<std::size_t, kCodes> after{};
+    for (std::size_t at = 0; at + 1 < codes.size(); ++at) {
+        if (codes[at + 1] == code) {
+            ++before[codes[at] % kCodes];
+        }
+        if (codes[at] == code) {
+            ++after[codes[at + 1] % kCodes];
+        }
+    }
+    return {mostFrequent(before, most), mostFrequent(after, most)};
+}
+
+std::vector<MissingCodes> symbolsShortOfCodes(const HandAssignment& letters) {
+    std::vector<MissingCodes> short_;
+    for (std::size_t k = 0; k < kSymbolCount; ++k) {
+        const char symbol = kAlphabet[k];
+        const auto given =
+            static_cast<std::size_t>(std::count(letters.begin(), letters.end(), symbol));
+        if (given < HomophoneTable[k].count) {
+            short_.push_back({symbol, given, HomophoneTable[k].count});
+        }
+    }
+    std::stable_sort(short_.begin(), short_.end(),
+                     [](const MissingCodes& a, const MissingCodes& b) {
+                         return a.inTable - a.given > b.inTable - b.given;
+                     });
+    return short_;
+}
+
+std::optional<Completion> bestCompletion(std::span<const std::uint8_t> codes,
+                                         const HandAssignment& letters) {
+    Votes votes;
+    for (const std::string_view word : kWords) {
+        vote(codes, letters, word, true, votes);
+    }
+    for (const std::string_view group : kLetterGroups) {
+        vote(codes, letters, group, false, votes);
+    }
+    std::optional<Completion> best;
+    for (const auto& [what, places] : votes) {
+        const auto& [code, letter, pattern] = what;
+        // More places first; among equals the longer pattern, which says more.
+        if (!best || places > best->places ||
+            (places == best->places && pattern.size() > best->pattern.size())) {
+            best = Completion{code, letter, pattern, places};
+        }
+    }
+    return best;
+}
+
+}  // namespace homophon::solver
