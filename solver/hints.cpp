@@ -32,16 +32,24 @@ std::array<std::size_t, kCodes> countsOf(std::span<const std::uint8_t> codes) {
     return counts;
 }
 
-// Whether more than one in ten of a code's occurrences follows itself: a word gap does so only
-// where a blank line made two gaps in a row, while a letter's code that stands for most of its
-// letter (as in a one-to-one substitution) doubles wherever the letter does.
-bool oftenFollowsItself(std::span<const std::uint8_t> codes, std::uint8_t code,
-                        std::size_t count) {
-    std::size_t twice = 0;
+// How often a code stands again one or two places after itself. The word gap hardly ever does
+// (only where a blank line or a one-letter word lies between), while the code of a frequent
+// letter does in about one in fifteen of its places ("EE", "ERE", "ENE"), most of all when the
+// letter has that one code alone, as in a one-to-one substitution.
+std::size_t closeRepeats(std::span<const std::uint8_t> codes, std::uint8_t code) {
+    std::size_t close = 0;
     for (std::size_t at = 1; at < codes.size(); ++at) {
-        twice += codes[at] == code && codes[at - 1] == code ? 1 : 0;
+        const bool before = codes[at - 1] == code || (at >= 2 && codes[at - 2] == code);
+        close += codes[at] == code && before ? 1 : 0;
     }
-    return twice * 10 > count;
+    return close;
+}
+
+// A code's count, less ten times its close repeats: so the word gap outranks a letter of about
+// its frequency.
+double gapScore(std::span<const std::uint8_t> codes, const Neighbour& frequent) {
+    return static_cast<double>(frequent.count) -
+           10.0 * static_cast<double>(closeRepeats(codes, frequent.code));
 }
 
 double meanSpacingOf(std::span<const std::uint8_t> codes, std::uint8_t code) {
@@ -120,18 +128,20 @@ void vote(std::span<const std::uint8_t> codes, const HandAssignment& letters,
 }  // namespace
 
 std::vector<GapCandidate> wordGapCandidates(std::span<const std::uint8_t> codes) {
-    const auto counts = countsOf(codes);
+    std::vector<std::pair<double, Neighbour>> scored;
+    for (const Neighbour& frequent : mostFrequent(countsOf(codes), kCodes)) {
+        if (const double score = gapScore(codes, frequent); score > 0) {
+            scored.emplace_back(score, frequent);
+        }
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<GapCandidate> candidates;
-    for (const Neighbour& frequent : mostFrequent(counts, kCodes)) {
-        if (candidates.size() == 2) {
-            break;
-        }
-        if (oftenFollowsItself(codes, frequent.code, frequent.count)) {
-            continue;
-        }
-        candidates.push_back(
-            {frequent.code, static_cast<double>(frequent.count) / static_cast<double>(codes.size()),
-             meanSpacingOf(codes, frequent.code)});
+    for (std::size_t k = 0; k < std::min<std::size_t>(2, scored.size()); ++k) {
+        const Neighbour& code = scored[k].second;
+        candidates.push_back({code.code,
+                              static_cast<double>(code.count) / static_cast<double>(codes.size()),
+                              meanSpacingOf(codes, code.code)});
     }
     return candidates;
 }

@@ -24,9 +24,9 @@ struct GapCandidate {
     double meanSpacing = 0;  // mean distance between its occurrences, in groups
 };
 
-// The two codes most likely to be "/": the most frequent ones that seldom follow themselves
-// (the cleaning leaves two word gaps in a row only for a blank line). Fewer when the text has
-// fewer such codes.
+// The two codes most likely to be "/": the most frequent ones once each is docked ten for every
+// place where it stands again one or two places after itself, which the word gap hardly ever
+// does and a frequent letter's code often does. Fewer when fewer codes score above nothing.
 std::vector<GapCandidate> wordGapCandidates(std::span<const std::uint8_t> codes);
 
 // The codes that stand most often right before and right after `code`, most frequent first.

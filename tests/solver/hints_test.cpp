@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +43,7 @@ HandAssignment givenLetters(std::string_view letters) {
     return given;
 }
 
-TEST(WordGapHint, NamesTheTwoFrequentCodesThatNeverFollowThemselves) {
+TEST(WordGapHint, NamesTheTwoFrequentCodesThatSeldomRepeatClosely) {
     // A and B are more frequent than either gap code, but they follow themselves.
     const auto codes = codesOf("AA/BB/AA/BB/AA/BB/AA");
     const auto gaps = wordGapCandidates(codes);
@@ -51,7 +52,17 @@ TEST(WordGapHint, NamesTheTwoFrequentCodesThatNeverFollowThemselves) {
     EXPECT_EQ(gaps[1].code, 91);
     EXPECT_DOUBLE_EQ(gaps[0].share, 3.0 / 20.0);
     EXPECT_DOUBLE_EQ(gaps[0].meanSpacing, 6.0) << "every second gap: 3 + 3 groups apart";
-    EXPECT_EQ(wordGapCandidates(codesOf("ABBA")).size(), 1u) << "only A never follows itself";
+    EXPECT_EQ(wordGapCandidates(codesOf("ABBA")).size(), 1u) << "only A never repeats closely";
+    // E outnumbers the gap, but stands twice within two places ("ERE", "EE") where the gap
+    // does not: the one-to-one substitution's case, with "/" on one code.
+    const auto oneCode = [](std::string_view symbols) {
+        auto codes = codesOf(symbols);
+        std::replace(codes.begin(), codes.end(), std::uint8_t{91}, std::uint8_t{90});
+        return codes;
+    };
+    const auto gap = wordGapCandidates(oneCode("ERE/SEE/DEN/EBE/DER/ENE/SIE/ZEHE"));
+    ASSERT_FALSE(gap.empty());
+    EXPECT_EQ(gap[0].code, 90);
     EXPECT_TRUE(wordGapCandidates({}).empty());
 }
 

@@ -18,6 +18,7 @@
 #include "window/form/codehighlight.h"
 #include "window/form/formface.h"
 #include "window/form/printout.h"
+#include "window/handattack/handattackwindow.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/hints.h"
 #include "window/toolkit/savefile.h"
@@ -387,6 +388,15 @@ void TForm1::Angriff1Click() {
     attack_->show();
     attack_->raise();
     attack_->activateWindow();
+}
+
+void TForm1::VonHand1Click() {
+    if (handAttack_ == nullptr) {
+        handAttack_ = new HandAttackWindow(*face_, this);
+    }
+    handAttack_->show();
+    handAttack_->raise();
+    handAttack_->activateWindow();
 }
 
 void TForm1::showRoad() {

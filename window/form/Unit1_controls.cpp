@@ -282,6 +282,8 @@ void TForm1::buildAnalysisMenu() {
     Haeufigkeitsanalyse1->setObjectName(QStringLiteral("Haeufigkeitsanalyse1"));
     Angriff1 = Analyse1->addAction(QStringLiteral("&Angriff"));
     Angriff1->setObjectName(QStringLiteral("Angriff1"));
+    VonHand1 = Analyse1->addAction(QStringLiteral("Von &Hand brechen"));
+    VonHand1->setObjectName(QStringLiteral("VonHand1"));
 }
 
 void TForm1::setTabOrder() {
@@ -338,6 +340,7 @@ void TForm1::wireHandlers() {
         {Druckereinrichtung1, &TForm1::Druckereinrichtung1Click},
         {Beenden1, &TForm1::Beenden1Click},
         {Angriff1, &TForm1::Angriff1Click},
+        {VonHand1, &TForm1::VonHand1Click},
     };
     for (const auto& item : items) {
         const auto handler = item.second;  // a structured binding cannot be captured in C++20
