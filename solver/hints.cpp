@@ -20,8 +20,9 @@ constexpr std::array<std::string_view, 40> kWords = {
     "AN",  "WIR", "SIE",  "ER",   "WIE",  "NOCH",  "AUS",   "BEI",  "NACH",  "WIRD",
     "WAR", "HAT", "ABER", "ODER", "WENN", "SIND",  "EINEN", "DASS", "UEBER", "EINER",
 };
+// Most frequent first: among completions of as many places, the more frequent group wins.
 constexpr std::array<std::string_view, 12> kLetterGroups = {
-    "SCH", "CH", "CK", "QU", "EI", "IE", "ER", "EN", "ICH", "UNG", "EIN", "TZ",
+    "ER", "EN", "CH", "EI", "IE", "SCH", "ICH", "UNG", "EIN", "CK", "TZ", "QU",
 };
 
 std::array<std::size_t, kCodes> countsOf(std::span<const std::uint8_t> codes) {
@@ -106,10 +107,17 @@ std::optional<std::pair<std::uint8_t, char>> missingOne(std::span<const std::uin
     return missing;
 }
 
-using Votes = std::map<std::tuple<std::uint8_t, char, std::string_view>, std::size_t>;
+// The words, then the letter groups, each by its place in its table.
+std::string_view patternOfRank(std::size_t rank) {
+    return rank < kWords.size() ? kWords[rank] : kLetterGroups[rank - kWords.size()];
+}
 
-void vote(std::span<const std::uint8_t> codes, const HandAssignment& letters,
-          std::string_view pattern, bool wholeWord, Votes& votes) {
+// Places per (pattern rank, code, letter).
+using Votes = std::map<std::tuple<std::size_t, std::uint8_t, char>, std::size_t>;
+
+void vote(std::span<const std::uint8_t> codes, const HandAssignment& letters, std::size_t rank,
+          bool wholeWord, Votes& votes) {
+    const std::string_view pattern = patternOfRank(rank);
     if (pattern.size() > codes.size()) {
         return;
     }
@@ -120,7 +128,7 @@ void vote(std::span<const std::uint8_t> codes, const HandAssignment& letters,
             continue;
         }
         if (const auto missing = missingOne(codes, letters, start, pattern)) {
-            ++votes[{missing->first, missing->second, pattern}];
+            ++votes[{rank, missing->first, missing->second}];
         }
     }
 }
@@ -180,19 +188,22 @@ std::vector<MissingCodes> symbolsShortOfCodes(const HandAssignment& letters) {
 std::optional<Completion> bestCompletion(std::span<const std::uint8_t> codes,
                                          const HandAssignment& letters) {
     Votes votes;
-    for (const std::string_view word : kWords) {
-        vote(codes, letters, word, true, votes);
-    }
-    for (const std::string_view group : kLetterGroups) {
-        vote(codes, letters, group, false, votes);
+    for (std::size_t rank = 0; rank < kWords.size() + kLetterGroups.size(); ++rank) {
+        vote(codes, letters, rank, rank < kWords.size(), votes);
     }
     std::optional<Completion> best;
+    std::size_t bestRank = 0;
     for (const auto& [what, places] : votes) {
-        const auto& [code, letter, pattern] = what;
-        // More places first; among equals the longer pattern, which says more.
+        const auto& [rank, code, letter] = what;
+        const std::string_view pattern = patternOfRank(rank);
+        // More places first; among equals the longer pattern, which says more, then the more
+        // frequent one.
         if (!best || places > best->places ||
-            (places == best->places && pattern.size() > best->pattern.size())) {
+            (places == best->places &&
+             (pattern.size() > best->pattern.size() ||
+              (pattern.size() == best->pattern.size() && rank < bestRank)))) {
             best = Completion{code, letter, pattern, places};
+            bestRank = rank;
         }
     }
     return best;

@@ -115,6 +115,10 @@ TEST(CompletionHint, NeedsAllButOneLetterAndTheGapsForWords) {
     EXPECT_EQ(group->pattern, "SCH");
     EXPECT_FALSE(bestCompletion(codes, givenLetters("S")).has_value()) << "two letters missing";
     EXPECT_FALSE(bestCompletion(codes, givenLetters("SCHAL")).has_value()) << "nothing missing";
+    // "E?" completes ER, EN and EI in as many places: the most frequent group, ER, wins.
+    const auto er = bestCompletion(codesOf("XER"), givenLetters("E"));
+    ASSERT_TRUE(er.has_value());
+    EXPECT_EQ(er->pattern, "ER");
     // A wrong letter already given is not overwritten.
     EXPECT_FALSE(bestCompletion(codesOf("DER"), givenLetters("DX")).has_value());
 }

@@ -153,7 +153,7 @@ class TForm1 : public toolkit::TForm {
     QMenu* Analyse1 = nullptr;                      // "&Analyse"
     QAction* Haeufigkeitsanalyse1 = nullptr;        // "&Häufigkeitsanalyse"
     QAction* Angriff1 = nullptr;                    // "&Angriff"
-    QAction* VonHand1 = nullptr;                    // "Von &Hand brechen"
+    QAction* VonHand1 = nullptr;                    // "Von Hand &brechen"
     toolkit::TOpenDialog OpenDialog1{this};         // opens ciphertexts and key sets
     toolkit::TSaveDialog SaveDialog1{this};         // saves key sets and the output
     toolkit::TPrintDialog PrintDialog1{this};       // chooses the printer

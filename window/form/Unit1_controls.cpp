@@ -282,7 +282,7 @@ void TForm1::buildAnalysisMenu() {
     Haeufigkeitsanalyse1->setObjectName(QStringLiteral("Haeufigkeitsanalyse1"));
     Angriff1 = Analyse1->addAction(QStringLiteral("&Angriff"));
     Angriff1->setObjectName(QStringLiteral("Angriff1"));
-    VonHand1 = Analyse1->addAction(QStringLiteral("Von &Hand brechen"));
+    VonHand1 = Analyse1->addAction(QStringLiteral("Von Hand &brechen"));
     VonHand1->setObjectName(QStringLiteral("VonHand1"));
 }
 
