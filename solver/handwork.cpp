@@ -37,7 +37,8 @@ bool readLine(std::string_view line, HandWork& work) {
         !isSymbol(line[3])) {
         return false;
     }
-    const auto code = static_cast<std::size_t>((line[0] - '0') * 10 + (line[1] - '0'));
+    const std::size_t code =
+        static_cast<std::size_t>(line[0] - '0') * 10 + static_cast<std::size_t>(line[1] - '0');
     if (work.letters[code] != '\0') {
         return false;
     }

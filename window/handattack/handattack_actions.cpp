@@ -228,7 +228,7 @@ void HandAttackWindow::LoadClick() {
         throw toolkit::Error(QStringLiteral("%1 lässt sich nicht öffnen: %2")
                                  .arg(dialog.FileName(), file.errorString()));
     }
-    const QByteArray bytes = file.read(64 * 1024);
+    const QByteArray bytes = file.read(qint64{64} * 1024);
     const auto parse = solver::parseHandWork(std::string_view(bytes.constData(), bytes.size()));
     if (!parse.work) {
         throw toolkit::Error(QStringLiteral("%1 ist keine Handarbeit von Homophon: Zeile %2 ist "
