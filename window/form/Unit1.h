@@ -154,6 +154,9 @@ class TForm1 : public toolkit::TForm {
     QAction* Haeufigkeitsanalyse1 = nullptr;        // "&Häufigkeitsanalyse"
     QAction* Angriff1 = nullptr;                    // "&Angriff"
     QAction* VonHand1 = nullptr;                    // "Von Hand &brechen"
+    QMenu* Hilfe1 = nullptr;                        // "&Hilfe"
+    QAction* Anleitung1 = nullptr;                  // "&Anleitung" (F1)
+    QAction* UeberHomophon1 = nullptr;              // "Ü&ber Homophon"
     toolkit::TOpenDialog OpenDialog1{this};         // opens ciphertexts and key sets
     toolkit::TSaveDialog SaveDialog1{this};         // saves key sets and the output
     toolkit::TPrintDialog PrintDialog1{this};       // chooses the printer
