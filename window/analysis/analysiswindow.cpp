@@ -229,8 +229,8 @@ void AnalysisWindow::buildFrequencyPage(QWidget* page) {
            "CodeEntropy");
     column(2, OneToOneChart, "OneToOneChart", OneToOneFigures, "OneToOneFigures", OneToOneIc,
            "OneToOneIc", OneToOneEntropy, "OneToOneEntropy");
-    OneToOneChart->SetTitle(QStringLiteral("Zum Vergleich: derselbe Klartext, einfach ersetzt"));
-    OneToOneChart->SetLabelEvery(5);
+    OneToOneChart->SetTitle(QStringLiteral("Einfach ersetzt: ein Code je Zeichen"));
+    OneToOneChart->SetLabelEvery(10);
     for (QLabel* figures : {SymbolFigures, CodeFigures, OneToOneFigures}) {
         figures->setWordWrap(true);
         figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
