@@ -4,6 +4,7 @@
 #   ./dev.sh test       builds and runs every test
 #   ./dev.sh sanitize   builds and runs every test with AddressSanitizer and UBSan
 #   ./dev.sh bench      builds and runs the benchmarks
+#   ./dev.sh web        builds the browser edition, build/web/homophon.html
 # `run` installs and builds only what the program needs; the others everything.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -16,6 +17,7 @@ program_packages=(
     qt6-translations-l10n           # Qt's own texts (dialogs, context menus) in German
 )
 display_packages=(xvfb xauth)       # a display for machines without one
+web_packages=(emscripten nodejs)    # the browser edition: the core in WebAssembly, one page
 development_packages=(
     libgtest-dev libgmock-dev       # GoogleTest
     libbenchmark-dev                # Google Benchmark
@@ -24,6 +26,7 @@ development_packages=(
     python3 gnuplot-nox             # bench/solve: its summary and plot
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
     desktop-file-utils appstream    # the validators of the desktop entry and the metainfo
+    "${web_packages[@]}" npm chromium   # the browser tests: puppeteer-core drives Chromium
 )
 packages=("${program_packages[@]}" "${display_packages[@]}" "${development_packages[@]}")
 
@@ -100,8 +103,12 @@ bench)
         [[ -x $b ]] && "$b"
     done
     ;;
+web)
+    install_for_program "${web_packages[@]}"
+    web/build.sh build/web
+    ;;
 *)
-    echo "usage: $0 run|test|sanitize|bench" >&2
+    echo "usage: $0 run|test|sanitize|bench|web" >&2
     exit 2
     ;;
 esac

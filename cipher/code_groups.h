@@ -1,7 +1,10 @@
-// Reading the code groups of a ciphertext by position, as decryption does.
+// Reading the code groups of a ciphertext: by position, as decryption does, and as the runs
+// between blanks, as the statistics and the solver do.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace homophon {
@@ -44,6 +47,132 @@ class GroupReader {
   private:
     std::size_t phase_ = 0;  // place within the current group of three
     char first_ = 0;         // first character of a group cut off by the end of a piece
+};
+
+// The characters between code groups: blank, tab and the line breaks.
+inline constexpr std::string_view kGroupGaps = " \t\r\n";
+
+// Whether `c` is one of kGroupGaps, told without a search.
+constexpr bool isGroupGap(char c) {
+    constexpr std::uint64_t kGaps = [] {
+        std::uint64_t bits = 0;
+        for (const char gap : kGroupGaps) {
+            bits |= std::uint64_t{1} << static_cast<unsigned char>(gap);
+        }
+        return bits;
+    }();
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' && (kGaps >> byte & 1) != 0;
+}
+
+// The code 0..99 that a group of two characters stands for, kNotACode unless both are digits.
+inline constexpr std::size_t kNotACode = 100;
+constexpr std::size_t codeOfGroup(char first, char second) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!isDigit(first) || !isDigit(second)) {
+        return kNotACode;
+    }
+    return static_cast<std::size_t>(first - '0') * 10 + static_cast<std::size_t>(second - '0');
+}
+
+// Reads the code groups of a ciphertext as the runs of characters between gaps (isGroupGap): a
+// run of two characters is a group of two, a code where both are digits; a run of any other
+// length is one group too, never a code, whatever digits it holds ("123456" is one group, not
+// three codes). It keeps an open run across calls, so a ciphertext fed in pieces gives the
+// same groups as the whole text.
+class CodeGroupReader {
+  public:
+    // How much of a longer group is kept to show the user.
+    static constexpr std::size_t kShownLength = 20;
+
+    // Calls onTwo(first, second) for every run of two characters that the piece ends and
+    // onOther(shown) for every other run it ends, `shown` being its first kShownLength
+    // characters. A run still open at the piece's end waits for the next piece or finish().
+    template <class OnTwo, class OnOther>
+    void append(std::string_view text, OnTwo&& onTwo, OnOther&& onOther) {
+        const std::size_t n = text.size();
+        std::size_t i = 0;
+        if (openLength_ > 0) {
+            for (; i < n && !isGroupGap(text[i]); ++i) {
+                keep(text[i]);
+            }
+            if (i == n) {
+                return;
+            }
+            finish(onTwo, onOther);
+        }
+        // At the top of the loop text[i] starts a run or is a gap.
+        while (i < n) {
+            while (i + 2 < n && isTwoAndBlank(text[i], text[i + 1], text[i + 2])) {
+                onTwo(text[i], text[i + 1]);
+                i += 3;
+            }
+            if (i == n) {
+                return;
+            }
+            if (isGroupGap(text[i])) {
+                ++i;
+                continue;
+            }
+            const std::size_t start = i;
+            while (i < n && !isGroupGap(text[i])) {
+                ++i;
+            }
+            const std::string_view run = text.substr(start, i - start);
+            if (i == n) {
+                for (const char c : run.substr(0, kShownLength)) {
+                    keep(c);
+                }
+                openLength_ = run.size();
+                return;
+            }
+            if (run.size() == 2) {
+                onTwo(run[0], run[1]);
+            } else {
+                onOther(run.substr(0, kShownLength));
+            }
+        }
+    }
+
+    // Hands on the run still open, as if the text ended here, and keeps it open.
+    template <class OnTwo, class OnOther>
+    void peekOpen(OnTwo&& onTwo, OnOther&& onOther) const {
+        if (openLength_ == 2) {
+            onTwo(shown_[0], shown_[1]);
+        } else if (openLength_ > 0) {
+            onOther(std::string_view(shown_));
+        }
+    }
+
+    // Ends the text: hands on the run still open.
+    template <class OnTwo, class OnOther>
+    void finish(OnTwo&& onTwo, OnOther&& onOther) {
+        peekOpen(onTwo, onOther);
+        openLength_ = 0;
+        shown_.clear();
+    }
+
+    bool hasOpenRun() const { return openLength_ > 0; }
+
+  private:
+    // What encryption writes, two characters and a blank, told without a branch per character
+    // (this loop bounds the speed of `stats --codes`); the rest take the general way.
+    static bool isTwoAndBlank(char first, char second, char gap) {
+        const auto byte = [](char c) { return static_cast<unsigned char>(c); };
+        return static_cast<bool>(static_cast<int>(byte(gap) == ' ') &
+                                 static_cast<int>(byte(first) > ' ') &
+                                 static_cast<int>(byte(second) > ' '));
+    }
+
+    void keep(char c) {
+        if (shown_.size() < kShownLength) {
+            shown_.push_back(c);
+        }
+        ++openLength_;
+    }
+
+    std::size_t openLength_ = 0;  // characters of the run that the last piece left open
+    std::string shown_;           // its first kShownLength characters
 };
 
 }  // namespace homophon

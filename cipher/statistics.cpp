@@ -20,15 +20,6 @@ constexpr std::array<std::uint8_t, 256> makeSymbolIndexTable() {
 
 constexpr std::array<std::uint8_t, 256> kSymbolIndexOfByte = makeSymbolIndexTable();
 
-constexpr bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The code of two digits.
-constexpr std::size_t codeOf(char first, char second) {
-    return static_cast<std::size_t>(first - '0') * 10 + static_cast<std::size_t>(second - '0');
-}
-
 }  // namespace
 
 double shareOf(Count count, Count length) {
@@ -112,19 +103,26 @@ CodeTally::CodeTally(Pairs pairs)
     : pairs_(pairs == Pairs::Counted ? kCodeCount * kCodeCount : 0), previous_(kCodeCount) {}
 
 void CodeTally::append(std::string_view ciphertext) {
+    takeBackOpenGroup();
     if (pairs_.empty()) {
         countGroupsByBytes(ciphertext);
-        return;
+    } else {
+        reader_.append(
+            ciphertext, [this](char first, char second) { countGroup(first, second); },
+            [this](std::string_view /*shown*/) { countOther(); });
     }
-    reader_.append(ciphertext, [this](char first, char second) { countGroup(first, second); });
+    countOpenGroup();
 }
 
 void CodeTally::countGroupsByBytes(std::string_view ciphertext) {
     byBytes_.resize(65536);
-    reader_.append(ciphertext, [this](char first, char second) {
-        ++byBytes_[static_cast<std::size_t>(static_cast<unsigned char>(first)) << 8 |
-                   static_cast<unsigned char>(second)];
-    });
+    reader_.append(
+        ciphertext,
+        [this](char first, char second) {
+            ++byBytes_[static_cast<std::size_t>(static_cast<unsigned char>(first)) << 8 |
+                       static_cast<unsigned char>(second)];
+        },
+        [this](std::string_view /*shown*/) { ++otherGroups_; });
     for (std::size_t bytes = 0; bytes < byBytes_.size(); ++bytes) {
         const Count n = byBytes_[bytes];
         if (n == 0) {
@@ -132,8 +130,8 @@ void CodeTally::countGroupsByBytes(std::string_view ciphertext) {
         }
         const auto first = static_cast<char>(bytes >> 8);
         const auto second = static_cast<char>(bytes & 0xFF);
-        if (isDigit(first) && isDigit(second)) {
-            counts_[codeOf(first, second)] += n;
+        if (const std::size_t code = codeOfGroup(first, second); code != kNotACode) {
+            counts_[code] += n;
         } else {
             otherGroups_ += n;
         }
@@ -142,12 +140,11 @@ void CodeTally::countGroupsByBytes(std::string_view ciphertext) {
 }
 
 void CodeTally::countGroup(char first, char second) {
-    if (!isDigit(first) || !isDigit(second)) {
-        ++otherGroups_;
-        previous_ = kCodeCount;
+    const std::size_t code = codeOfGroup(first, second);
+    if (code == kNotACode) {
+        countOther();
         return;
     }
-    const std::size_t code = codeOf(first, second);
     ++counts_[code];
     if (previous_ != kCodeCount && !pairs_.empty()) {
         ++pairs_[previous_ * kCodeCount + code];
@@ -155,13 +152,46 @@ void CodeTally::countGroup(char first, char second) {
     previous_ = code;
 }
 
+void CodeTally::countOther() {
+    ++otherGroups_;
+    previous_ = kCodeCount;
+}
+
+void CodeTally::countOpenGroup() {
+    if (!reader_.hasOpenRun()) {
+        return;
+    }
+    beforeOpen_ = previous_;
+    reader_.peekOpen([this](char first, char second) { countGroup(first, second); },
+                     [this](std::string_view /*shown*/) { countOther(); });
+    openCode_ = previous_;
+    openCounted_ = true;
+}
+
+void CodeTally::takeBackOpenGroup() {
+    if (!openCounted_) {
+        return;
+    }
+    if (openCode_ == kCodeCount) {
+        --otherGroups_;
+    } else {
+        --counts_[openCode_];
+        if (beforeOpen_ != kCodeCount && !pairs_.empty()) {
+            --pairs_[beforeOpen_ * kCodeCount + openCode_];
+        }
+    }
+    previous_ = beforeOpen_;
+    openCounted_ = false;
+}
+
 std::array<std::uint8_t, kCodeCount> slotsOfCodes(const KeyCellArray& cells) {
     std::array<std::uint8_t, kCodeCount> slots{};
     slots.fill(kNoSlot);
     for (std::size_t slot = kSlotCount; slot-- > 0;) {  // downwards, so the lowest slot wins
         const std::string& cell = cells[slot];
-        if (cell.size() == 2 && isDigit(cell[0]) && isDigit(cell[1])) {
-            slots[codeOf(cell[0], cell[1])] = static_cast<std::uint8_t>(slot);
+        const std::size_t code = cell.size() == 2 ? codeOfGroup(cell[0], cell[1]) : kNotACode;
+        if (code != kNotACode) {
+            slots[code] = static_cast<std::uint8_t>(slot);
         }
     }
     return slots;

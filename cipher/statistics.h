@@ -68,8 +68,10 @@ class SymbolTally {
     std::size_t previous_;  // index of the last symbol, kSymbolCount before the first
 };
 
-// The codes of a ciphertext, its groups read as decryption reads them. A group that is not two
-// digits is counted apart and ends the run of pairs: the codes on either side of it are no pair.
+// The codes of a ciphertext, its groups read as the runs between blanks (CodeGroupReader). A
+// group that is not two digits is counted apart and ends the run of pairs: the codes on either
+// side of it are no pair. After every piece the tally is that of the text so far, as if it ended
+// there: a group that the piece's end cuts off is counted until the next piece goes on with it.
 class CodeTally {
   public:
     explicit CodeTally(Pairs pairs = Pairs::Counted);
@@ -86,16 +88,24 @@ class CodeTally {
 
   private:
     void countGroup(char first, char second);
-    // Without pairs, groups are counted by their two bytes first, with no branch per group, and
-    // sorted into codes and others at the end of each piece.
+    void countOther();
+    // Without pairs, groups of two are counted by their two bytes first, with no branch per
+    // group, and sorted into codes and others at the end of each piece.
     void countGroupsByBytes(std::string_view ciphertext);
+    // The group that the end of the last piece cut off, counted as it stands, and taken back
+    // before the next piece.
+    void countOpenGroup();
+    void takeBackOpenGroup();
 
-    GroupReader reader_;
+    CodeGroupReader reader_;
     std::vector<Count> byBytes_;  // by first byte * 256 + second byte; kept empty between pieces
     std::array<Count, kCodeCount> counts_{};
     std::vector<Count> pairs_;
     Count otherGroups_ = 0;
     std::size_t previous_;  // the last group's code, kCodeCount after a group that is none
+    bool openCounted_ = false;
+    std::size_t openCode_ = 0;    // what the open group counted as: a code or kCodeCount
+    std::size_t beforeOpen_ = 0;  // previous_ before it
 };
 
 // Marks a code that no key cell holds.

@@ -1,8 +1,11 @@
 #include "options.h"
 
-#include <cctype>
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "errors.h"
 
@@ -29,21 +32,73 @@ Encoding encodingFrom(const QCommandLineParser& parser) {
     return *encoding;
 }
 
+namespace {
+
+bool isDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string shown(std::uint64_t value) {
+    return std::to_string(value);
+}
+
+std::string shown(double value) {
+    return QString::number(value, 'g', 15).toStdString();
+}
+
+// Digits, and for a decimal number one point between digits; nothing else.
+bool isPlainNumber(std::string_view text, bool whole) {
+    const std::size_t point = whole ? std::string_view::npos : text.find('.');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), isDecimalDigit);
+    };
+    if (point == std::string_view::npos) {
+        return digits(text);
+    }
+    return digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
+// The one reading of every numeric option: the text must be a plain number, and its value in
+// the range.
+template <class Number>
+Number numberFrom(const QCommandLineParser& parser, const QCommandLineOption& option,
+                  Range<Number> range) {
+    constexpr bool whole = std::is_integral_v<Number>;
+    const std::string name = "--" + option.names().constLast().toStdString();
+    const std::string text = parser.value(option).toStdString();
+    const std::string rangeText = "from " + shown(range.least) + " to " + shown(range.most);
+    const std::string given = ", not " + quoted(parser.value(option)).toStdString();
+    if (!isPlainNumber(text, whole)) {
+        throw UsageError(name + " takes " + (whole ? "a whole number " : "a number ") + rangeText +
+                         given);
+    }
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < range.least ||
+        value > range.most) {
+        throw UsageError(name + " must be " + rangeText + given);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::uint64_t wholeNumberFrom(const QCommandLineParser& parser, const QCommandLineOption& option,
+                              Range<std::uint64_t> range) {
+    return numberFrom(parser, option, range);
+}
+
+double decimalNumberFrom(const QCommandLineParser& parser, const QCommandLineOption& option,
+                         Range<double> range) {
+    return numberFrom(parser, option, range);
+}
+
 std::optional<std::uint32_t> seedFrom(const QCommandLineParser& parser) {
     if (!parser.isSet(SeedOption)) {
         return std::nullopt;
     }
-    const std::string text = parser.value(SeedOption).toStdString();
-    // Decimal digits and nothing else: no sign, blank or base prefix that a looser parse takes.
-    std::uint32_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) ||
-        error != std::errc() || stop != end) {
-        throw UsageError("--seed takes a whole number from 0 to 4294967295, not " +
-                         quoted(parser.value(SeedOption)).toStdString());
-    }
-    return value;
+    return static_cast<std::uint32_t>(
+        wholeNumberFrom(parser, SeedOption, {0, std::numeric_limits<std::uint32_t>::max()}));
 }
 
 CleanOptions cleanOptionsFrom(const QCommandLineParser& parser) {

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -11,10 +12,13 @@
 #include "cipher/keyset.h"
 #include "command.h"
 #include "errors.h"
+#include "input_files.h"
 #include "options.h"
 #include "output_writer.h"
 #include "platform.h"
+#include "solve_report.h"
 #include "solver/ciphertext.h"
+#include "solver/detection.h"
 #include "solver/language_model.h"
 #include "solver/solver.h"
 #include "stream.h"
@@ -41,9 +45,22 @@ const QCommandLineOption ModelOption(
     "model", "Reads the language model from FILE instead of the one built in.", "FILE");
 const QCommandLineOption QuietOption("quiet", "Shows no progress line, only the summary.");
 const QCommandLineOption SolveNoBlanksOption(
-    "no-blanks", "The plaintext was cleaned without word gaps: \"/\" never occurs.");
+    "no-blanks",
+    "The plaintext was cleaned without word gaps: \"/\" never occurs (default: detected).");
 const QCommandLineOption SolveNoPeriodsOption(
-    "no-periods", "The plaintext was cleaned without full stops: \".\" never occurs.");
+    "no-periods",
+    "The plaintext was cleaned without full stops: \".\" never occurs (default: detected).");
+const QCommandLineOption SolveBlanksOption(
+    "blanks", "The plaintext was cleaned with word gaps, whatever the detection says.");
+const QCommandLineOption SolvePeriodsOption(
+    "periods", "The plaintext was cleaned with full stops, whatever the detection says.");
+const QCommandLineOption FixOption(
+    "fix", "Keeps the given codes at the given symbols, e.g. 17=E,42=/ (the rest is searched).",
+    "LIST");
+const QCommandLineOption ConfidenceOption(
+    "confidence",
+    "Lists every code of the ciphertext on standard error with the share of the restarts near "
+    "the best that agree on its symbol, marking the uncertain ones.");
 
 // The model that ships inside the tool (solver/model, built by solver/model/build.sh).
 constexpr const char* kBuiltInModel = ":/homophon/german.ngrams";
@@ -58,35 +75,20 @@ extern "C" void onInterrupt(int /*signal*/) {
     interrupted = 1;
 }
 
-template <typename Number>
-Number positiveNumberFrom(const QCommandLineParser& parser, const QCommandLineOption& option,
-                          Number largest) {
-    const QString text = parser.value(option);
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !(value > 0) || value > double(largest) ||
-        (std::numeric_limits<Number>::is_integer && value != double(static_cast<Number>(value)))) {
-        throw UsageError("--" + option.names().first().toStdString() + " takes a positive " +
-                         (std::numeric_limits<Number>::is_integer ? "whole " : "") +
-                         "number, not " + quoted(text).toStdString());
-    }
-    return static_cast<Number>(value);
-}
-
 SolveOptions solveOptionsFrom(const QCommandLineParser& parser) {
     SolveOptions options;
     if (parser.isSet(ThreadsOption)) {
-        options.threads = positiveNumberFrom<unsigned>(parser, ThreadsOption, 1024);
+        options.threads = static_cast<unsigned>(wholeNumberFrom(parser, ThreadsOption, {1, 1024}));
     }
     if (parser.isSet(SecondsOption) && parser.isSet(RestartsOption)) {
         throw UsageError("--seconds and --restarts exclude each other");
     }
     if (parser.isSet(SecondsOption)) {
         options.timeLimit =
-            std::chrono::duration<double>(positiveNumberFrom<double>(parser, SecondsOption, 1e6));
+            std::chrono::duration<double>(decimalNumberFrom(parser, SecondsOption, {0.001, 1e6}));
     }
     if (parser.isSet(RestartsOption)) {
-        options.restarts = positiveNumberFrom<std::uint64_t>(parser, RestartsOption, 1e12);
+        options.restarts = wholeNumberFrom(parser, RestartsOption, {1, 1000000000000});
         options.timeLimit = std::chrono::duration<double>(std::numeric_limits<double>::max());
     }
     options.seed = seedFrom(parser).value_or(
@@ -94,13 +96,65 @@ SolveOptions solveOptionsFrom(const QCommandLineParser& parser) {
     return options;
 }
 
-QByteArray modelBytes(const QCommandLineParser& parser) {
-    const QString path = parser.isSet(ModelOption) ? parser.value(ModelOption) : kBuiltInModel;
+// The model file's bytes. Checked before they are read: what is not a regular file is refused
+// unopened (a FIFO would block, a device never end), and so is a file larger than any model or
+// one that does not start like one. Every message names the file.
+QByteArray modelBytes(const QString& path) {
+    const auto refused = [&](const QString& why) {
+        return CliError(quoted(path).toStdString() + ": " + why.toStdString());
+    };
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        throw refused("not a regular file");
+    }
+    if (info.size() > static_cast<qint64>(solver::kMaxModelFileBytes)) {
+        throw refused(QString("%1 bytes, more than a language model holds (at most %2)")
+                          .arg(info.size())
+                          .arg(solver::kMaxModelFileBytes));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw CliError(escaped(path).toStdString() + ": " + file.errorString().toStdString());
+        throw refused(file.errorString());
     }
-    return file.readAll();
+    QByteArray bytes = file.read(static_cast<qint64>(solver::modelFileHeaderSize()));
+    if (!solver::startsLikeModelFile({bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
+        throw refused("not a language model file");
+    }
+    bytes += file.read(static_cast<qint64>(solver::kMaxModelFileBytes) - bytes.size() + 1);
+    if (file.error() != QFileDevice::NoError) {
+        throw refused(file.errorString());
+    }
+    if (bytes.size() > static_cast<qint64>(solver::kMaxModelFileBytes)) {
+        throw refused("grew beyond the size of a language model while it was read");
+    }
+    return bytes;
+}
+
+// The model named by --model, or the one built in, for these cleaning options.
+QString modelPath(const QCommandLineParser& parser) {
+    return parser.isSet(ModelOption) ? parser.value(ModelOption) : kBuiltInModel;
+}
+
+// The model of one cleaning, every error naming the file. Reading any variant checks the whole
+// file, so a damaged model is refused before the ciphertext is read, whatever the cleaning.
+template <typename Read>
+auto fromModelFile(const QString& path, const QByteArray& bytes, CleanOptions cleaning, Read read) {
+    try {
+        return read(
+            std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            cleaning);
+    } catch (const std::runtime_error& error) {
+        throw CliError(quoted(path).toStdString() + ": " + error.what());
+    }
+}
+
+void checkModelFile(const QString& path, const QByteArray& bytes) {
+    fromModelFile(path, bytes, CleanOptions{}, solver::countsFromModelFile);
+}
+
+solver::LanguageModel modelFrom(const QString& path, const QByteArray& bytes,
+                                CleanOptions cleaning) {
+    return fromModelFile(path, bytes, cleaning, solver::LanguageModel::fromFile);
 }
 
 // "1 thread", "2 threads": a count with its noun, in the singular for one.
@@ -137,15 +191,64 @@ QString reasonText(solver::StopReason reason) {
     return {};
 }
 
-QString summaryLine(const SolveResult& r, std::size_t groups) {
-    return QString("solved %1 in %2 s (%3): %4 on %5, score %6, agreement %7")
+// Solved only when restarts agreed: a search that stopped without that may have found a key
+// that scores well and is still wrong.
+QString summaryLine(const SolveResult& r, std::size_t groups, std::size_t agreementNeeded,
+                    const solver::Confidence& confidence) {
+    const bool certain =
+        r.reason == solver::StopReason::Agreement || r.agreement >= agreementNeeded;
+    const auto uncertain = std::count_if(confidence.codes.begin(), confidence.codes.end(),
+                                         [](const auto& c) { return !c.sure(); });
+    return QString("%1 %2 in %3 s (%4): %5 on %6, score %7, agreement %8, %9 of %10 uncertain")
+        .arg(certain ? "solved" : "not solved with certainty")
         .arg(counted(groups, "code group"))
         .arg(r.elapsedSeconds, 0, 'f', 2)
         .arg(reasonText(r.reason))
         .arg(counted(r.restarts, "restart"))
         .arg(counted(r.threads, "thread"))
         .arg(r.score, 0, 'f', 1)
-        .arg(r.agreement);
+        .arg(r.agreement)
+        .arg(uncertain)
+        .arg(counted(confidence.codes.size(), "code"));
+}
+
+bool fixesSymbol(const std::vector<solver::FixedCode>& fixed, char symbol) {
+    return std::any_of(fixed.begin(), fixed.end(),
+                       [&](const solver::FixedCode& f) { return f.symbol == symbol; });
+}
+
+// A cleaning given both ways, on the command line or by a fixed "/" or ".".
+void rejectContradictions(const QCommandLineParser& parser,
+                          const std::vector<solver::FixedCode>& fixed) {
+    const auto check = [&](const QCommandLineOption& off, const QCommandLineOption& on,
+                           char symbol) {
+        if (parser.isSet(off) && (parser.isSet(on) || fixesSymbol(fixed, symbol))) {
+            throw UsageError("--" + off.names().first().toStdString() + " excludes " +
+                             (parser.isSet(on) ? "--" + on.names().first().toStdString()
+                                               : std::string("a fixed \"") + symbol + "\""));
+        }
+    };
+    check(SolveNoBlanksOption, SolveBlanksOption, kWordGap);
+    check(SolveNoPeriodsOption, SolvePeriodsOption, kFullStop);
+}
+
+// The cleaning the model is to expect: what the options say, else what the fixed codes imply,
+// else what the ciphertext shows.
+CleaningChoice cleaningFrom(const QCommandLineParser& parser,
+                            const solver::CleaningDetection& shown,
+                            const std::vector<solver::FixedCode>& fixed) {
+    const auto fixes = [&](char symbol) { return fixesSymbol(fixed, symbol); };
+    const auto choose = [&](const QCommandLineOption& off, const QCommandLineOption& on,
+                            char symbol, bool detected, bool& given) {
+        given = parser.isSet(off) || parser.isSet(on) || fixes(symbol);
+        return given ? !parser.isSet(off) : detected;
+    };
+    CleaningChoice choice;
+    choice.cleaning.keepBlanks = choose(SolveNoBlanksOption, SolveBlanksOption, kWordGap,
+                                        shown.cleaning.keepBlanks, choice.blanksGiven);
+    choice.cleaning.keepPeriods = choose(SolveNoPeriodsOption, SolvePeriodsOption, kFullStop,
+                                         shown.cleaning.keepPeriods, choice.periodsGiven);
+    return choice;
 }
 
 // Runs the search on a thread of its own while this one shows progress and watches for Ctrl+C.
@@ -191,21 +294,15 @@ void writeKeyFile(const QString& path, const KeyCodeArray& key) {
 
 int solve(const QCommandLineParser& parser) {
     const Encoding encoding = encodingFrom(parser);
-    const SolveOptions options = solveOptionsFrom(parser);
-    const CleanOptions cleaning{.keepBlanks = !parser.isSet(SolveNoBlanksOption),
-                                .keepPeriods = !parser.isSet(SolveNoPeriodsOption)};
-    const QByteArray bytes = modelBytes(parser);
-    std::optional<solver::LanguageModel> model;
-    try {
-        model.emplace(solver::LanguageModel::fromFile(
-            std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-            cleaning));
-    } catch (const std::runtime_error& error) {
-        throw CliError(error.what());
+    SolveOptions options = solveOptionsFrom(parser);
+    if (parser.isSet(FixOption)) {
+        options.fixed = fixedCodesFrom(parser.value(FixOption));
     }
-
-    InputFiles input(stdin);
-    useAsBinaryStream(stdin);
+    rejectContradictions(parser, options.fixed);
+    const QString modelFileName = modelPath(parser);
+    const QByteArray modelFile = modelBytes(modelFileName);  // a wrong --model before any work
+    checkModelFile(modelFileName, modelFile);
+    InputFiles input(parser.positionalArguments());
     const std::string text = readWholeText(input, encoding);
     const solver::Ciphertext ciphertext = solver::readCiphertext(text);
     const QString verdict = QString::fromStdString(solver::verdictMessage(ciphertext));
@@ -223,8 +320,18 @@ int solve(const QCommandLineParser& parser) {
     if (!verdict.isEmpty()) {
         printMessage("warning: " + verdict);
     }
+    const solver::CleaningDetection detection = solver::detectCleaning(ciphertext.codes);
+    const CleaningChoice cleaning = cleaningFrom(parser, detection, options.fixed);
+    printMessage(cleaningLine(cleaning, detection));
+    const solver::LanguageModel model = modelFrom(modelFileName, modelFile, cleaning.cleaning);
 
-    solver::Solver solver(*model, ciphertext, options);
+    std::optional<solver::Solver> found;
+    try {
+        found.emplace(model, ciphertext, options);
+    } catch (const std::invalid_argument& error) {
+        throw CliError(std::string("--fix: ") + error.what());
+    }
+    solver::Solver& solver = *found;
     const bool quiet = parser.isSet(QuietOption) || !isTerminal(stderr);
     const SolveResult result = search(solver, !quiet);
     if (parser.isSet(KeyOutOption)) {
@@ -239,7 +346,12 @@ int solve(const QCommandLineParser& parser) {
     OutputWriter output(stdout, encoding);
     output.write(plaintext);
     output.endLine();
-    printMessage(summaryLine(result, ciphertext.codes.size()));
+    const solver::Confidence confidence = solver.confidence();
+    if (parser.isSet(ConfidenceOption)) {
+        printText(stderr, confidenceTable(confidence));
+    }
+    printMessage(summaryLine(result, ciphertext.codes.size(), solver.progress().agreementNeeded,
+                             confidence));
     return 0;
 }
 
@@ -249,9 +361,11 @@ Command solveCommand() {
     return {"solve",
             "Recovers the key set and the plaintext of the ciphertext on standard input from "
             "the ciphertext alone.",
-            {ThreadsOption, SecondsOption, RestartsOption, SeedOption, KeyOutOption,
-             SolveNoBlanksOption, SolveNoPeriodsOption, ModelOption, QuietOption, EncodingOption},
-            solve};
+            {ThreadsOption, SecondsOption, RestartsOption, SeedOption, KeyOutOption, FixOption,
+             ConfidenceOption, SolveNoBlanksOption, SolveBlanksOption, SolveNoPeriodsOption,
+             SolvePeriodsOption, ModelOption, QuietOption, EncodingOption},
+            solve,
+            Command::Operands::Files};
 }
 
 }  // namespace homophon::cli

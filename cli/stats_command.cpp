@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -13,12 +12,15 @@
 #include "chunk_reader.h"
 #include "cipher/alphabet.h"
 #include "cipher/cleaning.h"
+#include "cipher/code_groups.h"
 #include "cipher/statistics.h"
 #include "command.h"
 #include "encoding.h"
 #include "input_files.h"
 #include "options.h"
+#include "output_writer.h"
 #include "pipeline.h"
+#include "platform.h"
 
 namespace homophon::cli {
 
@@ -69,10 +71,90 @@ void streamInput(const QStringList& files, Encoding encoding, const PieceWork& w
 
 using SymbolCounts = std::array<Count, kSymbolCount>;
 
+// How a piece of the input looks as code groups, so that the pieces, told apart on the
+// pipeline's threads, say in order whether the whole input is nothing but code groups (runs of
+// two digits between gaps) and so a ciphertext that `--codes` should have counted.
+struct GroupShape {
+    bool digitsAndGaps = true;  // nothing else in the piece
+    bool hasGap = false;
+    bool innerRunsOfTwo = true;  // every run with a gap on either side within the piece
+    bool innerRun = false;       // there is such a run
+    std::size_t head = 0;        // the digits before the first gap (all of them without one)
+    std::size_t tail = 0;        // the digits after the last gap
+};
+
+GroupShape groupShape(std::string_view piece) {
+    GroupShape shape;
+    const auto notDigitOrGap = [](char c) { return !isGroupGap(c) && (c < '0' || c > '9'); };
+    if (std::any_of(piece.begin(), piece.end(), notDigitOrGap)) {
+        shape.digitsAndGaps = false;
+        return shape;
+    }
+    const std::size_t firstGap = piece.find_first_of(kGroupGaps);
+    shape.hasGap = firstGap != std::string_view::npos;
+    if (!shape.hasGap) {
+        shape.head = piece.size();
+        return shape;
+    }
+    shape.head = firstGap;
+    const std::size_t lastGap = piece.find_last_of(kGroupGaps);
+    shape.tail = piece.size() - lastGap - 1;
+    std::size_t run = 0;
+    for (const char c : piece.substr(firstGap, lastGap - firstGap + 1)) {
+        if (!isGroupGap(c)) {
+            ++run;
+            continue;
+        }
+        shape.innerRunsOfTwo = shape.innerRunsOfTwo && (run == 0 || run == 2);
+        shape.innerRun = shape.innerRun || run > 0;
+        run = 0;
+    }
+    return shape;
+}
+
+// Joins the shapes of the pieces in order.
+class GroupShapes {
+  public:
+    void add(const GroupShape& shape) {
+        allGroups_ = allGroups_ && shape.digitsAndGaps;
+        if (!allGroups_ || !shape.hasGap) {
+            open_ += shape.head;
+            return;
+        }
+        endRun(open_ + shape.head);
+        allGroups_ = allGroups_ && shape.innerRunsOfTwo;
+        anyGroup_ = anyGroup_ || shape.innerRun;
+        open_ = shape.tail;
+    }
+
+    bool allCodeGroups() {
+        endRun(open_);
+        open_ = 0;
+        return allGroups_ && anyGroup_;
+    }
+
+  private:
+    void endRun(std::size_t length) {
+        allGroups_ = allGroups_ && (length == 0 || length == 2);
+        anyGroup_ = anyGroup_ || length == 2;
+    }
+
+    bool allGroups_ = true;
+    bool anyGroup_ = false;
+    std::size_t open_ = 0;  // the digits of the run that the pieces so far leave open
+};
+
+// What the pipeline's threads pass on for every piece.
+struct SymbolPiece {
+    SymbolCounts counts;
+    GroupShape shape;
+};
+
 // Symbols are single bytes, so every piece is cleaned and counted on its own thread and only its
 // counts travel on, as bytes.
 Report symbolReport(const QStringList& files, Encoding encoding, CleanOptions cleaning) {
     SymbolCounts counts{};
+    GroupShapes shapes;
     streamInput(
         files, encoding,
         [cleaning](std::string& decoded, std::string& out) {
@@ -81,16 +163,23 @@ Report symbolReport(const QStringList& files, Encoding encoding, CleanOptions cl
             appendCleaned(decoded, cleaning, cleaned);
             SymbolTally tally(Pairs::Skipped);
             tally.append(cleaned);
-            out.resize(sizeof(SymbolCounts));
-            std::memcpy(out.data(), tally.counts().data(), sizeof(SymbolCounts));
+            const SymbolPiece piece{tally.counts(), groupShape(decoded)};
+            out.resize(sizeof(SymbolPiece));
+            std::memcpy(out.data(), &piece, sizeof(SymbolPiece));
         },
-        [&counts](std::string_view piece) {
-            SymbolCounts more{};
-            std::memcpy(more.data(), piece.data(), sizeof(SymbolCounts));
+        [&counts, &shapes](std::string_view bytes) {
+            SymbolPiece piece{};
+            std::memcpy(&piece, bytes.data(), sizeof(SymbolPiece));
             for (std::size_t k = 0; k < kSymbolCount; ++k) {
-                counts[k] += more[k];
+                counts[k] += piece.counts[k];
             }
+            shapes.add(piece.shape);
         });
+    if (shapes.allCodeGroups()) {
+        printMessage(
+            "the input is all code groups: --codes counts the codes of a ciphertext "
+            "(without it, its digits are cleaned into number words)");
+    }
     return {"symbols",
             namedCounts(counts, [](std::size_t k) { return QString(QChar(kAlphabet[k])); }),
             frequencyFigures(counts), std::nullopt};
@@ -193,7 +282,10 @@ int stats(const QCommandLineParser& parser) {
                               ? codeReport(files, encoding)
                               : symbolReport(files, encoding, cleanOptionsFrom(parser));
     const QByteArray out = parser.isSet(JsonOption) ? json(report) : table(report, encoding);
-    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+    useAsBinaryStream(stdout);
+    OutputWriter output(stdout, encoding);
+    output.writeEncoded({out.constData(), static_cast<std::size_t>(out.size() - 1)});
+    output.endLine();  // the newline that ends both forms
     return 0;
 }
 

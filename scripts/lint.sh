@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build/default}
 
 mapfile -t sources < <(git ls-files -- 'text/*.cpp' 'text/*.h' 'cipher/*.cpp' 'cipher/*.h' 'solver/*.cpp' 'solver/*.h' 'cli/*.cpp' 'cli/*.h' \
-    'window/*.cpp' 'window/*.h' 'main.cpp' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
+    'window/*.cpp' 'window/*.h' 'web/*.cpp' 'web/*.h' 'main.cpp' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 
 echo "clang-format: ${#sources[@]} files"
 clang-format --dry-run --Werror "${sources[@]}"

@@ -21,8 +21,9 @@ struct Ciphertext {
     std::string firstSkipped;         // the first of them, to show the user
 };
 
-// Code groups are runs of characters between blanks, tabs and line breaks; a group of two
-// digits is a code, every other group is counted as skipped.
+// Code groups are runs of characters between blanks, tabs and line breaks, as the statistics
+// read them (cipher/code_groups.h); a group of two digits is a code, every other group is
+// counted as skipped.
 Ciphertext readCiphertext(std::string_view text);
 
 enum class Verdict { Refused, Unreliable, Fine };

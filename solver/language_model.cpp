@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace homophon::solver {
 
@@ -85,11 +86,11 @@ std::vector<float> interpolate(const std::vector<std::uint32_t>& counts,
 }
 
 std::uint8_t quantised(double probability) {
-    if (probability <= 0) {
+    if (!(probability > 0)) {  // NaN too: never cast to a byte
         return kImpossible;
     }
     const double units = std::round(-std::log(probability) * kUnitsPerNat);
-    return static_cast<std::uint8_t>(std::min(units, double{kImpossible - 1}));
+    return static_cast<std::uint8_t>(std::clamp(units, 0.0, double{kImpossible - 1}));
 }
 
 void putVarint(std::uint32_t value, std::string& out) {
@@ -119,7 +120,7 @@ class Reader {
                 return value;
             }
         }
-        throw std::runtime_error("language model file: malformed number");
+        throw std::runtime_error("the language model holds a malformed number");
     }
 
     std::uint32_t word() {
@@ -132,19 +133,19 @@ class Reader {
 
     std::string_view text(std::size_t length) {
         if (bytes_.size() - at_ < length) {
-            throw std::runtime_error("language model file: cut short");
+            throw std::runtime_error("the language model is cut short");
         }
         const std::string_view result(bytes_.data() + at_, length);
         at_ += length;
         return result;
     }
 
-    void skip(std::size_t length) { text(length); }
+    bool atEnd() const { return at_ == bytes_.size(); }
 
   private:
     char next() {
         if (at_ >= bytes_.size()) {
-            throw std::runtime_error("language model file: cut short");
+            throw std::runtime_error("the language model is cut short");
         }
         return bytes_[at_++];
     }
@@ -201,34 +202,95 @@ std::string serialiseCounts(const std::array<std::vector<FiveGramCounts::Entry>,
     return out;
 }
 
+std::size_t modelFileHeaderSize() {
+    return kMagic.size();
+}
+
+bool startsLikeModelFile(std::span<const char> head) {
+    return head.size() >= kMagic.size() && std::equal(kMagic.begin(), kMagic.end(), head.begin());
+}
+
+namespace {
+
+// One variant's (index delta, count) pairs, every one checked: the indices rise, stay below
+// 28^5 and fill the payload exactly; no count is zero (its context would divide by zero).
+std::vector<FiveGramCounts::Entry> decodedCounts(std::string_view payload, std::uint32_t entries) {
+    if (entries > payload.size() / 2) {  // every pair takes two bytes at least
+        throw std::runtime_error("the language model is cut short");
+    }
+    Reader reader(payload);
+    std::vector<FiveGramCounts::Entry> counts;
+    counts.reserve(entries);
+    std::uint32_t index = 0;
+    for (std::uint32_t k = 0; k < entries; ++k) {
+        const std::uint32_t delta = reader.varint();
+        if ((k > 0 && delta == 0) || delta >= kFiveGrams - index) {
+            throw std::runtime_error("the language model's 5-grams are out of order");
+        }
+        index += delta;
+        const std::uint32_t count = reader.varint();
+        if (count == 0) {
+            throw std::runtime_error("the language model counts a 5-gram zero times");
+        }
+        counts.push_back({index, count});
+    }
+    if (!reader.atEnd()) {
+        throw std::runtime_error("the language model holds bytes after its 5-grams");
+    }
+    return counts;
+}
+
+constexpr std::array<const char*, 4> kVariantNames = {
+    "text without word gaps or full stops", "text with full stops and without word gaps",
+    "text with word gaps and without full stops", "text with word gaps and full stops"};
+
+// Counts a model can be made from: some 5-grams, and every letter (a model without some letter
+// could never decrypt a text that has it).
+void requireUsable(const std::vector<FiveGramCounts::Entry>& counts, std::size_t slot) {
+    if (counts.empty()) {
+        throw std::runtime_error(std::string("the language model has no 5-grams for ") +
+                                 kVariantNames[slot]);
+    }
+    std::array<bool, kSymbolCount> seen{};
+    for (const auto& entry : counts) {
+        seen[entry.index % kSymbolCount] = true;
+    }
+    for (std::size_t s = 0; s < 26; ++s) {
+        if (!seen[s]) {
+            throw std::runtime_error(std::string("the language model never has the letter ") +
+                                     kAlphabet[s] + " for " + kVariantNames[slot]);
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<FiveGramCounts::Entry> countsFromModelFile(std::span<const char> file,
                                                        CleanOptions cleaning) {
-    Reader reader(file);
-    if (reader.text(kMagic.size()) != kMagic) {
+    if (!startsLikeModelFile(file)) {
         throw std::runtime_error("not a language model file");
     }
-    for (std::size_t slot = 0; slot < 4; ++slot) {
+    Reader reader(file);
+    reader.text(kMagic.size());
+    std::vector<FiveGramCounts::Entry> counts;
+    for (std::uint32_t slot = 0; slot < 4; ++slot) {
         const std::uint32_t stored = reader.word();
         const std::uint32_t entries = reader.word();
-        const std::uint32_t bytes = reader.word();
-        if (stored != variantSlot(cleaning)) {
-            reader.skip(bytes);
-            continue;
+        const std::string_view payload = reader.text(reader.word());
+        if (stored != slot) {
+            throw std::runtime_error("the language model's cleaning variants are out of order");
         }
-        std::vector<FiveGramCounts::Entry> counts;
-        counts.reserve(std::min<std::size_t>(entries, bytes / 2));
-        std::uint32_t index = 0;
-        for (std::uint32_t k = 0; k < entries; ++k) {
-            const std::uint32_t delta = reader.varint();
-            index += delta;
-            if ((k > 0 && delta == 0) || index >= kFiveGrams) {
-                throw std::runtime_error("language model file: 5-grams out of order");
-            }
-            counts.push_back({index, reader.varint()});
+        // Every variant is checked, not only the one asked for: a damaged file is refused whole.
+        auto decoded = decodedCounts(payload, entries);
+        requireUsable(decoded, slot);
+        if (slot == variantSlot(cleaning)) {
+            counts = std::move(decoded);
         }
-        return counts;
     }
-    throw std::runtime_error("language model file: no counts for these cleaning options");
+    if (!reader.atEnd()) {
+        throw std::runtime_error("the language model holds bytes after its last variant");
+    }
+    return counts;
 }
 
 LanguageModel LanguageModel::fromFile(std::span<const char> file, CleanOptions cleaning) {

@@ -59,7 +59,17 @@ constexpr std::uint32_t fiveGramIndex(std::span<const std::uint8_t, kOrder> symb
 // then per variant its options, the number of 5-grams and their (index delta, count) varints.
 std::string serialiseCounts(const std::array<std::vector<FiveGramCounts::Entry>, 4>& variants);
 
-// The counts stored for one cleaning variant; throws std::runtime_error for a damaged file.
+// A model file is refused above this size before it is read: the shipped one holds some
+// 2 MB, and every 5-gram of all four variants with counts in the millions would stay below.
+inline constexpr std::size_t kMaxModelFileBytes = std::size_t{64} << 20;
+
+// How many bytes of a model file tell whether it is one, and whether they do.
+std::size_t modelFileHeaderSize();
+bool startsLikeModelFile(std::span<const char> head);
+
+// The counts stored for one cleaning variant. Throws std::runtime_error, saying what is wrong
+// (the caller names the file), for a file that is damaged anywhere, holds a 5-gram counted
+// zero times, or lacks 5-grams or a letter in any of its four variants.
 std::vector<FiveGramCounts::Entry> countsFromModelFile(std::span<const char> file,
                                                        CleanOptions cleaning);
 

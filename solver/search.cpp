@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace homophon::solver {
 
@@ -19,7 +20,33 @@ double unitDraw(RandomSource& random) {
 
 }  // namespace
 
-Problem::Problem(const LanguageModel& model, std::vector<std::uint8_t> codes)
+std::string fixedCodesFault(const std::vector<FixedCode>& fixed) {
+    std::array<bool, kSlotCount> given{};
+    std::array<std::size_t, kSymbolCount> perSymbol{};
+    for (const FixedCode& f : fixed) {
+        const auto symbol = symbolIndex(f.symbol);
+        if (f.code >= kSlotCount) {
+            return "code " + std::to_string(f.code) + " is not one of 00 to 99";
+        }
+        const std::string code = TwoDigitCode(f.code);
+        if (!symbol || f.symbol == 0) {
+            return "code " + code + " is given a symbol that is not one of " +
+                   std::string(kAlphabet);
+        }
+        if (given[f.code]) {
+            return "code " + code + " is given twice";
+        }
+        given[f.code] = true;
+        if (++perSymbol[*symbol] > HomophoneTable[*symbol].count) {
+            return std::string("\"") + f.symbol + "\" is given more codes than its " +
+                   std::to_string(HomophoneTable[*symbol].count);
+        }
+    }
+    return {};
+}
+
+Problem::Problem(const LanguageModel& model, std::vector<std::uint8_t> codes,
+                 const std::vector<FixedCode>& fixed)
     : model_(model), codes_(std::move(codes)) {
     for (std::size_t i = 0; i < codes_.size(); ++i) {
         positions_[codes_[i]].push_back(static_cast<std::uint32_t>(i));
@@ -29,10 +56,27 @@ Problem::Problem(const LanguageModel& model, std::vector<std::uint8_t> codes)
             occurring_.push_back(static_cast<std::uint8_t>(code));
         }
     }
+    fix(fixed);
     pinWordGap();
     for (std::size_t s = 0; s < kSymbolCount; ++s) {
         choiceCost_[s] =
             std::llround(std::log(static_cast<double>(HomophoneTable[s].count)) * kUnitsPerNat);
+    }
+}
+
+void Problem::fix(const std::vector<FixedCode>& fixed) {
+    if (const std::string fault = fixedCodesFault(fixed); !fault.empty()) {
+        throw std::invalid_argument(fault);
+    }
+    fixed_.fill(kFree);
+    for (const FixedCode& f : fixed) {
+        const auto symbol = static_cast<std::uint8_t>(*symbolIndex(f.symbol));
+        if (!model_.possible(symbol) && !positions_[f.code].empty()) {
+            throw std::invalid_argument("code " + TwoDigitCode(f.code) + " is given \"" + f.symbol +
+                                        "\", which the text was cleaned without");
+        }
+        fixed_[f.code] = symbol;
+        ++fixedCount_[symbol];
     }
 }
 
@@ -44,8 +88,9 @@ void Problem::pinWordGap() {
     constexpr double kGapShare = 0.08;  // the model's share of "/" at least
     constexpr double kStandOut = 1.6;   // second most frequent code over the third at least
     constexpr std::size_t kLeastCount = 6;
-    if (model_.frequency(kGapSymbol) < kGapShare || HomophoneTable[kGapSymbol].count != 2) {
-        return;
+    if (model_.frequency(kGapSymbol) < kGapShare || HomophoneTable[kGapSymbol].count != 2 ||
+        fixedCount_[kGapSymbol] > 0) {
+        return;  // given word gap codes are the user's word, not to be second-guessed
     }
     std::array<std::uint8_t, kSlotCount> byCount{};
     for (std::size_t c = 0; c < kSlotCount; ++c) {
@@ -56,34 +101,45 @@ void Problem::pinWordGap() {
     });
     const auto second = static_cast<double>(positions_[byCount[1]].size());
     const auto third = static_cast<double>(positions_[byCount[2]].size());
-    if (second >= kLeastCount && second >= kStandOut * third) {
-        pinned_[byCount[0]] = pinned_[byCount[1]] = true;
-        gapPinned_ = true;
+    const bool bothFree = fixed_[byCount[0]] == kFree && fixed_[byCount[1]] == kFree;
+    if (bothFree && second >= kLeastCount && second >= kStandOut * third) {
+        fixed_[byCount[0]] = fixed_[byCount[1]] = kGapSymbol;
+        fixedCount_[kGapSymbol] = 2;
     }
 }
 
 namespace {
 
-// Moves the word gap onto its fixed codes, swapping away what stood there.
-void placeGap(const Problem& problem, Assignment& assignment, std::uint8_t gap) {
-    if (!problem.gapPinned()) {
-        return;
-    }
-    for (std::size_t code = 0; code < kSlotCount; ++code) {
-        if (problem.fits(code, gap) && assignment[code] != gap) {
-            for (std::size_t other = 0; other < kSlotCount; ++other) {
-                if (assignment[other] == gap && !problem.fits(other, gap)) {
-                    std::swap(assignment[code], assignment[other]);
-                    break;
-                }
-            }
+// The code to swap with when `code` is to take `symbol`: one that holds it and is not fixed to
+// it (one exists, since the symbol has no more fixed codes than codes and `code` does not hold
+// it), where possible one that fits what `code` holds now.
+std::size_t swapPartner(const Problem& problem, const Assignment& assignment, std::size_t code,
+                        std::uint8_t symbol) {
+    std::optional<std::size_t> partner;
+    for (std::size_t other = 0; other < kSlotCount; ++other) {
+        if (assignment[other] != symbol || problem.fixedSymbol(other) == symbol) {
+            continue;
         }
+        if (problem.fits(other, assignment[code])) {
+            return other;
+        }
+        partner = partner.value_or(other);
     }
+    return *partner;
 }
 
-constexpr auto kGap = static_cast<std::uint8_t>(*symbolIndex(kWordGap));
-
 }  // namespace
+
+Assignment withFixedCodes(const Problem& problem, Assignment assignment) {
+    for (std::size_t code = 0; code < kSlotCount; ++code) {
+        const auto symbol = problem.fixedSymbol(code);
+        if (symbol && assignment[code] != *symbol) {
+            std::swap(assignment[code],
+                      assignment[swapPartner(problem, assignment, code, *symbol)]);
+        }
+    }
+    return assignment;
+}
 
 Assignment randomAssignment(const Problem& problem, RandomSource& random) {
     // Symbols the text cannot hold go first, onto codes the ciphertext lacks; then the rest.
@@ -109,8 +165,7 @@ Assignment randomAssignment(const Problem& problem, RandomSource& random) {
     for (std::size_t k = 0; k < kSlotCount; ++k) {
         assignment[codes[k]] = symbols[k];
     }
-    placeGap(problem, assignment, kGap);
-    return assignment;
+    return withFixedCodes(problem, assignment);
 }
 
 Assignment frequencyAssignment(const Problem& problem, RandomSource& random, double noise) {
@@ -135,8 +190,7 @@ Assignment frequencyAssignment(const Problem& problem, RandomSource& random, dou
     for (std::size_t k = 0; k < kSlotCount; ++k) {
         assignment[codes[k].second] = slots[k].second;
     }
-    placeGap(problem, assignment, kGap);
-    return assignment;
+    return withFixedCodes(problem, assignment);
 }
 
 KeyCodeArray keyCodesOf(const Assignment& assignment) {
@@ -253,8 +307,13 @@ void Climber::undo() {
 }
 
 void ClimbSlot::publish(const Assignment& assignment, std::int64_t cost) {
-    const std::lock_guard lock(mutex_);
-    climb_ = Climb{assignment, cost};
+    {
+        const std::lock_guard lock(mutex_);
+        climb_ = Climb{assignment, cost};
+    }
+    if (listener_ != nullptr) {
+        listener_(assignment, cost, context_);
+    }
 }
 
 std::optional<ClimbSlot::Climb> ClimbSlot::read() const {

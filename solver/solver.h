@@ -16,6 +16,7 @@
 
 #include "cipher/state.h"
 #include "ciphertext.h"
+#include "confidence.h"
 #include "language_model.h"
 #include "search.h"
 
@@ -29,6 +30,8 @@ struct SolveOptions {
     std::optional<std::uint64_t> restarts;
     std::uint32_t seed = 0;
     std::optional<Schedule> schedule;  // the annealing of every restart, if not the default
+    // Codes whose symbol is given: every key the search tries, and so every result, keeps them.
+    std::vector<FixedCode> fixed;
 };
 
 enum class StopReason { Agreement, RestartBudget, TimeLimit, Cancelled };
@@ -84,6 +87,9 @@ class Solver {
 
     Progress progress() const;
 
+    // How sure the best key so far is of each code, from the restarts finished so far.
+    Confidence confidence() const;
+
     unsigned threads() const { return threads_; }
 
   private:
@@ -118,6 +124,7 @@ class Solver {
     std::uint64_t restarts_ = 0;
     std::uint64_t evaluations_ = 0;
     std::vector<std::pair<double, double>> history_;
+    std::vector<RestartOutcome> outcomes_;  // the restarts near the best, up to kKeptOutcomes
     unsigned running_ = 0;
     bool finished_ = false;
     bool agreed_ = false;

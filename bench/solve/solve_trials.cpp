@@ -2,10 +2,13 @@
 // of the text, a fresh random key set, a ciphertext made by the core's encryption (the function
 // that `homophon-cli encrypt` runs), then the attack. One line per trial on standard output:
 //   method  groups  trial  seed  accuracy  seconds  restarts  evaluations  threads  stop  gap
+//   sure_right  sure_wrong  unsure_right  unsure_wrong
 // where gap is the found key's score less the true key's (nats; above zero the model prefers a
-// wrong text, below zero the search missed the truth's better score). With --show the true and
-// the found text of every trial go to standard error. The method truth-climb is no attack: it
-// starts from the true key, to show where the model itself leads away from the truth.
+// wrong text, below zero the search missed the truth's better score), and the last four count
+// the codes of the ciphertext by the solver's confidence mark and whether their symbol is right.
+// With --show the true and the found text of every trial go to standard error. The method
+// truth-climb is no attack: it starts from the true key, to show where the model itself leads away
+// from the truth.
 //
 //   homophon-bench-solve --model FILE --text FILE --groups 200,400 --trials N [--seed S]
 //       [--threads T] [--restarts R | --seconds S] [--no-blanks] [--no-periods]
@@ -238,6 +241,8 @@ int main(int argc, char* argv[]) {
                 const auto start = std::chrono::steady_clock::now();
                 std::string found;
                 SolveResult result;
+                // The occurring codes by the confidence's mark and by truth (solver only).
+                std::array<std::size_t, 4> marks{};  // sure right, sure wrong, unsure ...
                 if (settings.method == "random") {
                     found = plaintextOf(problem, randomAssignment(problem, state.Random));
                 } else if (settings.method == "frequency") {
@@ -256,7 +261,8 @@ int main(int argc, char* argv[]) {
                         .timeLimit = std::chrono::duration<double>(settings.seconds),
                         .restarts = settings.restarts,
                         .seed = trialSeed,
-                        .schedule = std::nullopt};
+                        .schedule = std::nullopt,
+                        .fixed = {}};
                     if (settings.moves || settings.temperature || settings.endFraction) {
                         Schedule schedule = scheduleFor(problem);
                         schedule.moves = settings.moves.value_or(schedule.moves);
@@ -272,6 +278,11 @@ int main(int argc, char* argv[]) {
                     Solver solver(model, parsed, options);
                     result = solver.run();
                     found = result.plaintext;
+                    const Assignment truthKey = assignmentOf(state.KeyCodes);
+                    for (const CodeConfidence& c : solver.confidence().codes) {
+                        const bool right = kAlphabet[truthKey[c.code]] == c.symbol;
+                        ++marks[(c.sure() ? 0 : 2) + (right ? 0 : 1)];
+                    }
                 }
                 const double seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -279,12 +290,13 @@ int main(int argc, char* argv[]) {
                                                                         "time", "cancelled"};
                 const double gap = scoreOf(fullCost(problem, assignmentOf(state.KeyCodes))) -
                                    scoreOf(fullCost(problem, assignmentFromText(problem, found)));
-                std::printf("%s\t%zu\t%zu\t%u\t%.4f\t%.3f\t%llu\t%llu\t%u\t%s\t%.1f\n",
-                            settings.method.c_str(), groups, trial, trialSeed,
-                            accuracy(truth, found), seconds,
-                            static_cast<unsigned long long>(result.restarts),
-                            static_cast<unsigned long long>(result.evaluations), result.threads,
-                            kReasons[static_cast<std::size_t>(result.reason)], -gap);
+                std::printf(
+                    "%s\t%zu\t%zu\t%u\t%.4f\t%.3f\t%llu\t%llu\t%u\t%s\t%.1f\t%zu\t%zu\t%zu\t%zu\n",
+                    settings.method.c_str(), groups, trial, trialSeed, accuracy(truth, found),
+                    seconds, static_cast<unsigned long long>(result.restarts),
+                    static_cast<unsigned long long>(result.evaluations), result.threads,
+                    kReasons[static_cast<std::size_t>(result.reason)], -gap, marks[0], marks[1],
+                    marks[2], marks[3]);
                 if (settings.showTexts) {
                     std::fprintf(stderr, "truth %s\nfound %s\n", truth.c_str(), found.c_str());
                 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Rebuilds the language model solver/model/german.ngrams from the German prose of two Debian 12
+# Rebuilds the language model solver/model/german.ngrams from the German text of four Debian 12
 # packages, and writes the development and held-out texts beside the build.
 #   solver/model/build.sh [BUILD_DIR]     (default build/default; homophon-build-model is built)
-# Steps: install fortunes-de 0.35-1 and debian-paketmanagement-buch 0~2023.03.11 with apt-get;
+# Steps: install fortunes-de 0.35-1, debian-paketmanagement-buch 0~2023.03.11, debian-reference-de
+# 2.100 and debian-handbook 11.20220922 with apt-get;
 # extract_corpus.py writes their text in a fixed order; the C++ builder,
 # which cleans with the cipher core's own cleaning, splits it by document, counts the 5-grams of
 # the training part and writes the model. The same package versions give the same bytes.
@@ -10,9 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/default}
 source scripts/install-missing.sh
-install_missing fortunes-de debian-paketmanagement-buch python3
+sources=(fortunes-de debian-paketmanagement-buch debian-reference-de debian-handbook)
+install_missing "${sources[@]}" python3
 
-for p in fortunes-de debian-paketmanagement-buch; do
+for p in "${sources[@]}"; do
     echo "$p $(dpkg-query -W -f='${Version}' "$p")"
 done
 cmake --build "$build" --target homophon-build-model

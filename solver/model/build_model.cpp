@@ -7,8 +7,8 @@
 // tuning the search) or held-out (1 in 20, for measuring only). Lines of development and held-out
 // documents that also occur in a training document are dropped, since fortunes repeat lines
 // across files. Only training documents are counted. Writes OUTPUT_DIR/german.ngrams and the
-// texts dev-prose.txt and heldout-prose.txt (Windows-1252, CR LF), and prints the model's
-// figures.
+// texts dev-prose.txt and heldout-prose.txt, dev-manuals.txt and heldout-manuals.txt (Windows-1252,
+// CR LF), and prints the model's figures.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -56,6 +56,12 @@ Part partOf(const Document& document) {
     }
 }
 
+// The fortunes and the book are the prose of the first model; the manuals came later and keep
+// texts of their own, so that figures on the prose stay comparable with those before.
+bool isManual(const Document& document) {
+    return !document.name.starts_with("fortunes/") && !document.name.starts_with("buch/");
+}
+
 std::vector<Document> readCorpus(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -99,9 +105,9 @@ void write(const std::string& path, const std::string& bytes) {
 }
 
 // Cross-entropy in bits per symbol and the share of 5-grams never seen in training, over the
-// full-context positions of the held-out texts.
+// full-context positions of development or held-out texts.
 void printFigures(const LanguageModel& model, const std::vector<FiveGramCounts::Entry>& seen,
-                  const std::vector<std::string>& heldOut, CleanOptions cleaning) {
+                  const std::vector<std::string>& measured, CleanOptions cleaning) {
     std::unordered_set<std::uint32_t> seenIndices;
     for (const auto& entry : seen) {
         seenIndices.insert(entry.index);
@@ -109,7 +115,7 @@ void printFigures(const LanguageModel& model, const std::vector<FiveGramCounts::
     double nats = 0;
     std::size_t positions = 0;
     std::size_t unseen = 0;
-    for (const auto& text : heldOut) {
+    for (const auto& text : measured) {
         FiveGramCounts counts;
         counts.add(homophon::cleanedText(text, cleaning));
         for (const auto& entry : counts.sorted()) {
@@ -120,7 +126,7 @@ void printFigures(const LanguageModel& model, const std::vector<FiveGramCounts::
     }
     const auto count = static_cast<double>(positions);
     std::printf(
-        "  blanks %-3s periods %-3s  %8zu 5-grams  held-out %zu positions: %.3f bits/symbol"
+        "  blanks %-3s periods %-3s  %8zu 5-grams  %zu positions: %.3f bits/symbol"
         " (perplexity %.2f), unseen %.1f %%\n",
         cleaning.keepBlanks ? "yes" : "no", cleaning.keepPeriods ? "yes" : "no", seen.size(),
         positions, nats / count / std::log(2.0), std::exp(nats / count),
@@ -145,7 +151,8 @@ int main(int argc, char* argv[]) {
         }
         std::array<FiveGramCounts, 4> counts;
         std::map<std::string, std::string> texts;  // output file -> text
-        std::vector<std::string> heldOutTexts;
+        // The development texts for choosing, the held-out ones for reporting, by output file.
+        std::map<std::string, std::vector<std::string>> measured;
         std::array<std::size_t, 3> documentsPer{};
         for (const auto& document : documents) {
             const Part part = partOf(document);
@@ -164,11 +171,10 @@ int main(int argc, char* argv[]) {
                 }
             }
             const std::string text = textOf(kept);
-            const std::string file = part == Part::HeldOut ? "heldout-prose.txt" : "dev-prose.txt";
+            const std::string file = std::string(part == Part::HeldOut ? "heldout-" : "dev-") +
+                                     (isManual(document) ? "manuals.txt" : "prose.txt");
             texts[file] += text;
-            if (part == Part::HeldOut) {
-                heldOutTexts.push_back(text);
-            }
+            measured[file].push_back(text);
         }
         std::array<std::vector<FiveGramCounts::Entry>, 4> sorted;
         for (std::size_t v = 0; v < kVariants.size(); ++v) {
@@ -183,7 +189,11 @@ int main(int argc, char* argv[]) {
             "documents: %zu training, %zu development, %zu held-out; model file %zu bytes\n",
             documentsPer[0], documentsPer[1], documentsPer[2], model.size());
         for (std::size_t v = 0; v < kVariants.size(); ++v) {
-            printFigures(LanguageModel(sorted[v]), sorted[v], heldOutTexts, kVariants[v]);
+            const LanguageModel model(sorted[v]);
+            for (const auto& [file, texts] : measured) {
+                std::printf("%-20s", file.c_str());
+                printFigures(model, sorted[v], texts, kVariants[v]);
+            }
         }
     } catch (const std::exception& error) {
         std::cerr << "homophon-build-model: " << error.what() << '\n';

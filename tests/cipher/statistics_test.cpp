@@ -73,23 +73,25 @@ TEST(SymbolTally, PassesOverBytesThatAreNoSymbols) {
     EXPECT_EQ(tally.pair(at('D'), at('E')), 1U);
 }
 
-TEST(CodeTally, ReadsGroupsAsDecryptionDoesAndCountsTheOthersApart) {
+TEST(CodeTally, ReadsGroupsBetweenBlanksAndCountsTheOthersApart) {
     CodeTally tally;
-    tally.append("12 12 07-AB\n99 5");  // "5" alone is no group
-    EXPECT_EQ(tally.counts()[12], 2U);
-    EXPECT_EQ(tally.counts()[7], 1U);
+    tally.append("12 12 07-AB\n99 5 12 34");  // "07-AB" and "5" are groups, no codes
+    EXPECT_EQ(tally.counts()[12], 3U);
+    EXPECT_EQ(tally.counts()[7], 0U);
     EXPECT_EQ(tally.counts()[99], 1U);
-    EXPECT_EQ(tally.otherGroups(), 1U);
+    EXPECT_EQ(tally.counts()[34], 1U);
+    EXPECT_EQ(tally.otherGroups(), 2U);
     EXPECT_EQ(tally.pair(12, 12), 1U);
-    EXPECT_EQ(tally.pair(12, 7), 1U);
-    EXPECT_EQ(tally.pair(7, 99), 0U) << "the group between them is no code";
+    EXPECT_EQ(tally.pair(12, 99), 0U) << "the group between them is no code";
+    EXPECT_EQ(tally.pair(99, 12), 0U) << "the group between them is no code";
+    EXPECT_EQ(tally.pair(12, 34), 1U);
 
     const FrequencyFigures f = tally.figures();
-    EXPECT_EQ(f.length, 4U);
+    EXPECT_EQ(f.length, 5U);
     EXPECT_EQ(f.distinct, 3U);
-    EXPECT_DOUBLE_EQ(f.ic, 2.0 / (4 * 3));
-    EXPECT_DOUBLE_EQ(f.icNormalized, 100 * 2.0 / (4 * 3));
-    EXPECT_NEAR(f.entropyBits, 1.5, 1e-12);
+    EXPECT_DOUBLE_EQ(f.ic, 6.0 / (5 * 4));
+    EXPECT_DOUBLE_EQ(f.icNormalized, 100 * 6.0 / (5 * 4));
+    EXPECT_NEAR(f.entropyBits, entropyOf({3, 1, 1}), 1e-12);
     EXPECT_DOUBLE_EQ(f.entropyMaxBits, std::log2(100.0));
 }
 
@@ -151,7 +153,7 @@ TEST(Tallies, WithoutPairsCountTheSameAndReportNoPairs) {
         codesWithPairs.append(piece);
     }
     EXPECT_EQ(codes.counts(), codesWithPairs.counts());
-    EXPECT_EQ(codes.otherGroups(), 1U);
+    EXPECT_EQ(codes.otherGroups(), 2U);
     EXPECT_EQ(codes.pair(12, 12), 0U);
 }
 

@@ -7,16 +7,22 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "cipher/cleaning.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
 #include "cipher/state.h"
 #include "cipher/statistics.h"
+#include "command.h"
 #include "segment_scheme.h"
 #include "stream_support.h"
 
@@ -255,6 +261,15 @@ class Failures : public Tool, public testing::WithParamInterface<Failure> {
         writeFile("twice.txt", twice);
         writeFile("short.txt", good.substr(0, 150) + "\n" + good.substr(150));
         QDir(dir_.path()).mkdir("folder");
+        // A model header and four cleaning variants without a 5-gram; one larger than any model.
+        writeFile("nodata.ngrams", std::string("HOMOPHON-NGRAMS-1\n") + noFiveGrams(0) +
+                                       noFiveGrams(1) + noFiveGrams(2) + noFiveGrams(3));
+        QFile huge(writeFile("huge.ngrams", "HOMOPHON-NGRAMS-1\n"));
+        EXPECT_TRUE(huge.resize(std::int64_t{65} << 20));  // sparse: takes no room on disk
+    }
+
+    static std::string noFiveGrams(char slot) {
+        return std::string{slot, 0, 0, 0} + std::string(8, '\0');
     }
 
     QStringList arguments() const {
@@ -338,9 +353,63 @@ INSTANTIATE_TEST_SUITE_P(
                 {"solve", "--seconds", "1", "--restarts", "2"},
                 2,
                 "--seconds and --restarts exclude each other"},
-        Failure{"SolveNoThreads", {"solve", "--threads", "0"}, 2, "positive whole number"},
-        Failure{"SolveHalfARestart", {"solve", "--restarts", "1.5"}, 2, "not \"1.5\""},
-        Failure{"SolveMissingModel", {"solve", "--model", "@dir/none.ngrams"}, 1, "none.ngrams"}),
+        Failure{"SolveNoThreads",
+                {"solve", "--threads", "0"},
+                2,
+                "--threads must be from 1 to 1024, not \"0\""},
+        Failure{"SolveThreadsAboveTheLimit",
+                {"solve", "--threads", "100000"},
+                2,
+                "--threads must be from 1 to 1024, not \"100000\""},
+        Failure{"SolveThreadsWithAnExponent",
+                {"solve", "--threads", "1e3"},
+                2,
+                "--threads takes a whole number from 1 to 1024, not \"1e3\""},
+        Failure{"SolveHalfARestart",
+                {"solve", "--restarts", "1.5"},
+                2,
+                "--restarts takes a whole number from 1 to 1000000000000, not \"1.5\""},
+        Failure{"SolveRestartsBeyondAnyNumber",
+                {"solve", "--restarts", "99999999999999999999999"},
+                2,
+                "--restarts must be from 1 to 1000000000000"},
+        Failure{"SolveSecondsWithAnExponent",
+                {"solve", "--seconds", "1e-300"},
+                2,
+                "--seconds takes a number from 0.001 to 1000000, not \"1e-300\""},
+        Failure{"SolveSecondsBelowTheLeast",
+                {"solve", "--seconds", "0.0001"},
+                2,
+                "--seconds must be from 0.001 to 1000000, not \"0.0001\""},
+        Failure{"SolveMissingModel", {"solve", "--model", "@dir/none.ngrams"}, 1, "none.ngrams"},
+        Failure{"ModelIsAFolder",
+                {"solve", "--model", "@dir/folder"},
+                1,
+                "folder\": not a regular file"},
+        Failure{"ModelIsAKeySet",
+                {"solve", "--model", "@dir/good.txt"},
+                1,
+                "good.txt\": not a language model file"},
+        Failure{"ModelWithoutFiveGrams",
+                {"solve", "--model", "@dir/nodata.ngrams"},
+                1,
+                "nodata.ngrams\": the language model has no 5-grams for text without word gaps"},
+        Failure{"ModelLargerThanAnyModel",
+                {"solve", "--model", "@dir/huge.ngrams"},
+                1,
+                "huge.ngrams\": 68157440 bytes, more than a language model holds"},
+        Failure{"SolveMissingFile", {"solve", "@dir/none.txt"}, 1, "cannot open \""},
+        Failure{"SolveFixWithoutSymbol", {"solve", "--fix", "17=E,42"}, 2, "not \"42\""},
+        Failure{"SolveFixNoCode", {"solve", "--fix", "1=E"}, 2, "such as 17=E,42=/, not \"1=E\""},
+        Failure{"SolveFixTwice", {"solve", "--fix", "17=E,17=n"}, 2, "code 17 is given twice"},
+        Failure{"SolveGapsBothWays",
+                {"solve", "--blanks", "--no-blanks"},
+                2,
+                "--no-blanks excludes --blanks"},
+        Failure{"SolveFixedStopWithout",
+                {"solve", "--no-periods", "--fix", "98=."},
+                2,
+                "--no-periods excludes a fixed \".\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Like cat: the named files in order as one input, "-" for standard input.
@@ -363,6 +432,15 @@ TEST_F(Tool, ReadsTheFilesItIsGivenInOrder) {
 }
 
 #ifndef _WIN32
+// A FIFO without a writer would block the open for ever: it is refused unopened.
+TEST_F(Tool, ModelThatIsAFifoIsRefusedUnopened) {
+    const QString fifo = dir_.filePath("model.fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const Outcome run = runTool({"solve", "--model", fifo}, "00 11");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "homophon-cli: \"" + fifo.toStdString() + "\": not a regular file\n");
+}
+
 // A name in another encoding than UTF-8 (here Latin-1 "k\xe9y.txt") opens by its bytes, and a
 // message shows such bytes escaped. A shell passes the bytes, which QProcess cannot.
 TEST_F(Tool, KeyFileNamesThatAreNotUtf8Open) {
@@ -421,9 +499,62 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
     EXPECT_EQ(shortSolve.out.size(), 101U);
     EXPECT_EQ(shortSolve.err.rfind("homophon-cli: warning: only 100 code groups; below 150", 0), 0U)
         << shortSolve.err;
+    // One restart cannot agree with another: the answer is not claimed.
+    EXPECT_NE(shortSolve.err.find("homophon-cli: not solved with certainty 100 code groups"),
+              std::string::npos)
+        << shortSolve.err;
     EXPECT_NE(shortSolve.err.find("(restart budget spent): 1 restart on 1 thread, score"),
               std::string::npos)
         << shortSolve.err;
+}
+
+// solve reads FILE operands, says which cleaning it assumes and why, keeps fixed codes, and lists
+// its confidence per code on request.
+TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
+    QFile excerpt(HOMOPHON_HELDOUT_PATH);
+    ASSERT_TRUE(excerpt.open(QIODevice::ReadOnly));
+    const std::string text = excerpt.readAll().left(900).toStdString();
+    const QString key = writeFile("key.txt", keySetText(4));
+    const auto encrypted = [&](const QStringList& cleaning) {
+        const Outcome run = runTool(
+            QStringList{"encrypt", "--key", key, "--seed", "1", "--encoding", "windows-1252"} +
+                cleaning,
+            text);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return writeFile(QString("cipher%1.txt").arg(cleaning.size()), run.out);
+    };
+    const QString withGaps = encrypted({});
+    const QString withoutGaps = encrypted({"--no-blanks"});
+    // What is tested is what solve says and keeps, not how well it does: a short time limit
+    // bounds the runs even under the sanitizers.
+    const QStringList budget{"solve", "--seconds", "2", "--threads", "2", "--seed", "3"};
+
+    const QString recovered = dir_.filePath("recovered.txt");
+    const Outcome gaps = runTool(
+        budget + QStringList{"--confidence", "--fix", "17=e", "--key-out", recovered, withGaps});
+    ASSERT_EQ(gaps.exitCode, 0) << gaps.err;
+    EXPECT_EQ(gaps.out, runTool({"decrypt", "--key", recovered, withGaps}).out);
+    EXPECT_NE(gaps.err.find("homophon-cli: cleaning: word gaps yes (detected, 99.9 % sure), full "
+                            "stops "),
+              std::string::npos)
+        << gaps.err;
+    EXPECT_NE(gaps.err.find("code  symbol  count  agreeing"), std::string::npos) << gaps.err;
+    QFile keyFile(recovered);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const auto codes = homophon::parseKeySet(keyFile.readLine().toStdString()).codes;
+    ASSERT_TRUE(codes.has_value());
+    const homophon::SlotRun e = *homophon::slotRunOfSymbol('E');
+    EXPECT_NE(std::find(codes->begin() + e.first, codes->begin() + e.first + e.count, 17),
+              codes->begin() + e.first + e.count);
+
+    const Outcome noGaps = runTool(budget + QStringList{"--quiet", withoutGaps});
+    ASSERT_EQ(noGaps.exitCode, 0) << noGaps.err;
+    EXPECT_NE(noGaps.err.find("cleaning: word gaps no (detected, 99.9 % sure), full stops yes "
+                              "(cannot be told without word gaps)"),
+              std::string::npos)
+        << noGaps.err;
+    const Outcome given = runTool(budget + QStringList{"--no-periods", withoutGaps});
+    EXPECT_NE(given.err.find("full stops no (as given)"), std::string::npos) << given.err;
 }
 
 TEST_F(Tool, UnreadableKeyFileNamesTheSystemsReason) {
@@ -443,13 +574,12 @@ TEST_F(Tool, HelpAndVersion) {
     EXPECT_EQ(tool.exitCode, 0);
     EXPECT_EQ(tool.out.rfind("Usage: homophon-cli [options] command [options]\n", 0), 0U)
         << tool.out;
-    for (const char* command : {"clean", "group", "keyset", "encrypt", "decrypt", "stats"}) {
-        EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos) << command;
-        const Outcome help = runTool({command, "--help"});
+    for (const homophon::cli::Command& command : homophon::cli::allCommands()) {
+        const std::string name = command.name().toStdString();
+        EXPECT_NE(tool.out.find("  " + name + " "), std::string::npos) << name;
+        const Outcome help = runTool({command.name(), "--help"});
         EXPECT_EQ(help.exitCode, 0);
-        EXPECT_EQ(help.out.rfind("Usage: homophon-cli " + std::string(command) + " [options]", 0),
-                  0U)
-            << help.out;
+        EXPECT_EQ(help.out.rfind("Usage: homophon-cli " + name + " [options]", 0), 0U) << help.out;
     }
     EXPECT_NE(runTool({"encrypt", "--help"}).out.find("--key <FILE>"), std::string::npos);
     const Outcome version = runTool({"--version"});
@@ -580,6 +710,41 @@ TEST_F(Tool, StatsTableShowsARowPerSymbolWithBarsAndTheSummary) {
     EXPECT_NE(latin.out.find("42.86 %  " + std::string(40, '#') + "\n"), std::string::npos);
 }
 
+// A student who forgets --codes on a ciphertext is told so; the table stays that of the cleaned
+// text. The long inputs cross many chunks, so the check joins groups cut by a chunk's end.
+TEST_F(Tool, StatsOnNothingButCodeGroupsSuggestsCodes) {
+    const QString key = writeFile("key.txt", keySetText(4));
+    const std::string cipher = runTool({"encrypt", "--key", key}, largeText(1024 * 1024)).out;
+    const std::size_t middle = cipher.size() / 2 / 3 * 3;
+    const struct {
+        const char* name;
+        std::string input;
+        bool hint;
+    } cases[] = {
+        {"groups", "12 34 56 \n", true},
+        {"over lines and tabs", "12\r\n34\t56\n78", true},
+        {"a long ciphertext", cipher, true},
+        {"a run of three digits", "12 345 67\n", false},
+        {"a single digit at the end", "12 34 5", false},
+        {"digits without gaps", "123456\n", false},
+        {"a word among the groups", "12 Ball 34\n", false},
+        {"only gaps", " \n\t\n", false},
+        {"nothing", "", false},
+        {"a long ciphertext with one run of three",
+         cipher.substr(0, middle) + "123 " + cipher.substr(middle), false},
+        {"a long ciphertext ending in a letter", cipher + "x", false},
+    };
+    const std::string hint =
+        "homophon-cli: the input is all code groups: --codes counts the codes of a ciphertext "
+        "(without it, its digits are cleaned into number words)\n";
+    for (const auto& c : cases) {
+        const Outcome run = runTool({"stats"}, c.input);
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.err, c.hint ? hint : "") << c.name;
+        EXPECT_EQ(run.out, runTool({"stats"}, runTool({"clean"}, c.input).out).out) << c.name;
+    }
+}
+
 TEST_F(Tool, StatsOfAStreamAreThoseOfTheWholeText) {
     const std::string text = largeText(5 * 1024 * 1024 + 3);
     const std::string windowText = homophon::cli::decodedWhole(text, homophon::cli::Encoding::Utf8);
@@ -655,10 +820,52 @@ TEST_P(InformationOnAFullDisk, FailsWithOneLine) {
     EXPECT_EQ(run.err, "homophon-cli: cannot write the output: No space left on device\n");
 }
 
+// Every command's result on a full disk: status 1 with the reason, never a silent success.
+TEST_F(Tool, EveryCommandOnAFullDiskFailsWithTheReason) {
+    if (!QFile::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    QFile excerpt(HOMOPHON_HELDOUT_PATH);
+    ASSERT_TRUE(excerpt.open(QIODevice::ReadOnly));
+    const std::string text = excerpt.readAll().left(700).toStdString();
+    const QString key = writeFile("key.txt", keySetText(4));
+    const std::string cipher = runTool({"encrypt", "--key", key, "--seed", "1"}, text).out;
+    const struct {
+        QStringList arguments;
+        std::string input;
+    } runs[] = {
+        {{"clean"}, text},
+        {{"group"}, "ABBA/A."},
+        {{"keyset"}, ""},
+        {{"encrypt", "--key", key}, text},
+        {{"decrypt", "--key", key}, cipher},
+        {{"stats"}, text},
+        {{"stats", "--codes", "--json"}, cipher},
+        {{"solve", "--restarts", "1", "--threads", "1", "--seed", "1", "--quiet"}, cipher},
+    };
+    for (const homophon::cli::Command& command : homophon::cli::allCommands()) {
+        EXPECT_TRUE(
+            std::any_of(std::begin(runs), std::end(runs),
+                        [&](const auto& run) { return run.arguments[0] == command.name(); }))
+            << "no run on a full disk for " << command.name().toStdString();
+    }
+    for (const auto& run : runs) {
+        const std::string name = run.arguments.join(' ').toStdString();
+        const Outcome outcome = runTool(run.arguments, run.input, "/dev/full");
+        EXPECT_EQ(outcome.exitCode, 1) << name << ": " << outcome.err;
+        EXPECT_NE(
+            outcome.err.find("homophon-cli: cannot write the output: No space left on device\n"),
+            std::string::npos)
+            << name << ": " << outcome.err;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Options, InformationOnAFullDisk,
                          testing::Values(QStringList{"--help"}, QStringList{"-h"},
                                          QStringList{"--version"}, QStringList{"clean", "--help"},
                                          QStringList{"keyset", "-h"},
-                                         QStringList{"decrypt", "--help"}));
+                                         QStringList{"decrypt", "--help"},
+                                         QStringList{"stats", "--help"},
+                                         QStringList{"solve", "--help"}));
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The solver's ciphertext reader. Input: any bytes, read as a ciphertext. Checks it against a
 // plain restatement (split at blanks, tabs and line breaks; a group of two digits is a code),
-// and that the verdict follows the number of codes alone.
+// the statistics' tally against it, and that the verdict follows the number of codes alone.
+#include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cipher/statistics.h"
 #include "fuzz_support.h"
 #include "solver/ciphertext.h"
 
@@ -61,6 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::uint8_t code : read.codes) {
         FUZZ_REQUIRE(code < 100);
     }
+    // The statistics read the same groups, also from pieces cut inside a group.
+    std::array<homophon::Count, homophon::kCodeCount> codes{};
+    for (const std::uint8_t code : read.codes) {
+        ++codes[code];
+    }
+    homophon::CodeTally tally(homophon::Pairs::Skipped);
+    tally.append(text.substr(0, size / 3));
+    tally.append(text.substr(size / 3, size / 3));
+    tally.append(text.substr(2 * (size / 3)));
+    FUZZ_REQUIRE(tally.counts() == codes);
+    FUZZ_REQUIRE(tally.otherGroups() == read.skippedGroups);
     const auto verdict = homophon::solver::verdictFor(read);
     FUZZ_REQUIRE((verdict == homophon::solver::Verdict::Refused) ==
                  (read.codes.size() < homophon::solver::kMinimumGroups));

@@ -1,6 +1,9 @@
 // Reading the ciphertext to attack, and the length below which the solver refuses or warns.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "cipher/statistics.h"
 #include "solver/ciphertext.h"
 
 namespace homophon::solver {
@@ -27,12 +30,38 @@ TEST_P(Reading, TakesTwoDigitGroupsAndCountsTheRest) {
     EXPECT_EQ(read.firstSkipped, GetParam().firstSkipped);
 }
 
+// `stats --codes` and the frequency view count what the solver reads, fed whole or cut anywhere.
+TEST_P(Reading, IsWhatTheCodeTallyCountsInAnyPieces) {
+    const std::string_view text = GetParam().text;
+    std::array<Count, kCodeCount> expected{};
+    for (const std::uint8_t code : GetParam().codes) {
+        ++expected[code];
+    }
+    for (std::size_t first = 0; first <= text.size(); ++first) {
+        for (std::size_t second = first; second <= text.size(); ++second) {
+            for (const Pairs pairs : {Pairs::Counted, Pairs::Skipped}) {
+                CodeTally tally(pairs);
+                tally.append(text.substr(0, first));
+                tally.append(text.substr(first, second - first));
+                tally.append(text.substr(second));
+                ASSERT_EQ(tally.counts(), expected) << "cut at " << first << ", " << second;
+                ASSERT_EQ(tally.otherGroups(), GetParam().skipped)
+                    << "cut at " << first << ", " << second;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ciphertexts, Reading,
     testing::Values(
         ReadCase{"AsEncryptWritesIt", "07 99 00 \n", {7, 99, 0}, 0, ""},
         ReadCase{"LineBreaksAndTabs", "12\r\n34\t56\n\n78", {12, 34, 56, 78}, 0, ""},
         ReadCase{"OtherGroupsSkipped", "12 1 345 ab 9x 34", {12, 34}, 4, "1"},
+        ReadCase{"DigitsWithoutGapsAreOneGroup", "123456 10", {10}, 1, "123456"},
+        ReadCase{"OnlyDigitsWithoutGaps", "123456", {}, 1, "123456"},
+        ReadCase{"OtherSeparatorsJoinGroups", "12,34 56-78 90", {90}, 2, "12,34"},
+        ReadCase{"LastSingleCharacter", "12 34 5", {12, 34}, 1, "5"},
         ReadCase{"MarkerOfDecryption", "?? 10", {10}, 1, "??"},
         ReadCase{
             "LongGroupShownCut", "123456789012345678901234 10", {10}, 1, "12345678901234567890"},

@@ -114,23 +114,124 @@ TEST(ShippedModel, TextWithoutBlanksHasFewWordGaps) {
     EXPECT_LT(without.frequency(*symbolIndex('/')) * 20, withBlanks.frequency(*symbolIndex('/')));
 }
 
-TEST(ModelFile, KeepsTheCountsOfEveryVariant) {
-    std::array<std::vector<FiveGramCounts::Entry>, 4> variants;
-    variants[0] = {{gram("ABCDE"), 3}};
-    variants[3] = {{0, 1}, {gram("ZZZZZ"), 200000}, {kFiveGrams - 1, 7}};
-    const std::string file = serialiseCounts(variants);
-    EXPECT_EQ(countsFromModelFile(file, {.keepBlanks = false, .keepPeriods = false}), variants[0]);
-    EXPECT_EQ(countsFromModelFile(file, {}), variants[3]);
-    EXPECT_TRUE(countsFromModelFile(file, {.keepBlanks = true, .keepPeriods = false}).empty());
+// A variant's stored form by hand: its slot, the number of 5-grams it claims and the (index
+// delta, count) varints, here all below 128 and so one byte each.
+struct StoredVariant {
+    std::uint32_t slot;
+    std::uint32_t entries;
+    std::string payload;
+};
+
+std::string word(std::uint32_t value) {
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(static_cast<char>(value >> shift & 0xFF));
+    }
+    return bytes;
 }
 
-TEST(ModelFile, RefusesDamage) {
-    std::array<std::vector<FiveGramCounts::Entry>, 4> variants;
-    variants[3] = {{gram("ABCDE"), 3}, {gram("ABCDF"), 1}};
-    const std::string file = serialiseCounts(variants);
-    EXPECT_THROW(countsFromModelFile("not a model", {}), std::runtime_error);
-    EXPECT_THROW(countsFromModelFile(file.substr(0, file.size() - 1), {}), std::runtime_error);
+std::string fileOf(const std::vector<StoredVariant>& variants) {
+    std::string file = serialiseCounts({}).substr(0, modelFileHeaderSize());
+    for (const auto& v : variants) {
+        file += word(v.slot) + word(v.entries) +
+                word(static_cast<std::uint32_t>(v.payload.size())) + v.payload;
+    }
+    return file;
 }
+
+// AAAAA, AAAAB, ... AAAAZ once each: the smallest counts with every letter.
+std::string everyLetter(std::size_t letters = 26, char lastCount = 1) {
+    std::string payload = {0, 1};
+    for (std::size_t k = 1; k < letters; ++k) {
+        payload += {1, k + 1 == letters ? lastCount : char{1}};
+    }
+    return payload;
+}
+
+std::string goodFile(std::string lastPayload = everyLetter(), std::uint32_t lastEntries = 26) {
+    return fileOf({{0, 26, everyLetter()},
+                   {1, 26, everyLetter()},
+                   {2, 26, everyLetter()},
+                   {3, lastEntries, std::move(lastPayload)}});
+}
+
+TEST(ModelFile, KeepsTheCountsOfEveryVariant) {
+    std::array<std::vector<FiveGramCounts::Entry>, 4> variants;
+    for (std::uint32_t slot = 0; slot < 4; ++slot) {
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            variants[slot].push_back({gram(std::string("ABCD") + c), slot + 1});
+        }
+    }
+    variants[3].insert(variants[3].begin(), {0, 1});
+    variants[3].push_back({gram("ZZZZZ"), 200000});
+    variants[3].push_back({kFiveGrams - 1, 7});
+    const std::string file = serialiseCounts(variants);
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        const CleanOptions cleaning{.keepBlanks = slot >= 2, .keepPeriods = slot % 2 == 1};
+        EXPECT_EQ(countsFromModelFile(file, cleaning), variants[slot]);
+    }
+    // The smallest file taken makes a model: 26 letters once each, each as likely at every order.
+    const LanguageModel smallest = LanguageModel::fromFile(goodFile(), {});
+    EXPECT_EQ(smallest.cost(gram("AAAAZ")), costOf(1.0 / 26));
+    EXPECT_EQ(smallest.cost(gram("QQQQA")), costOf(1.0 / 26));
+    EXPECT_FALSE(smallest.possible(*symbolIndex('/')));
+}
+
+struct Damage {
+    const char* name;
+    std::string file;
+    const char* message;
+};
+
+class DamagedModelFile : public testing::TestWithParam<Damage> {};
+
+// Refused with a message that says what is wrong, before any table is made from it.
+TEST_P(DamagedModelFile, IsRefusedSayingWhy) {
+    try {
+        countsFromModelFile(GetParam().file, {});
+        FAIL() << "taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedModelFile,
+    testing::Values(
+        Damage{"NotAModel", "not a model", "not a language model file"},
+        Damage{"Empty", "", "not a language model file"},
+        Damage{"OnlyTheHeader", fileOf({}), "cut short"},
+        Damage{"CutShort", goodFile().substr(0, goodFile().size() - 1), "cut short"},
+        Damage{"ClaimsMoreThanItHolds", goodFile(everyLetter(), 0xFFFFFFFF), "cut short"},
+        Damage{"NoFiveGrams", goodFile("", 0), "no 5-grams for text with word gaps and full stops"},
+        Damage{"ZeroCount", goodFile(everyLetter(26, 0)), "counts a 5-gram zero times"},
+        Damage{"ZeroCountInAnotherVariant",
+               fileOf({{0, 26, everyLetter(26, 0)},
+                       {1, 26, everyLetter()},
+                       {2, 26, everyLetter()},
+                       {3, 26, everyLetter()}}),
+               "zero times"},
+        Damage{"LacksALetter", goodFile(everyLetter(25), 25), "never has the letter Z for text"},
+        Damage{"AnotherVariantLacksALetter",
+               fileOf({{0, 25, everyLetter(25)},
+                       {1, 26, everyLetter()},
+                       {2, 26, everyLetter()},
+                       {3, 26, everyLetter()}}),
+               "never has the letter Z for text without word gaps or full stops"},
+        Damage{"SameFiveGramTwice", goodFile(std::string{0, 1, 0, 1}, 2), "out of order"},
+        Damage{"PastTheLastFiveGram", goodFile("\xff\xff\xff\x7f\x01", 1), "out of order"},
+        Damage{"MalformedNumber", goodFile("\xff\xff\xff\xff\xff\x01", 1), "malformed number"},
+        Damage{"BytesAfterTheFiveGrams", goodFile(everyLetter() + "\x01\x01"),
+               "bytes after its 5-grams"},
+        Damage{"BytesAfterTheLastVariant", goodFile() + "x", "bytes after its last variant"},
+        Damage{"VariantsOutOfOrder",
+               fileOf({{0, 26, everyLetter()},
+                       {2, 26, everyLetter()},
+                       {1, 26, everyLetter()},
+                       {3, 26, everyLetter()}}),
+               "variants are out of order"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace homophon::solver

@@ -149,5 +149,36 @@ TEST(Anneal, PublishesItsClimbWithoutChangingTheResult) {
     EXPECT_GE(climb->cost, watched.cost);  // the answer is the best the run passed through
 }
 
+// A listener hears the keys as the slot gets them: the last one it heard is the one the slot
+// holds, scored exactly.
+TEST(Anneal, TellsAListenerEveryClimbItPublishes) {
+    const Problem problem(
+        test::shippedModel(),
+        readCiphertext(test::encryptedWithSeed(test::heldOutSymbols(300), 10)).codes);
+    Schedule schedule = scheduleFor(problem);
+    schedule.moves = 30'000;
+    RandomSource random(11);
+    const Assignment start = frequencyAssignment(problem, random, 1.0);
+    struct Heard {
+        std::size_t calls = 0;
+        ClimbSlot::Climb last;
+    } heard;
+    ClimbSlot watch;
+    watch.setListener(
+        [](const Assignment& assignment, std::int64_t cost, void* context) {
+            auto& into = *static_cast<Heard*>(context);
+            ++into.calls;
+            into.last = {assignment, cost};
+        },
+        &heard);
+    const std::atomic<bool> stop{false};
+    anneal(problem, start, schedule, random, stop, &watch);
+    const auto climb = watch.read();
+    ASSERT_TRUE(climb.has_value());
+    EXPECT_GE(heard.calls, 2u);
+    EXPECT_EQ(heard.last.assignment, climb->assignment);
+    EXPECT_EQ(heard.last.cost, fullCost(problem, heard.last.assignment));
+}
+
 }  // namespace
 }  // namespace homophon::solver

@@ -20,7 +20,8 @@ SolveOptions budget(std::uint64_t restarts, unsigned threads, std::uint32_t seed
             .timeLimit = std::chrono::duration<double>(1e9),
             .restarts = restarts,
             .seed = seed,
-            .schedule = std::nullopt};
+            .schedule = std::nullopt,
+            .fixed = {}};
 }
 
 // Short annealing runs, for tests of what the solver does rather than how well.

@@ -17,6 +17,7 @@
 
 #include "cipher/cleaning.h"
 #include "cipher/statistics.h"
+#include "file_helpers.h"
 #include "form_driver.h"
 #include "window/analysis/analysiswindow.h"
 #include "window/toolkit/charts.h"
@@ -246,8 +247,29 @@ TEST_F(Analysis, ExportsEachChartAsPngOrSvgAndTheNumbersAsCsv) {
     toolkit::TSaveDialog::setNextAnswer(Answer{dir.filePath("no/such/dir/x.png"), 0});
     QTest::mouseClick(&part<QPushButton>(window, "SymbolChartExport"), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1U);
-    EXPECT_TRUE(errors[0].contains("kann nicht geschrieben werden")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("kann nicht gespeichert werden")) << errors[0].toStdString();
 }
+
+#if defined(__unix__) || defined(__APPLE__)
+// A picture is saved as the key set is: a full disk leaves the picture saved before.
+TEST_F(Analysis, AChartExportOnAFullDiskKeepsTheOldPicture) {
+    const AnalysisWindow& window = open();
+    const QTemporaryDir dir;
+    const QString name = dir.filePath("symbols.png");
+    writeBytes(name, "altes Bild");
+    {
+        const FileSizeLimit full(100);
+        toolkit::TSaveDialog::setNextAnswer(toolkit::TSaveDialog::Answer{name, 0});
+        QTest::mouseClick(&part<QPushButton>(window, "SymbolChartExport"), Qt::LeftButton);
+    }
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(errors[0].startsWith(
+        QString::fromUtf8("Datei %1 kann nicht gespeichert werden: ").arg(name)))
+        << errors[0].toStdString();
+    EXPECT_EQ(readBytes(name), "altes Bild");
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"symbols.png"});
+}
+#endif
 
 TEST_F(Analysis, HoveringABarShowsItsOwnCountAndShare) {
     ui.memo("Memo1").SetText("Abba a.");

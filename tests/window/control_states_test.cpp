@@ -1,4 +1,7 @@
 // Which controls each sequence of clicks leaves enabled, and what the key-set panel then says.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -43,7 +46,8 @@ TEST_P(ControlStates, FollowTheWorkflow) {
     EXPECT_TRUE(errors.empty());
 }
 
-// BitBtn4 and RadioGroup1 are never switched; every row lists them.
+// BitBtn4 and RadioGroup1 are never switched; every row lists them. "Keysatz von Datei geladen"
+// on an empty key-set area claims no key set.
 INSTANTIATE_TEST_SUITE_P(
     Table, ControlStates,
     testing::Values(
@@ -86,11 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         StatesCase{"LoadedInEncrypt",
                    {kLoaded},
                    "BitBtn1 BitBtn2 BitBtn4 BitBtn8 BitBtn9 CheckBox1 CheckBox2 RadioGroup1",
-                   "JA"},
+                   "NEIN"},
         StatesCase{"LoadedThenEncrypt",
                    {kLoaded, kRun},
                    "BitBtn1 BitBtn2 BitBtn4 BitBtn9 CheckBox1 CheckBox2 RadioGroup1",
-                   "JA"},
+                   "NEIN"},
         StatesCase{"SelectedItemAgainRaisesNothing",
                    {kToEncrypt},
                    "BitBtn1 BitBtn2 BitBtn4 BitBtn9 CheckBox1 CheckBox2 RadioGroup1",
@@ -106,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         StatesCase{"DecryptLoaded",
                    {kToDecrypt, kLoaded},
                    "BitBtn1 BitBtn4 BitBtn8 BitBtn9 CheckBox1 CheckBox2 RadioGroup1",
-                   "JA"},
+                   "NEIN"},
         StatesCase{"DecryptLoadedDecrypt",
                    {kToDecrypt, kLoaded, kRun},
                    "BitBtn1 BitBtn4 BitBtn9 CheckBox1 CheckBox2 RadioGroup1",
-                   "JA"},
+                   "NEIN"},
         StatesCase{"ClearInDecryptEnablesCleaning",
                    {kToDecrypt, kClear},
                    "BitBtn2 BitBtn4 BitBtn9 CheckBox1 CheckBox2 RadioGroup1",
@@ -143,8 +147,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {kClean, kDraw, kReset, kLoaded},
                    "BitBtn1 BitBtn2 BitBtn4 BitBtn6 BitBtn8 BitBtn9 CheckBox1 CheckBox2 "
                    "RadioGroup1",
-                   "JA"}),
+                   "NEIN"}),
     [](const testing::TestParamInfo<StatesCase>& info) { return std::string(info.param.name); });
+
+// A screen reader's "Toggle" changes a choice's state without a click; the window follows it as
+// it follows a click: the same direction, panels and enabled controls.
+class ScreenReaderToggle : public FormTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ScreenReaderToggle, ActsAsAClick) {
+    const char* choice = GetParam();
+    OpenWindow clicked;
+    clicked.ui.click(choice);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&ui.get(choice));
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(ui.snapshot(), clicked.ui.snapshot());
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ScreenReaderToggle,
+                         testing::Values("RadioGroup1Item1", "CheckBox1", "CheckBox2"));
 
 }  // namespace
 }  // namespace homophon::test

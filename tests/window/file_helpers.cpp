@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace homophon::test {
 
 void writeBytes(const QString& path, const std::string& bytes) {
@@ -27,6 +29,15 @@ std::string readBytes(const QString& path) {
         return {};
     }
     return file.readAll().toStdString();
+}
+
+QString cannotOpen(const QString& path, QString reason) {
+    if (reason.isEmpty()) {
+        QFile file(path);
+        EXPECT_FALSE(file.open(QIODevice::ReadOnly)) << path.toStdString() << " opens";
+        reason = file.errorString();
+    }
+    return QString::fromUtf8("Datei %1 kann nicht geöffnet werden: %2.").arg(path, reason);
 }
 
 QStringList namesIn(const QString& folder) {
@@ -52,5 +63,19 @@ bool dropFile(QWidget& area, const QString& file) {
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
 }
+
+#if defined(__unix__) || defined(__APPLE__)
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, old_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+}
+#endif
 
 }  // namespace homophon::test

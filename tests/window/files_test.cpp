@@ -19,8 +19,8 @@
 #include "window/toolkit/memo.h"
 
 #if defined(__unix__) || defined(__APPLE__)
-#include <sys/resource.h>
-#include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #endif
 
 namespace homophon::test {
@@ -187,29 +187,6 @@ TEST_F(Files, CancellingASaveWritesNothingAndChangesNothing) {
     EXPECT_TRUE(errors.empty());
 }
 
-#if defined(__unix__) || defined(__APPLE__)
-// Writes past `bytes` fail as on a full disk (EFBIG instead of ENOSPC), for this process only.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
-#endif
-
 struct FailCase {
     const char* name;
     // Prepares the place to save to and returns its name; empty to skip on this system.
@@ -253,6 +230,31 @@ QString overAGoodFile(const QTemporaryDir& dir) {
     return name;
 }
 
+#if defined(__unix__) || defined(__APPLE__)
+QString aFifo(const QTemporaryDir& dir) {
+    const QString name = dir.filePath("fifo");
+    EXPECT_EQ(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    return name;
+}
+
+QString aLinkToAFifo(const QTemporaryDir& dir) {
+    const QString name = dir.filePath("link");
+    EXPECT_TRUE(QFile::link(aFifo(dir), name));
+    return name;
+}
+
+// A null device of this folder's own (only who may make device nodes can); never the system's.
+QString aLinkToADevice(const QTemporaryDir& dir) {
+    const QString device = dir.filePath("null");
+    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+        return {};
+    }
+    const QString name = dir.filePath("link");
+    EXPECT_TRUE(QFile::link(device, name));
+    return name;
+}
+#endif
+
 class SaveFails : public Files, public testing::WithParamInterface<FailCase> {
   protected:
     void TearDown() override {
@@ -265,12 +267,12 @@ TEST_P(SaveFails, ShowTheFileAndTheReasonAndKeepTheOldFile) {
     const FailCase& c = GetParam();
     const QString target = c.prepare(dir);
     if (target.isEmpty()) {
-        GTEST_SKIP() << "this user may write into read-only folders";
+        GTEST_SKIP() << "not for this user on this system";
     }
     encrypt();
     const std::string before = ui.snapshot();
-    const std::string oldContent =
-        QFile::exists(target) && !QFileInfo(target).isDir() ? readBytes(target) : std::string();
+    const bool wasFile = QFileInfo(target).isFile();
+    const std::string oldContent = wasFile ? readBytes(target) : std::string();
     const QStringList oldNames = namesIn(QFileInfo(target).path());
     {
 #if defined(__unix__) || defined(__APPLE__)
@@ -293,19 +295,45 @@ TEST_P(SaveFails, ShowTheFileAndTheReasonAndKeepTheOldFile) {
     EXPECT_GT(errors[0].size(), prefix.size() + 2) << "the system's reason follows";
     EXPECT_EQ(ui.snapshot(), before);
     EXPECT_EQ(namesIn(QFileInfo(target).path()), oldNames) << "no file left half-written";
+    EXPECT_EQ(QFileInfo(target).isFile(), wasFile) << "a device or FIFO is never replaced";
     if (!oldContent.empty()) {
         EXPECT_EQ(readBytes(target), oldContent);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SaveFails,
-                         testing::Values(FailCase{"Folder", aFolder, false},
-                                         FailCase{"VanishedFolder", inAVanishedFolder, false},
-                                         FailCase{"ReadOnlyFolder", inAReadOnlyFolder, false},
-                                         FailCase{"DiskFullOverAGoodFile", overAGoodFile, true}),
+std::vector<FailCase> saveFailCases() {
+    return {
+        {"Folder", aFolder, false}, {"VanishedFolder", inAVanishedFolder, false},
+            {"ReadOnlyFolder", inAReadOnlyFolder, false},
+            {"DiskFullOverAGoodFile", overAGoodFile, true},
+#if defined(__unix__) || defined(__APPLE__)
+            {"Fifo", aFifo, false}, {"LinkToAFifo", aLinkToAFifo, false},
+            {"LinkToADevice", aLinkToADevice, false},
+#endif
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveFails, testing::ValuesIn(saveFailCases()),
                          [](const testing::TestParamInfo<FailCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The link stays; the file it points to, in another folder, takes the key set, and neither
+// folder keeps a temporary file.
+TEST_F(Files, SavingThroughALinkWritesTheFileItPointsTo) {
+    QDir(dir.path()).mkdir("ziel");
+    const QString real = path("ziel/k.txt");
+    writeBytes(real, "alter Keysatz");
+    ASSERT_TRUE(QFile::link(real, path("link.txt")));
+    ui.type("Memo2", "Keysatz");
+    answerSave(path("link.txt"));
+    ui.click("SpeedButton1");
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(QFileInfo(path("link.txt")).symLinkTarget(), real);
+    EXPECT_EQ(readBytes(real), "Keysatz");
+    EXPECT_EQ(namesIn(dir.path()), (QStringList{"link.txt", "ziel"}));
+    EXPECT_EQ(namesIn(path("ziel")), QStringList{"k.txt"});
+}
 
 TEST_F(Files, AfterAFailedFirstSaveSpeichernAsksAgain) {
     ui.type("Memo2", "Keysatz");
@@ -404,8 +432,7 @@ TEST_P(InputLoadFails, ShowTheBoxAndKeepTheText) {
     answerOpen(name);
     ui.click("SpeedButton5");
     const QString expected =
-        c.capacity ? QString::fromUtf8("Text überschreitet Memo-Kapazität.")
-                   : QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(name);
+        c.capacity ? QString::fromUtf8("Text überschreitet Memo-Kapazität.") : cannotOpen(name);
     EXPECT_EQ(errors, std::vector<QString>{expected});
     EXPECT_EQ(ui.snapshot(), before);
 }
@@ -443,9 +470,8 @@ TEST_F(Files, DroppedFilesThatCannotBeLoadedShowTheBoxAndKeepTheText) {
     for (const char* area : {"Memo1", "Memo2"}) {
         dropFile(ui.get(area), path("fehlt.txt"));
     }
-    const QString cannotOpen =
-        QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(path("fehlt.txt"));
-    EXPECT_EQ(errors, (std::vector<QString>{cannotOpen, cannotOpen}));
+    const QString missing = cannotOpen(path("fehlt.txt"));
+    EXPECT_EQ(errors, (std::vector<QString>{missing, missing}));
     EXPECT_EQ(ui.snapshot(), before);
 }
 

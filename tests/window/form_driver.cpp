@@ -243,10 +243,12 @@ OpenWindow::~OpenWindow() {
 
 FormTest::FormTest() {
     toolkit::setErrorBoxHook([this](const QString& message) { errors.push_back(message); });
+    toolkit::setWarningBoxHook([this](const QString& message) { warnings.push_back(message); });
 }
 
 FormTest::~FormTest() {
     toolkit::setErrorBoxHook({});
+    toolkit::setWarningBoxHook({});
 }
 
 std::vector<QString> rowsOf(const QPlainTextEdit& area) {

@@ -114,13 +114,15 @@ class OpenWindow {
     FormDriver ui;
 };
 
-// The main window with the error box routed into `errors`, so no modal box ever opens.
+// The main window with the error box routed into `errors` and the warning box into `warnings`,
+// so no modal box ever opens.
 class FormTest : public testing::Test {
   protected:
     FormTest();
     ~FormTest() override;
 
     std::vector<QString> errors;
+    std::vector<QString> warnings;
     std::unique_ptr<OpenWindow> window = std::make_unique<OpenWindow>();
     CipherState& state = window->state;
     FormDriver& ui = window->ui;

@@ -26,9 +26,11 @@
 #endif
 
 #include "cipher/keyset.h"
+#include "file_helpers.h"
 #include "form_driver.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/memo.h"
+#include "window/toolkit/worker.h"
 
 namespace homophon::test {
 namespace {
@@ -74,6 +76,18 @@ std::string everyHighByte() {
         bytes += static_cast<char>(b);
     }
     return bytes;
+}
+
+// `text` with every LF made CR LF, as a load makes it.
+std::string withCrLf(const std::string& text) {
+    std::string made;
+    for (const char c : text) {
+        if (c == '\n') {
+            made += '\r';
+        }
+        made += c;
+    }
+    return made;
 }
 
 struct LoadCase {
@@ -126,11 +140,87 @@ TEST_F(KeySetFile, CancellingChangesNothing) {
     EXPECT_TRUE(errors.empty());
 }
 
-const QString kOverCapacity = QString::fromUtf8("Text überschreitet Memo-Kapazität.");
+// A key-set file of the wrong shape loads all the same, with a warning box that names what is
+// wrong; "Keysatz von Datei geladen" then claims no key set.
+struct ShapeCase {
+    const char* name;
+    std::string content;
+    std::vector<const char*> faults;  // none: a whole key set
+};
 
-QString openError(const QString& path) {
-    return QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(path);
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class KeySetShape : public FormTest, public testing::WithParamInterface<ShapeCase> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ui.click("RadioGroup1Item1");
+    }
+    QTemporaryDir dir;
+};
+
+TEST_P(KeySetShape, IsLoadedAndAWrongOneIsNamedInAWarning) {
+    const ShapeCase& c = GetParam();
+    const QString path = dir.filePath("keyset.txt");
+    writeBytes(path, c.content);
+    toolkit::TOpenDialog::setNextAnswer(path);
+    ui.click("SpeedButton2");
+    ui.click("BitBtn9");
+    EXPECT_EQ(ui.memoText("Memo2"), withCrLf(c.content)) << "loaded all the same";
+    EXPECT_TRUE(errors.empty());
+    if (c.faults.empty()) {
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_EQ(ui.panel(11), "JA");
+        return;
+    }
+    QStringList faults;
+    for (const char* fault : c.faults) {
+        faults << QString::fromUtf8(fault);
+    }
+    EXPECT_EQ(warnings,
+              std::vector<QString>{
+                  QString::fromUtf8("Die Datei %1 ist kein vollständiger Keysatz:\n%2\nSie ist "
+                                    "trotzdem geladen; Codes, die ihr fehlen, werden als „?“ "
+                                    "entschlüsselt.")
+                      .arg(path, faults.join('\n'))});
+    EXPECT_EQ(ui.panel(11), "NEIN");
+}
+
+std::string withCodeAt(std::size_t slot, const char* code) {
+    std::string text = kKeySet;
+    text.replace(3 * slot, 2, code);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeySetShape,
+    testing::Values(
+        ShapeCase{"Whole", kKeySet, {}}, ShapeCase{"WholeLine", kKeySet + "\n", {}},
+        ShapeCase{"Characters150",
+                  kKeySet.substr(0, 150),
+                  {"Er hat 150 Zeichen statt 300.",
+                   "Es fehlen die Codes 00, 01, 02, 03, 04, 05, 06, 07, 08, 09 und 40 weitere."}},
+        ShapeCase{"Characters297",
+                  kKeySet.substr(0, 297),
+                  {"Er hat 297 Zeichen statt 300.", "Es fehlen die Codes 00."}},
+        ShapeCase{"Characters306", kKeySet + "12 34 ", {"Er hat 306 Zeichen statt 300."}},
+        ShapeCase{"Characters602", kKeySet + "\n" + kKeySet, {"Er hat 602 Zeichen statt 300."}},
+        ShapeCase{"CodeTwice",
+                  withCodeAt(0, "98"),
+                  {"Es fehlen die Codes 99.", "Mehrfach stehen die Codes 98."}},
+        ShapeCase{"NoCodeInAnEntry",
+                  withCodeAt(5, "x4"),
+                  {"In Eintrag 6 steht kein zweistelliger Code.", "Es fehlen die Codes 94."}},
+        ShapeCase{
+            "GermanText",
+            "Hallo Welt\n",
+            {"Er hat 10 Zeichen statt 300.", "In Eintrag 1, 2, 3 steht kein zweistelliger Code.",
+             "Es fehlen die Codes 00, 01, 02, 03, 04, 05, 06, 07, 08, 09 und 90 weitere."}}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+const QString kOverCapacity = QString::fromUtf8("Text überschreitet Memo-Kapazität.");
 
 struct FailCase {
     const char* name;
@@ -162,13 +252,13 @@ TEST_P(KeySetFileFails, ShowsTheErrorBoxAndKeepsEverything) {
 
 std::pair<QString, QString> missingFile(const QTemporaryDir& dir) {
     const QString path = dir.filePath("gibt-es-nicht.txt");
-    return {path, openError(path)};
+    return {path, cannotOpen(path)};
 }
 
 std::pair<QString, QString> folder(const QTemporaryDir& dir) {
     const QString path = dir.filePath("Ordner");
     QDir().mkpath(path);
-    return {path, openError(path)};
+    return {path, cannotOpen(path)};
 }
 
 // Sparse where the file system allows: no time or disk spent on the zeros.
@@ -198,16 +288,23 @@ std::pair<QString, QString> overCapacityOnceLinesBreakAsCrLf(const QTemporaryDir
     return {path, kOverCapacity};
 }
 
-// Opens, but every read fails (EIO: the process's memory at address 0 is not mapped).
+// Opens, but every read fails (EIO: the process's memory at address 0 is not mapped); the box
+// gives the read's reason.
 std::pair<QString, QString> unreadableAfterOpening(const QTemporaryDir& /*dir*/) {
     const QString path = "/proc/self/mem";
-    return {QFileInfo::exists(path) ? path : QString(), openError(path)};
+    QFile file(path);
+    char byte = 0;
+    if (!file.open(QIODevice::ReadOnly) || file.read(&byte, 1) >= 0) {
+        return {};
+    }
+    return {path, cannotOpen(path, file.errorString())};
 }
 
-// An endless source: the load must stop reading at the capacity.
-std::pair<QString, QString> endlessZeros(const QTemporaryDir& /*dir*/) {
+// A device is no file to load, not even an endless one; it is not opened.
+std::pair<QString, QString> aDevice(const QTemporaryDir& /*dir*/) {
     const QString path = "/dev/zero";
-    return {QFileInfo::exists(path) ? path : QString(), kOverCapacity};
+    return {QFileInfo::exists(path) ? path : QString(),
+            cannotOpen(path, QString::fromUtf8("keine gewöhnliche Datei"))};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,19 +312,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailCase{"MissingFile", missingFile}, FailCase{"Folder", folder},
                     FailCase{"ZerosOverCapacity", zerosOverCapacity},
                     FailCase{"OverCapacityOnceLinesBreakAsCrLf", overCapacityOnceLinesBreakAsCrLf},
-                    FailCase{"EndlessSource", endlessZeros},
+                    FailCase{"Device", aDevice},
                     FailCase{"UnreadableAfterOpening", unreadableAfterOpening}),
     [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
 
-#ifdef Q_OS_UNIX
-// A load that takes long shows the progress dialog; a FIFO stands in for a slow source.
+// A load that takes long shows the progress dialog; the worker's start hook holds a regular
+// file's read until the dialog is up (or, should it never show, for ten seconds).
 class SlowKeySetFile : public KeySetFile {
   protected:
-    void SetUp() override {
-        KeySetFile::SetUp();
-        fifo = dir.filePath("fifo").toStdString();
-        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    }
+    ~SlowKeySetFile() override { toolkit::setWorkerStartHook({}); }
 
     // Watches for the progress dialog while a load runs; `cancel` presses its "Abbrechen".
     void watchForTheDialog(bool cancel) {
@@ -248,42 +341,64 @@ class SlowKeySetFile : public KeySetFile {
         watch.start(20);
     }
 
-    std::string fifo;
+    // Holds the read until the dialog has shown and, when `untilReleased`, until release.
+    void holdTheRead(bool untilReleased) {
+        toolkit::setWorkerStartHook([this, untilReleased] {
+            for (int waited = 0; waited < 1000 && !(shown && (!untilReleased || released));
+                 ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+
     QTimer watch;
     std::atomic<bool> shown{false};
+    std::atomic<bool> released{false};
     QString cancelCaption;
 };
 
-TEST_F(SlowKeySetFile, CancellingAFifoWithNothingToReadLeavesEverything) {
+TEST_F(SlowKeySetFile, ASlowReadShowsTheDialogAndLoads) {
+    const QString path = write("keyset.txt", kKeySet);
+    holdTheRead(false);
+    watchForTheDialog(false);
+    load(path);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ui.memoText("Memo2"), kKeySet);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SlowKeySetFile, CancellingASlowReadLeavesEverything) {
+    const QString path = write("keyset.txt", kKeySet);
     const std::string before = ui.snapshot();
+    holdTheRead(true);
     watchForTheDialog(true);
-    load(QString::fromStdString(fifo));
+    load(path);
     EXPECT_TRUE(shown);
     EXPECT_EQ(cancelCaption, "Abbrechen");
     EXPECT_EQ(ui.snapshot(), before);
     EXPECT_TRUE(errors.empty());
-    // The worker still waits for a writer; one that comes and goes lets it end.
-    const int writer = ::open(fifo.c_str(), O_WRONLY);
-    ASSERT_GE(writer, 0);
-    ::close(writer);
+    released = true;  // the worker reads on and its result is dropped
 }
 
-TEST_F(SlowKeySetFile, ASlowReadShowsTheDialogAndLoads) {
-    // The key set comes once the dialog shows (or, should it never show, after ten seconds).
-    std::thread writer([this] {
-        const int end = ::open(fifo.c_str(), O_WRONLY);
-        for (int waited = 0; !shown && waited < 1000; ++waited) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        [[maybe_unused]] const auto written = ::write(end, kKeySet.data(), kKeySet.size());
-        ::close(end);
-    });
-    watchForTheDialog(false);
+#ifdef Q_OS_UNIX
+// Opening a FIFO waits for a writer for ever, on a thread that no cancel ends: it is refused
+// before it is opened, and no dialog shows.
+TEST_F(SlowKeySetFile, AFifoIsRefusedWithoutOpeningIt) {
+    const std::string fifo = dir.filePath("fifo").toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string before = ui.snapshot();
+    watchForTheDialog(true);
     load(QString::fromStdString(fifo));
-    writer.join();
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(ui.memoText("Memo2"), kKeySet);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(errors,
+              std::vector<QString>{cannotOpen(QString::fromStdString(fifo),
+                                              QString::fromUtf8("keine gewöhnliche Datei"))});
+    EXPECT_EQ(ui.snapshot(), before);
+    // Should it have been opened, a writer that comes and goes lets that worker end.
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) {
+        ::close(writer);
+    }
 }
 #endif
 

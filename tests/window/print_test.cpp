@@ -14,6 +14,7 @@
 
 #include "cipher/alphabet.h"
 #include "cipher/decryption.h"
+#include "file_helpers.h"
 #include "form_driver.h"
 #include "window/form/printout.h"
 #include "window/toolkit/dialogs.h"
@@ -168,14 +169,38 @@ TEST_F(Printing, CancellingPrintsNothing) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(Printing, APrinterThatCannotBeWrittenShowsTheBox) {
+TEST_F(Printing, AFileThatCannotBeWrittenShowsTheBoxAsASaveDoes) {
     const QString unreachable = dir.filePath("fehlt/druck.pdf");
     printInto(unreachable);
     ui.click("SpeedButton7");
-    EXPECT_EQ(errors,
-              std::vector<QString>{
-                  QString::fromUtf8("Drucken auf %1 ist fehlgeschlagen.").arg(unreachable)});
+    ASSERT_EQ(errors.size(), 1U);
+    const QString prefix =
+        QString::fromUtf8("Datei %1 kann nicht gespeichert werden: ").arg(unreachable);
+    EXPECT_TRUE(errors[0].startsWith(prefix)) << errors[0].toStdString();
+    EXPECT_GT(errors[0].size(), prefix.size() + 2) << "the system's reason follows";
 }
+
+#if defined(__unix__) || defined(__APPLE__)
+// A full disk cuts the PDF short, which Qt's writer does not report: the box says so, and the
+// PDF printed before stays whole, with no draft left beside it.
+TEST_F(Printing, AFullDiskShowsTheBoxAndKeepsTheLastPrint) {
+    printInto(pdf());
+    ui.click("SpeedButton3");
+    const std::string lastPrint = readBytes(pdf());
+    ASSERT_EQ(pageCount(pdf()), 1);
+    {
+        const FileSizeLimit full(1000);
+        printInto(pdf());
+        ui.click("SpeedButton7");
+    }
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(
+        errors[0].startsWith(QString::fromUtf8("Drucken auf %1 ist fehlgeschlagen: ").arg(pdf())))
+        << errors[0].toStdString();
+    EXPECT_EQ(readBytes(pdf()), lastPrint);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"druck.pdf"});
+}
+#endif
 
 // Each of the three page-setup controls sets up the printer that the next print uses.
 TEST_F(Printing, PageSetupTurnsThePagesOfTheNextPrint) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "file_helpers.h"
 #include "form_driver.h"
 #include "window/toolkit/dialogs.h"
 
@@ -66,8 +67,7 @@ TEST_F(RealDialogs, OpenDialogTakesTheTypedNameOfAFileThatDoesNotExist) {
     });
     ui.click("SpeedButton2");
     EXPECT_TRUE(asked);
-    EXPECT_EQ(errors, std::vector<QString>{
-                          QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(missing)});
+    EXPECT_EQ(errors, std::vector<QString>{cannotOpen(missing)});
 }
 
 TEST_F(RealDialogs, OpenDialogLoadsTheChosenFile) {
@@ -104,7 +104,7 @@ TEST_F(RealDialogs, ErrorBoxHasAStopIconAndAnOkButton) {
     });
     toolkit::TOpenDialog::setNextAnswer(missing);
     ui.click("SpeedButton2");
-    EXPECT_EQ(shown, QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(missing));
+    EXPECT_EQ(shown, cannotOpen(missing));
     EXPECT_EQ(ui.snapshot(), before);
 }
 

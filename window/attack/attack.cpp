@@ -51,7 +51,7 @@ AttackRun::AttackRun(solver::Ciphertext ciphertext, CleanOptions cleaning,
                      solver::SolveOptions options)
     : ciphertext_(std::move(ciphertext)),
       cleaning_(cleaning),
-      options_(options),
+      options_(std::move(options)),
       worker_([this](const std::stop_token& cancel) { search(cancel); }) {}
 
 void AttackRun::search(const std::stop_token& cancel) {

@@ -17,8 +17,10 @@
 #include "window/form/Unit1_captions.h"
 #include "window/form/codehighlight.h"
 #include "window/form/formface.h"
+#include "window/form/keysetcheck.h"
 #include "window/form/printout.h"
 #include "window/handattack/handattackwindow.h"
+#include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/hints.h"
 #include "window/toolkit/savefile.h"
@@ -163,7 +165,8 @@ void TForm1::BitBtn7Click() {
 // "Keysatz von Datei geladen"
 void TForm1::BitBtn9Click() {
     BitBtn8->setEnabled(true);
-    StatusBar1->SetPanelText(kKeySetPanel, yesNo(true));
+    // Any text decrypts by position, but only a whole key set is one.
+    StatusBar1->SetPanelText(kKeySetPanel, yesNo(keySetFaults(Memo2->Text()).isEmpty()));
 }
 
 // "Encrypt" / "Decrypt"
@@ -242,7 +245,7 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
     if (OpenDialog1.Execute()) {
-        Memo2->LoadFromFile(OpenDialog1.FileName());
+        loadKeySet(OpenDialog1.FileName());
     }
 }
 
@@ -314,6 +317,20 @@ void TForm1::saveKeySet(bool askForName) {
     }
     toolkit::saveToFile(fileName, Memo2->Text());
     keySetFile_ = fileName;
+}
+
+// Stored files may rely on the positional read, so a file that is no whole key set is loaded
+// still, with a word of what is wrong with it.
+void TForm1::loadKeySet(const QString& fileName) {
+    if (!Memo2->LoadFromFile(fileName)) {
+        return;
+    }
+    if (const QStringList faults = keySetFaults(Memo2->Text()); !faults.isEmpty()) {
+        toolkit::showWarningBox(
+            QStringLiteral("Die Datei %1 ist kein vollständiger Keysatz:\n%2\nSie ist trotzdem "
+                           "geladen; Codes, die ihr fehlen, werden als „?“ entschlüsselt.")
+                .arg(fileName, faults.join(QLatin1Char('\n'))));
+    }
 }
 
 void TForm1::loadInput(const QString& fileName) {

@@ -187,6 +187,7 @@ class TForm1 : public toolkit::TForm {
     // Saves the key-set area: to the file it was last saved to, or where the user chooses.
     void saveKeySet(bool askForName);
     void loadInput(const QString& fileName);
+    void loadKeySet(const QString& fileName);
     // Prints the key-set sheet, the output area or both, on the printer the user chooses.
     void print(bool keySet, bool output);
     void pageSetup();

@@ -357,7 +357,7 @@ void TForm1::wireHandlers() {
         connect(item.first, &QAction::triggered, this,
                 [this, handler] { toolkit::runHandler([this, handler] { (this->*handler)(); }); });
     }
-    Memo2->OnFileDrop([this](const QString& fileName) { Memo2->LoadFromFile(fileName); });
+    Memo2->OnFileDrop([this](const QString& fileName) { loadKeySet(fileName); });
     Memo1->OnFileDrop([this](const QString& fileName) { loadInput(fileName); });
 }
 

@@ -1,6 +1,8 @@
 #include "window/form/printout.h"
 
+#include <QFile>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextTable>
@@ -13,6 +15,7 @@
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/savefile.h"
 #include "window/toolkit/style.h"
 
 namespace homophon::window {
@@ -42,6 +45,20 @@ QTextCharFormat headingFormat() {
 
 QString shown(std::string_view bytes) {
     return toolkit::fromWindows1252(bytes);
+}
+
+[[noreturn]] void printFailed(const QString& target, const QString& reason = {}) {
+    const QString message =
+        reason.isEmpty()
+            ? QStringLiteral("Drucken auf %1 ist fehlgeschlagen.").arg(target)
+            : QStringLiteral("Drucken auf %1 ist fehlgeschlagen: %2.").arg(target, reason);
+    throw toolkit::Error(message);
+}
+
+// Qt's PDF writer reports no failed write: a file cut short (a full disk) lacks the trailer
+// that closes every whole PDF.
+bool isWholePdf(const QByteArray& bytes) {
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
 }
 
 }  // namespace
@@ -137,14 +154,45 @@ void Printout::addOutput(std::string_view output) {
 }
 
 void Printout::print(QPrinter& printer) {
-    // A document without a page size of its own is printed in pages of the printer's, with the
-    // page's number at its foot.
-    document_.print(&printer);
-    if (printer.printerState() == QPrinter::Error) {
-        const QString target =
-            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        throw toolkit::Error(QStringLiteral("Drucken auf %1 ist fehlgeschlagen.").arg(target));
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        printOn(printer);
+        if (printer.printerState() == QPrinter::Error) {
+            printFailed(printer.printerName());
+        }
+        return;
     }
+    printIntoFile(printer, target);
+}
+
+// A document without a page size of its own is printed in pages of the printer's, with the
+// page's number at its foot.
+void Printout::printOn(QPrinter& printer) const {
+    document_.print(&printer);
+}
+
+// Into a draft in the temporary folder first, which takes the target's place only once it is
+// whole, as a save does: a print that fails on the way leaves the old file, and a device or
+// FIFO of that name is refused, not replaced.
+void Printout::printIntoFile(QPrinter& printer, const QString& target) const {
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        printFailed(target, scratch.errorString());
+    }
+    const QString draft = scratch.filePath(QStringLiteral("druck.pdf"));
+    printer.setOutputFileName(draft);
+    printOn(printer);
+    const bool failed = printer.printerState() == QPrinter::Error;
+    printer.setOutputFileName(target);  // the print dialog offers the name the user chose
+    QFile file(draft);
+    if (failed || !file.open(QIODevice::ReadOnly)) {
+        printFailed(target);
+    }
+    const QByteArray bytes = file.readAll();
+    if (!isWholePdf(bytes)) {
+        printFailed(target, QStringLiteral("die Druckdatei wurde nicht ganz geschrieben"));
+    }
+    toolkit::saveToFile(target, std::string_view(bytes.constData(), bytes.size()));
 }
 
 }  // namespace homophon::window

@@ -2,6 +2,7 @@
 // and codes) and the output area's text in the rows the area shows, on numbered pages.
 #pragma once
 
+#include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -31,13 +32,16 @@ class Printout {
     void addKeySet(std::string_view keySetText);
     void addOutput(std::string_view output);
 
-    // Prints every page, each with its number at the foot. Throws toolkit::Error when the
-    // printer (or the file it prints into) cannot be written.
+    // Prints every page, each with its number at the foot. A print into a file replaces the
+    // file only once the print is whole, as a save does. Throws toolkit::Error when the printer
+    // (or the file it prints into) cannot be written.
     void print(QPrinter& printer);
 
     const QTextDocument& document() const { return document_; }
 
   private:
+    void printOn(QPrinter& printer) const;
+    void printIntoFile(QPrinter& printer, const QString& target) const;
     void addHeading(const QString& heading, bool newPage);
     void addRows(const std::vector<std::string>& rows);
 

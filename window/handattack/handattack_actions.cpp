@@ -135,6 +135,18 @@ void HandAttackWindow::startSolver(Ask ask) {
     asked_ = ask;
     solver::SolveOptions options;
     options.timeLimit = std::chrono::duration<double>(10.0);
+    // "Rest ergänzen" searches with every locked code held to its letter.
+    for (std::size_t code = 0; ask == Ask::Complete && code < 100; ++code) {
+        if (work_.locked[code]) {
+            options.fixed.push_back({static_cast<std::uint8_t>(code), work_.letters[code]});
+        }
+    }
+    if (!solver::fixedCodesFault(options.fixed).empty()) {
+        showHint(
+            QStringLiteral("Die festen Codes passen nicht zusammen: ein Zeichen hat mehr "
+                           "feste Codes, als die Tabelle ihm gibt."));
+        return;
+    }
     run_ = std::make_unique<AttackRun>(ciphertext_, cleaning_, options);
     tip_->setEnabled(false);
     complete_->setEnabled(false);

@@ -1,6 +1,6 @@
 #include "window/toolkit/charts.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QHelpEvent>
 #include <QImage>
 #include <QSvgGenerator>
@@ -12,6 +12,7 @@
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/numbers.h"
+#include "window/toolkit/savefile.h"
 
 namespace homophon::toolkit {
 namespace {
@@ -307,22 +308,22 @@ QString TScale::TipAt(QPointF /*point*/) const {
     return text_;
 }
 
-void SavePicture(const TPicture& picture, const QString& fileName, QSize size) {
+// The picture encoded in memory, so that the file is written as every save is.
+QByteArray encodedPicture(const TPicture& picture, bool asSvg, QSize size) {
     const QRectF area(QPointF(0, 0), QSizeF(size));
-    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    if (asSvg) {
         QSvgGenerator svg;
-        svg.setFileName(fileName);
+        svg.setOutputDevice(&encoded);
         svg.setSize(size);
         svg.setViewBox(area);
         svg.setTitle(picture.windowTitle());
-        QPainter painter;
-        if (!QFile(fileName).open(QIODevice::WriteOnly) || !painter.begin(&svg)) {
-            throw Error(
-                QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
-        }
+        QPainter painter(&svg);
         painter.fillRect(area, Qt::white);
         picture.Paint(painter, area);
-        return;
+        painter.end();  // the generator writes the document's end here
+        return encoded.data();
     }
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -331,10 +332,14 @@ void SavePicture(const TPicture& picture, const QString& fileName, QSize size) {
         painter.setRenderHint(QPainter::Antialiasing);
         picture.Paint(painter, area);
     }
-    if (!image.save(fileName, "PNG")) {
-        throw Error(
-            QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
-    }
+    image.save(&encoded, "PNG");
+    return encoded.data();
+}
+
+void SavePicture(const TPicture& picture, const QString& fileName, QSize size) {
+    const bool asSvg = fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    const QByteArray bytes = encodedPicture(picture, asSvg, size);
+    saveToFile(fileName, std::string_view(bytes.constData(), bytes.size()));
 }
 
 }  // namespace homophon::toolkit

@@ -131,8 +131,9 @@ class TScale : public TPicture {
     QString text_;
 };
 
-// Writes the picture as PNG or, for a name ending in ".svg", as SVG, `size` pixels large.
-// Throws Error when the file cannot be written.
+// Writes the picture as PNG or, for a name ending in ".svg", as SVG, `size` pixels large, as
+// saveToFile writes (savefile.h): the old file stays when the write fails, and a device or FIFO
+// is refused. Throws Error when the file cannot be written.
 void SavePicture(const TPicture& picture, const QString& fileName, QSize size);
 
 }  // namespace homophon::toolkit

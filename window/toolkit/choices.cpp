@@ -9,10 +9,19 @@ namespace homophon::toolkit {
 
 TCheckBox::TCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
 
+void TCheckBox::SetChecked(bool checked) {
+    settingByProgram_ = true;
+    setChecked(checked);
+    settingByProgram_ = false;
+}
+
 void TCheckBox::OnClick(std::function<void()> handler) {
-    // `clicked`, unlike `toggled`, comes from the user's mouse, keys and access letter only.
-    connect(this, &QCheckBox::clicked, this,
-            [handler = std::move(handler)] { runHandler(handler); });
+    // `toggled`, unlike `clicked`, also comes from a screen reader's "Toggle".
+    connect(this, &QCheckBox::toggled, this, [this, handler = std::move(handler)] {
+        if (!settingByProgram_) {
+            runHandler(handler);
+        }
+    });
 }
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
@@ -21,9 +30,8 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     setAccessibleName(caption);
     for (const QString& item : items) {
         auto* button = new QRadioButton(item, this);
-        // Every click, by mouse, key or access letter, is pressed before it changes anything.
-        connect(button, &QRadioButton::pressed, this, [this] { indexAtPress_ = ItemIndex(); });
-        connect(button, &QRadioButton::clicked, this, [this] { userClicked(); });
+        // A click on the item already selected toggles nothing and so raises nothing.
+        connect(button, &QRadioButton::toggled, this, &TRadioGroup::itemToggled);
         buttons_.push_back(button);
     }
     // The items are named after the group ("RadioGroup1Item0"), whenever it gets its name.
@@ -44,10 +52,10 @@ int TRadioGroup::ItemIndex() const {
     return -1;
 }
 
-// Changes the selection, which the group's constness does not cover.
-// NOLINTNEXTLINE(readability-make-member-function-const)
 void TRadioGroup::SetItemIndex(int index) {
+    settingByProgram_ = true;
     Item(index)->setChecked(true);
+    settingByProgram_ = false;
 }
 
 void TRadioGroup::OnClick(std::function<void()> handler) {
@@ -59,12 +67,9 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
     placeItems();
 }
 
-void TRadioGroup::userClicked() {
-    // A click on the item already selected changes nothing and raises nothing.
-    if (ItemIndex() == indexAtPress_) {
-        return;
-    }
-    if (handler_) {
+// The item left toggles too, before the one chosen: only the chosen one raises the handler.
+void TRadioGroup::itemToggled(bool checked) {
+    if (checked && !settingByProgram_ && handler_) {
         runHandler(handler_);
     }
 }

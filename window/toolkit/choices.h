@@ -1,5 +1,7 @@
 // Options and a radio group whose handlers answer the user only: setting them from the program
-// raises nothing, so no handler ever sets off another.
+// (SetChecked, SetItemIndex) raises nothing, so no handler ever sets off another. Every other
+// change of the state raises the handler, however it came: a click, a key, an access letter,
+// or a screen reader's "Toggle" (which changes the state without a click).
 #pragma once
 
 #include <QCheckBox>
@@ -18,8 +20,11 @@ class TCheckBox : public QCheckBox {
     TCheckBox(const QString& caption, QWidget* parent);
 
     bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
+    void SetChecked(bool checked);
     void OnClick(std::function<void()> handler);
+
+  private:
+    bool settingByProgram_ = false;
 };
 
 // A group box holding one radio button per item, one above the other. Its handler is raised
@@ -39,11 +44,11 @@ class TRadioGroup : public QGroupBox {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void userClicked();
+    void itemToggled(bool checked);
     void placeItems();
 
     std::vector<QRadioButton*> buttons_;
-    int indexAtPress_ = -1;  // the selection before the click in progress
+    bool settingByProgram_ = false;
     std::function<void()> handler_;
 };
 

@@ -16,9 +16,24 @@
 namespace homophon::toolkit {
 namespace {
 
-std::function<void(const QString&)>& errorBoxHook() {
-    static std::function<void(const QString&)> hook;
+using BoxHook = std::function<void(const QString&)>;
+
+// The hook of the box with `icon`.
+template <QMessageBox::Icon icon>
+BoxHook& boxHook() {
+    static BoxHook hook;
     return hook;
+}
+
+template <QMessageBox::Icon icon>
+void showBox(const QString& message) {
+    if (const auto& hook = boxHook<icon>()) {
+        hook(message);
+        return;
+    }
+    QMessageBox box(icon, QApplication::applicationDisplayName(), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
 }
 
 // The answers a test queued for one kind of dialog, first in, first out; `Dialog` tells the kinds
@@ -54,17 +69,19 @@ std::optional<QString> askForFileToOpen(QWidget* owner) {
 }  // namespace
 
 void showErrorBox(const QString& message) {
-    if (const auto& hook = errorBoxHook()) {
-        hook(message);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    showBox<QMessageBox::Critical>(message);
 }
 
 void setErrorBoxHook(std::function<void(const QString& message)> hook) {
-    errorBoxHook() = std::move(hook);
+    boxHook<QMessageBox::Critical>() = std::move(hook);
+}
+
+void showWarningBox(const QString& message) {
+    showBox<QMessageBox::Warning>(message);
+}
+
+void setWarningBoxHook(std::function<void(const QString& message)> hook) {
+    boxHook<QMessageBox::Warning>() = std::move(hook);
 }
 
 bool TOpenDialog::Execute() {

@@ -20,6 +20,11 @@ void showErrorBox(const QString& message);
 // modal box blocks a test.
 void setErrorBoxHook(std::function<void(const QString& message)> hook);
 
+// Shows `message` in a warning box: an OK button and a warning icon; for what was done, but
+// deserves a word (a file loaded that is not what it should be).
+void showWarningBox(const QString& message);
+void setWarningBoxHook(std::function<void(const QString& message)> hook);
+
 // The system's file-open dialog. It has no filter and also accepts the name of a file that does
 // not exist; whether it is there is for whoever opens it to find out.
 class TOpenDialog {

@@ -1,8 +1,10 @@
 #include "window/toolkit/file_reading.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -21,7 +23,11 @@ struct Job {
     FileRead result;
 };
 
-void readOnWorker(const std::shared_ptr<Job>& job, const QString& fileName, std::size_t capacity) {
+void readOnWorker(const std::shared_ptr<Job>& job, const QString& fileName, std::size_t capacity,
+                  const std::function<void()>& startHook) {
+    if (startHook) {
+        startHook();
+    }
     FileRead read;
     QFile file(fileName);
     if (file.open(QIODevice::ReadOnly)) {
@@ -30,7 +36,7 @@ void readOnWorker(const std::shared_ptr<Job>& job, const QString& fileName, std:
         }
         read = readUpTo(file, capacity, job->cancelled, job->status.done);
     } else {
-        read.outcome = FileRead::Outcome::Unreadable;
+        read = {FileRead::Outcome::Unreadable, {}, file.errorString()};
     }
     const std::lock_guard lock(job->mutex);
     job->result = std::move(read);
@@ -53,7 +59,7 @@ FileRead readUpTo(QIODevice& device, std::size_t capacity, const std::atomic<boo
         read.bytes.resize(before + wanted);
         const qint64 got = device.read(read.bytes.data() + before, static_cast<qint64>(wanted));
         if (got < 0) {
-            return {FileRead::Outcome::Unreadable, {}};
+            return {FileRead::Outcome::Unreadable, {}, device.errorString()};
         }
         read.bytes.resize(before + static_cast<std::size_t>(got));
         done = static_cast<qint64>(read.bytes.size());
@@ -65,13 +71,21 @@ FileRead readUpTo(QIODevice& device, std::size_t capacity, const std::atomic<boo
 }
 
 FileRead readFile(const QString& fileName, std::size_t capacity, QWidget* owner) {
+    // Looking does not open: a FIFO is refused before anything could wait on it. A folder or a
+    // missing file is left to the open, which says what it is.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        return {FileRead::Outcome::Unreadable, {}, QStringLiteral("keine gewöhnliche Datei")};
+    }
     auto job = std::make_shared<Job>();
-    std::thread([job, fileName, capacity] { readOnWorker(job, fileName, capacity); }).detach();
+    std::thread([job, fileName, capacity, hook = workerStartHook()] {
+        readOnWorker(job, fileName, capacity, hook);
+    }).detach();
 
     if (!waitForWorker(job->status, QStringLiteral("Datei %1 wird gelesen ...").arg(fileName),
                        owner, true)) {
         job->cancelled = true;
-        return {FileRead::Outcome::Cancelled, {}};
+        return {FileRead::Outcome::Cancelled, {}, {}};
     }
     const std::lock_guard lock(job->mutex);
     return std::move(job->result);

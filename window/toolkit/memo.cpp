@@ -401,7 +401,8 @@ bool TMemo::LoadFromFile(const QString& fileName, FileText encoding) {
         case FileRead::Outcome::Cancelled:
             return false;
         case FileRead::Outcome::Unreadable:
-            throw Error(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(fileName));
+            throw Error(QStringLiteral("Datei %1 kann nicht geöffnet werden: %2.")
+                            .arg(fileName, read.reason));
         case FileRead::Outcome::Read:
             break;
     }

@@ -22,7 +22,7 @@ namespace {
 constexpr int kMomentMs = 250;
 constexpr int kPollMs = 10;
 
-std::function<void()>& workerStartHook() {
+std::function<void()>& startHook() {
     static std::function<void()> hook;
     return hook;
 }
@@ -128,7 +128,7 @@ void runOnWorker(const QString& label, QWidget* owner,
     WorkerStatus status;
     status.total = static_cast<qint64>(stages.size());
     std::exception_ptr thrown;
-    const std::function<void()> hook = workerStartHook();
+    const std::function<void()> hook = startHook();
     std::thread worker([&] {
         try {
             if (hook) {
@@ -177,7 +177,11 @@ void runInSlices(const QString& label, QWidget* owner, const std::function<bool(
 }
 
 void setWorkerStartHook(std::function<void()> hook) {
-    workerStartHook() = std::move(hook);
+    startHook() = std::move(hook);
+}
+
+std::function<void()> workerStartHook() {
+    return startHook();
 }
 
 }  // namespace homophon::toolkit

@@ -43,8 +43,11 @@ void runOnWorker(const QString& label, QWidget* owner,
 void runInSlices(const QString& label, QWidget* owner, const std::function<bool()>& slice,
                  const std::atomic<qint64>& done, qint64 total);
 
-// Runs `hook` on each worker of runOnWorker before its stages (an empty function: none), so that
-// a test can hold the work until it has seen the progress dialog.
+// Runs `hook` on each worker of runOnWorker before its stages, and on each file read's worker
+// before it opens the file (an empty function: none), so that a test can hold the work until it
+// has seen the progress dialog.
 void setWorkerStartHook(std::function<void()> hook);
+// The hook set last; a worker takes a copy when it starts.
+std::function<void()> workerStartHook();
 
 }  // namespace homophon::toolkit

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The browser edition's benchmark: builds homophon.html and homophon-cli, installs the pinned
+# puppeteer-core beside a copy of the driver, and runs bench/web/run.mjs. Usage:
+#   bench/web/run.sh [TRIALS]        (3 trials a length unless told)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$root/build/default
+cmake --build "$build" --target homophon_web homophon-cli
+work=$build/bench/web
+mkdir -p "$work"
+cp "$root"/tests/web/{package.json,package-lock.json,browser.mjs} "$root/bench/web/run.mjs" "$work/"
+(cd "$work" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+cd "$work"
+node run.mjs "$build/web/homophon.html" "$build/cli/homophon-cli" "${1:-3}"

@@ -1,0 +1,283 @@
+// The browser edition in a real browser: node page_test.mjs HOMOPHON_HTML CASE [HOMOPHON_CLI]
+// opens the page from disk in headless Chromium and runs one case. Every case also checks that
+// no request left the page and that no script error occurred.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { openPage } from './browser.mjs';
+
+const [htmlPath, caseName, cliPath] = process.argv.slice(2);
+
+const value = (page, selector) => page.$eval(selector, (e) => e.value);
+const setValue = (page, selector, text) =>
+  page.$eval(selector, (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, text);
+
+async function encryptRoad(page, { text, seed = '' } = {}) {
+  if (text !== undefined) await setValue(page, '#input', text);
+  await setValue(page, '#seed', seed);
+  for (const step of ['#clean', '#drawKey', '#check', '#run']) await page.click(step);
+  return { key: await value(page, '#keyText'), cipher: await value(page, '#output') };
+}
+
+// The file that the page's next download writes, once it is whole.
+async function nextDownload(session, click) {
+  const before = new Set(readdirSync(session.downloads));
+  await click();
+  for (let i = 0; i < 100; ++i) {
+    const fresh = readdirSync(session.downloads).filter((f) => !before.has(f) && !f.endsWith('.crdownload'));
+    if (fresh.length) return { name: fresh[0], bytes: readFileSync(join(session.downloads, fresh[0])) };
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error('no download');
+}
+
+async function upload(page, picker, name, bytes) {
+  const dir = mkdtempSync(join(tmpdir(), 'homophon-upload-'));
+  const path = join(dir, name);
+  writeFileSync(path, bytes);
+  const input = await page.$(picker);
+  await input.uploadFile(path);
+  await page.waitForFunction((n) => document.getElementById('message').textContent.includes(n), {}, name);
+  rmSync(dir, { recursive: true, force: true });
+}
+
+async function chooseRoad(page, road) {
+  await page.click(road === 'decrypt' ? '#dirDecrypt' : '#dirEncrypt');
+}
+
+const cases = {
+  // The sample text through cleaning, key drawing and encryption: a code group per symbol of
+  // the cleaned text, 300 characters of key set with every code once, and the grid showing it.
+  async encryption({ page }) {
+    const { key, cipher } = await encryptRoad(page);
+    const cleaned = await value(page, '#input');
+    assert.match(cleaned, /^[A-Z/.]+$/);
+    assert.equal(Number(await value(page, '#cleanCount')), cleaned.length);
+    assert.equal(cipher.length, 3 * cleaned.length);
+    assert.match(cipher, /^(\d\d )+$/);
+    assert.equal(key.length, 300);
+    assert.deepEqual(new Set(key.trim().split(' ')).size, 100);
+    const gridCodes = await page.$$eval('#keyGrid button', (b) => b.map((x) => x.textContent));
+    assert.deepEqual(gridCodes, key.trim().split(' '));
+    // Five-letter groups and back.
+    await page.click('#groups');
+    assert.equal((await value(page, '#input')).slice(0, 11), `${cleaned.slice(0, 5)} ${cleaned.slice(5, 10)}`);
+    await page.click('#groups');
+    assert.equal(await value(page, '#input'), cleaned);
+    // The code marks both ways: the cursor on the third group marks its cell; a cell marks its
+    // code's every group in the ciphertext.
+    await page.$eval('#output', (e) => { e.focus(); e.setSelectionRange(7, 7); e.click(); });
+    const code = cipher.slice(6, 8);
+    assert.equal(await page.$eval('#keyGrid td.cell-mark button', (b) => b.textContent), code);
+    assert.equal(await page.$eval('#keyGrid tr.row-mark th', (t) => t.textContent), cleaned[2]);
+    await page.click(`#keyGrid button[data-slot="${key.indexOf(code) / 3}"]`);
+    const marks = await page.$$eval('#outputMarks mark', (m) => m.map((x) => x.textContent));
+    assert.equal(marks.length, cipher.split(' ').filter((c) => c === code).length);
+    assert.ok(marks.every((m) => m === code));
+    // The grid by keyboard: the arrows move between cells, past a short row's empty ones.
+    await page.focus('#keyGrid button[data-slot="0"]');
+    const focused = () => page.evaluate(() => document.activeElement.dataset.slot);
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), '1');
+    await page.keyboard.press('ArrowDown');  // B: slots 6 to 8
+    assert.equal(await focused(), '7');
+    for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), '8');
+  },
+
+  // The frequency view shows the figures that homophon-cli stats computes for the same texts.
+  async analysis({ page }) {
+    const raw = await value(page, '#input');
+    const { cipher } = await encryptRoad(page);
+    await page.click('#tabAnalysis');
+    await page.waitForSelector('#viewAnalysis[data-rendered]');
+    const expected = (args, input) => JSON.parse(execFileSync(cliPath, ['stats', '--json', ...args], { input }).toString());
+    const shown = (id) => page.$eval(id, (e) => e.textContent);
+    const decimal = (x) => x.toFixed(3).replace('.', ',');
+    for (const [id, stats, members] of [['#symbolFigures', expected([], raw), 28], ['#codeFigures', expected(['--codes'], cipher), 100]]) {
+      const text = await shown(id);
+      assert.ok(text.includes(`Länge: ${stats.length}   verschieden: ${stats.distinct} von ${members}`), text);
+      assert.ok(text.includes(`normiert: ${decimal(stats.ic_normalized)}`), text);
+      assert.ok(text.includes(`Entropie: ${decimal(stats.entropy_bits)} bit von höchstens ${decimal(stats.entropy_max_bits)} bit`), text);
+    }
+    // Both charts drawn, and the pairs on their tab.
+    await page.click('#tabPairs');
+    await page.waitForFunction(() => document.getElementById('codePairs').width > 0);
+    assert.equal(await page.$eval('#freqPanel', (e) => e.hidden), true);
+  },
+
+  // The decryption road from files: a key-set file and a ciphertext file, saved by the page
+  // itself, loaded back; the page's downloads are the areas' exact bytes.
+  async decryption(session) {
+    const { page } = session;
+    const { key, cipher } = await encryptRoad(page);
+    const cleaned = await value(page, '#input');
+    const keyFile = await nextDownload(session, () => page.click('#saveKey'));
+    const cipherFile = await nextDownload(session, () => page.click('#saveOutput'));
+    assert.equal(keyFile.bytes.toString('latin1'), key);
+    assert.equal(cipherFile.bytes.toString('latin1'), cipher);
+    await chooseRoad(page, 'decrypt');
+    assert.equal(await value(page, '#input'), '');
+    await upload(page, '#inputFile', 'cipher.txt', cipherFile.bytes);
+    await upload(page, '#keyFile', 'key.txt', keyFile.bytes);
+    await page.click('#loadedKey');
+    await page.click('#run');
+    assert.equal(await value(page, '#output'), cleaned);
+    const plainFile = await nextDownload(session, () => page.click('#saveOutput'));
+    assert.equal(plainFile.name, 'klartext.txt');
+    assert.equal(plainFile.bytes.toString('latin1'), cleaned);
+  },
+
+  // Files in and out as the desktop program reads and writes them: an input file that is not
+  // UTF-8 is Windows-1252, one that is UTF-8 (with a byte order mark) is UTF-8; a saved area is
+  // Windows-1252 with CR LF; a code group that no key cell holds decrypts to "?".
+  async files(session) {
+    const { page } = session;
+    await chooseRoad(page, 'decrypt');
+    const euro1252 = Buffer.from([0x80, 0x20, 0xd6, 0x6c, 0x0d, 0x0a, 0x41]);  // "€ Öl\r\nA"
+    await upload(page, '#inputFile', 'w1252.txt', euro1252);
+    assert.equal(await value(page, '#input'), '€ Öl\nA');
+    await upload(page, '#inputFile', 'utf8.txt', Buffer.from('\ufeffGrüße\r\n€', 'utf8'));
+    assert.equal(await value(page, '#input'), 'Grüße\n€');
+    await setValue(page, '#keyText', 'Grüße\nÖl €');
+    const saved = await nextDownload(session, () => page.click('#saveKey'));
+    assert.deepEqual([...saved.bytes], [0x47, 0x72, 0xfc, 0xdf, 0x65, 0x0d, 0x0a, 0xd6, 0x6c, 0x20, 0x80]);
+    // A key set read by position: its first cell "05", every other "99"; "05 77" gives "A?".
+    await setValue(page, '#keyText', '05 ' + '99 '.repeat(99));
+    await setValue(page, '#input', '05 77');
+    await page.click('#loadedKey');
+    await page.click('#run');
+    assert.equal(await value(page, '#output'), 'A?');
+    assert.match(await page.$eval('#message', (e) => e.textContent), /^1 Codegruppen passen/);
+  },
+
+  // The same seed gives the same key set and ciphertext as homophon-cli, byte for byte: short
+  // texts, umlauts and a line break, options off, and a text past the first 65,536 symbols,
+  // where the tool's second segment begins.
+  async seeds({ page }) {
+    const sample = await value(page, '#input');
+    const table = [
+      { text: 'Der Ball ist rund.', seed: '0' },
+      { text: 'Grüße aus Köln\nÖl & Straße 5.', seed: '42' },
+      { text: 'Raumfahrt 5.\nÖl', seed: '4294967295', noBlanks: true, noPeriods: true },
+      { text: Array(8).fill(sample).join('\n'), seed: '7' },
+    ];
+    for (const row of table) {
+      const cliKey = execFileSync(cliPath, ['keyset', '--seed', row.seed]).toString('latin1');
+      const dir = mkdtempSync(join(tmpdir(), 'homophon-seed-'));
+      writeFileSync(join(dir, 'key.txt'), cliKey);
+      const options = [...(row.noBlanks ? ['--no-blanks'] : []), ...(row.noPeriods ? ['--no-periods'] : [])];
+      const cliCipher = execFileSync(cliPath, ['encrypt', '--key', join(dir, 'key.txt'), '--seed', row.seed, ...options],
+        { input: row.text, maxBuffer: 1 << 26 }).toString('latin1');
+      rmSync(dir, { recursive: true, force: true });
+      await page.click('#repeat');
+      await page.$eval('#keepBlanks', (e, on) => { e.checked = on; }, !row.noBlanks);
+      await page.$eval('#keepPeriods', (e, on) => { e.checked = on; }, !row.noPeriods);
+      const { key, cipher } = await encryptRoad(page, { text: row.text, seed: row.seed });
+      // The tool ends its output with a newline, the area holds none; one final line break of
+      // the tool's input would end it, so the texts have none.
+      assert.equal(key + '\n', cliKey, `key set, seed ${row.seed}`);
+      assert.ok(cipher + '\n' === cliCipher,
+        `ciphertext, seed ${row.seed}: ${cipher.length + 1} against ${cliCipher.length} characters`);
+    }
+  },
+
+  // The attack breaks the sample's ciphertext in the workers, showing the climbs live and at the
+  // end every symbol right, and Stop ends a run without a budget at once, leaving the page ready
+  // for the next.
+  async attack({ page }) {
+    await encryptRoad(page, { seed: '5' });
+    await page.click('#tabAttack');
+    await setValue(page, '#attackThreads', '2');
+    await setValue(page, '#attackRestarts', '2');
+    await setValue(page, '#attackSeed', '1');
+    await page.click('#attackStart');
+    // Within a restart the key shows emerging: the workers send their climbs as they anneal.
+    await page.waitForFunction(() =>
+      document.getElementById('plainCaption').textContent === 'Klartext des besten laufenden Neustarts:' &&
+      document.getElementById('attackPlain').textContent.length > 0, { timeout: 60000 });
+    // While the workers search, the page answers: the tabs still switch.
+    await page.click('#tabMain');
+    assert.equal(await page.$eval('#viewMain', (v) => v.hidden), false);
+    await page.click('#tabAttack');
+    await page.waitForSelector('#viewAttack[data-finished]', { timeout: 120000 });
+    assert.equal(await page.$eval('#viewAttack', (v) => v.dataset.finished), 'budget');
+    assert.equal(await value(page, '#attackCount'), '2');
+    const right = await value(page, '#attackRight');
+    const share = Number(right.split(' %')[0].replace(',', '.'));
+    assert.ok(share >= 99, right);
+    assert.ok(await page.$$eval('#attackPlain .right', (s) => s.length) > 0);
+    const history = await page.$eval('#scoreChart', (c) => c.width > 0);
+    assert.ok(history);
+    await setValue(page, '#attackRestarts', '');
+    await page.click('#attackStart');
+    await page.waitForFunction(() => document.getElementById('attackState').value === 'Läuft ...');
+    await page.click('#attackStop');
+    assert.equal(await page.$eval('#viewAttack', (v) => v.dataset.finished), 'stopped');
+    assert.equal(await page.$eval('#attackStart', (b) => b.disabled), false);
+  },
+};
+
+// The page fits: no sideways scrolling, the four panels apart from each other, and at a
+// projector's size every control of the main view on screen without scrolling at all.
+async function checkLayout({ page }, { wholeView }) {
+  const box = await page.evaluate(() => {
+    const rect = (id) => document.querySelector(id).getBoundingClientRect().toJSON();
+    return {
+      width: window.innerWidth, height: window.innerHeight,
+      scrollWidth: document.scrollingElement.scrollWidth,
+      panels: ['.input-side', '.controls', '.grid-side', '.output-side'].map(rect),
+      controls: [...document.querySelectorAll('#viewMain button, #viewMain input, #viewMain textarea')]
+        .filter((e) => e.offsetParent !== null).map((e) => e.getBoundingClientRect().toJSON()),
+    };
+  });
+  assert.ok(box.scrollWidth <= box.width, `scrolls sideways: ${box.scrollWidth} > ${box.width}`);
+  for (let a = 0; a < box.panels.length; ++a) {
+    for (let b = a + 1; b < box.panels.length; ++b) {
+      const p = box.panels[a], q = box.panels[b];
+      const overlap = p.left < q.right - 1 && q.left < p.right - 1 && p.top < q.bottom - 1 && q.top < p.bottom - 1;
+      assert.ok(!overlap, `panels ${a} and ${b} overlap`);
+    }
+  }
+  if (wholeView) {
+    for (const c of box.controls) {
+      assert.ok(c.bottom <= box.height && c.right <= box.width, `control off screen at ${JSON.stringify(c)}`);
+    }
+  }
+  // Every control has a name for a screen reader.
+  const nameless = await page.evaluate(() => [...document.querySelectorAll('button, input, textarea, select, canvas')]
+    .filter((e) => e.type !== 'file')
+    .filter((e) => !(e.getAttribute('aria-label') || e.textContent.trim() || (e.labels && e.labels.length)))
+    .map((e) => e.outerHTML.slice(0, 80)));
+  assert.deepEqual(nameless, []);
+}
+
+const layouts = {
+  'layout-projector': { width: 1280, height: 720, wholeView: true },
+  'layout-laptop': { width: 1366, height: 768, wholeView: true },
+  'layout-tablet-portrait': { width: 800, height: 1280, touch: true },
+  'layout-tablet-landscape': { width: 1280, height: 800, touch: true, wholeView: true },
+};
+
+async function main() {
+  const layout = layouts[caseName];
+  if (!layout && !cases[caseName]) throw new Error(`no case ${caseName}`);
+  const session = await openPage(htmlPath, layout || {});
+  try {
+    if (layout) {
+      await encryptRoad(session.page);
+      await checkLayout(session, layout);
+    } else {
+      await cases[caseName](session);
+    }
+    assert.deepEqual(session.outside, [], 'requests left the page');
+    assert.deepEqual(session.errors, [], 'script errors');
+  } finally {
+    await session.close();
+  }
+  console.log(`${caseName}: passed`);
+}
+
+await main();

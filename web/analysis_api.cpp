@@ -1,0 +1,238 @@
+// The page's calls for the frequency view, the code marks between grid and ciphertext, and the
+// attack's checks and bookkeeping (the restarts themselves run in the workers: worker_api.cpp).
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "attack_coordinator.h"
+#include "bridge.h"
+#include "cipher/cleaning.h"
+#include "cipher/decryption.h"
+#include "cipher/keyset.h"
+#include "cipher/statistics.h"
+#include "json_writer.h"
+#include "solver/ciphertext.h"
+
+namespace homophon::web {
+
+namespace {
+
+void writeFigures(JsonWriter& json, const FrequencyFigures& figures) {
+    json.key("figures").open('{');
+    json.key("length").number(static_cast<double>(figures.length));
+    json.key("distinct").number(static_cast<double>(figures.distinct));
+    json.key("ic").number(figures.ic);
+    json.key("icNormalized").number(figures.icNormalized);
+    json.key("entropyBits").number(figures.entropyBits);
+    json.key("entropyMaxBits").number(figures.entropyMaxBits);
+    json.close('}');
+}
+
+void writeSymbols(JsonWriter& json, const SymbolTally& tally) {
+    json.key("symbols").open('{');
+    json.key("counts").numbers(tally.counts());
+    writeFigures(json, tally.figures());
+    json.key("pairs").open('[');
+    for (std::size_t first = 0; first < kSymbolCount; ++first) {
+        for (std::size_t second = 0; second < kSymbolCount; ++second) {
+            json.number(static_cast<double>(tally.pair(first, second)));
+        }
+    }
+    json.close(']').close('}');
+}
+
+// The codes with the symbol each stands for in the key cells (-1 for none) and its expected
+// share; pairs in the order of the codes' slots, so that the letters' pairs show through.
+void writeCodes(JsonWriter& json, const CodeTally& tally, const KeyCellArray& cells) {
+    std::array<int, kCodeCount> symbolOfCode{};
+    std::array<double, kCodeCount> expected{};
+    symbolOfCode.fill(-1);
+    for (const SymbolSpread& spread : spreadOverCodes(tally, cells)) {
+        for (const CodeShare& code : spread.codes) {
+            symbolOfCode[code.code] = static_cast<int>(*symbolIndex(spread.symbol));
+            expected[code.code] = code.expectedShare;
+        }
+    }
+    const auto slots = slotsOfCodes(cells);
+    json.key("codes").open('{');
+    json.key("counts").numbers(tally.counts());
+    json.key("otherGroups").number(static_cast<double>(tally.otherGroups()));
+    json.key("symbolOfCode").numbers(symbolOfCode);
+    json.key("expectedShare").numbers(expected);
+    json.key("slotOfCode").open('[');
+    for (const std::uint8_t slot : slots) {
+        json.number(slot == kNoSlot ? -1 : slot);
+    }
+    json.close(']');
+    writeFigures(json, tally.figures());
+    json.key("pairs").open('[');
+    for (std::size_t first = 0; first < kCodeCount; ++first) {
+        for (std::size_t second = 0; second < kCodeCount; ++second) {
+            json.number(static_cast<double>(tally.pair(first, second)));
+        }
+    }
+    json.close(']').close('}');
+}
+
+std::unique_ptr<AttackCoordinator>& coordinator() {
+    static std::unique_ptr<AttackCoordinator> current;
+    return current;
+}
+
+std::optional<KeyCodeArray> wholeKey(std::string_view keySetText) {
+    return parseKeySet(coreText(keySetText)).codes;
+}
+
+// The symbol index of every code under a whole key.
+std::array<std::uint8_t, kSlotCount> symbolsOfCodes(const KeyCodeArray& key) {
+    std::array<std::uint8_t, kSlotCount> symbols{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        symbols[key[slot]] = static_cast<std::uint8_t>(*symbolIndex(symbolOfSlot(slot)));
+    }
+    return symbols;
+}
+
+}  // namespace
+
+}  // namespace homophon::web
+
+using homophon::web::argument;
+using homophon::web::coreText;
+using homophon::web::setResult;
+
+extern "C" {
+
+// The figures of the plaintext side (argument 0; cleaned with the options first when `clean`),
+// the ciphertext side (argument 1) and the key-set text (argument 2), as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_frequencies(int clean, int keepBlanks, int keepPeriods) {
+    std::string plain = coreText(argument(0));
+    if (clean != 0) {
+        plain = homophon::cleanedText(plain, {keepBlanks != 0, keepPeriods != 0});
+    }
+    homophon::SymbolTally symbols;
+    symbols.append(plain);
+    homophon::CodeTally codes;
+    codes.append(coreText(argument(1)));
+    homophon::web::JsonWriter json;
+    json.open('{');
+    homophon::web::writeSymbols(json, symbols);
+    homophon::web::writeCodes(json, codes, homophon::keyCellsFromText(coreText(argument(2))));
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
+// Whether the ciphertext (argument 0) can be attacked: its groups, those skipped, the first of
+// them and the verdict (0 refused, 1 unreliable, 2 fine), as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_attack_check() {
+    const auto ciphertext = homophon::solver::readCiphertext(coreText(argument(0)));
+    homophon::web::JsonWriter json;
+    json.open('{');
+    json.key("groups").number(static_cast<double>(ciphertext.codes.size()));
+    json.key("skipped").number(static_cast<double>(ciphertext.skippedGroups));
+    json.key("firstSkipped").string(homophon::web::pageText(ciphertext.firstSkipped));
+    json.key("verdict").number(static_cast<double>(homophon::solver::verdictFor(ciphertext)));
+    json.key("minimum").number(homophon::solver::kMinimumGroups);
+    json.key("reliable").number(homophon::solver::kReliableGroups);
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
+// A new attack on `chains` workers; with `budget` above 0 exactly that many restarts.
+EMSCRIPTEN_KEEPALIVE void hp_attack_begin(unsigned chains, double budget) {
+    std::optional<std::uint64_t> restarts;
+    if (budget > 0) {
+        restarts = static_cast<std::uint64_t>(budget);
+    }
+    homophon::web::coordinator() =
+        std::make_unique<homophon::web::AttackCoordinator>(chains, restarts);
+}
+
+EMSCRIPTEN_KEEPALIVE int hp_attack_wants_restart(unsigned chain, double doneOnChain) {
+    return homophon::web::coordinator()->wantsRestart(chain,
+                                                      static_cast<std::uint64_t>(doneOnChain))
+               ? 1
+               : 0;
+}
+
+// A worker's finished restart: its plaintext (argument 0) and key-set text (argument 1).
+// Returns 1 when the search is done.
+EMSCRIPTEN_KEEPALIVE int hp_attack_report(unsigned chain, double cost, int fresh,
+                                          double evaluations, double seconds) {
+    const auto key = homophon::web::wholeKey(argument(1));
+    if (!key) {
+        return 0;  // not from one of our workers
+    }
+    homophon::web::FinishedRestart restart{chain,
+                                           static_cast<std::int64_t>(cost),
+                                           fresh != 0,
+                                           static_cast<std::uint64_t>(evaluations),
+                                           std::string(argument(0)),
+                                           *key};
+    return homophon::web::coordinator()->report(restart, seconds) ? 1 : 0;
+}
+
+// The attack's state as JSON: the best key so far, its text and score, the counts, the
+// agreement and the score's history.
+EMSCRIPTEN_KEEPALIVE void hp_attack_state() {
+    const auto& attack = *homophon::web::coordinator();
+    homophon::web::JsonWriter json;
+    json.open('{');
+    json.key("found").boolean(attack.found());
+    json.key("agreed").boolean(attack.agreed());
+    json.key("score").number(attack.found() ? homophon::web::scoreOf(attack.bestCost()) : 0);
+    json.key("plaintext").string(attack.bestPlaintext());
+    json.key("key").string(homophon::keySetText(attack.bestKey()));
+    json.key("restarts").number(static_cast<double>(attack.restarts()));
+    json.key("evaluations").number(static_cast<double>(attack.evaluations()));
+    json.key("agreement").number(static_cast<double>(attack.agreement()));
+    json.key("agreementNeeded").number(static_cast<double>(attack.agreementNeeded()));
+    json.key("history").open('[');
+    for (const auto& [seconds, score] : attack.history()) {
+        json.open('[').number(seconds).number(score).close(']');
+    }
+    json.close(']').close('}');
+    setResult(std::move(json.text()));
+}
+
+// How much of a found key (argument 1) is right against the true key (argument 2) on the
+// ciphertext (argument 0): a mark per code group ('1' right, '0' wrong) and the shares, as
+// JSON; {"known":false} when the true key is no whole key set.
+EMSCRIPTEN_KEEPALIVE void hp_attack_accuracy() {
+    const auto truth = homophon::web::wholeKey(argument(2));
+    const auto found = homophon::web::wholeKey(argument(1));
+    homophon::web::JsonWriter json;
+    json.open('{');
+    json.key("known").boolean(truth && found);
+    if (truth && found) {
+        const auto right = homophon::web::symbolsOfCodes(*truth);
+        const auto guessed = homophon::web::symbolsOfCodes(*found);
+        const auto codes = homophon::solver::readCiphertext(coreText(argument(0))).codes;
+        std::string marks;
+        std::array<bool, homophon::kSlotCount> occurs{};
+        std::size_t rightSymbols = 0;
+        for (const std::uint8_t code : codes) {
+            const bool ok = right[code] == guessed[code];
+            marks += ok ? '1' : '0';
+            rightSymbols += ok ? 1 : 0;
+            occurs[code] = true;
+        }
+        std::size_t codesSeen = 0;
+        std::size_t rightCodes = 0;
+        for (std::size_t code = 0; code < homophon::kSlotCount; ++code) {
+            codesSeen += occurs[code] ? 1 : 0;
+            rightCodes += occurs[code] && right[code] == guessed[code] ? 1 : 0;
+        }
+        json.key("marks").string(marks);
+        json.key("rightSymbols").number(static_cast<double>(rightSymbols));
+        json.key("symbols").number(static_cast<double>(codes.size()));
+        json.key("rightCodes").number(static_cast<double>(rightCodes));
+        json.key("codes").number(static_cast<double>(codesSeen));
+    }
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
+}  // extern "C"

@@ -1,0 +1,43 @@
+// Puts the page together: the template with its style, the compiled module, the built-in model
+// (base64), the worker's script, the page's scripts and the window's sample text, in one file.
+// Usage: node web/assemble.mjs ROOT MODULE_JS OUTPUT_HTML
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+const [root, modulePath, outputPath] = process.argv.slice(2);
+const page = (name) => readFileSync(join(root, 'web', 'page', name), 'utf8');
+
+// Inside a <script> element nothing may close it early.
+const scriptSafe = (text) => text.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
+
+// The sample text is the window's own (window/form/sampletext.cpp), so both editions start alike.
+function sampleText() {
+  const source = readFileSync(join(root, 'window', 'form', 'sampletext.cpp'), 'utf8');
+  const match = source.match(/R"\(([\s\S]*?)\)"/);
+  if (!match) throw new Error('no sample text in window/form/sampletext.cpp');
+  return match[1];
+}
+
+const parts = {
+  STYLE: page('style.css'),
+  MODEL: readFileSync(join(root, 'solver', 'model', 'german.ngrams')).toString('base64'),
+  MODULE: scriptSafe(readFileSync(modulePath, 'utf8')),
+  WORKER: scriptSafe(page('worker.js')),
+  CORE: scriptSafe(page('core.js')),
+  SAMPLE: scriptSafe(JSON.stringify(sampleText())),
+  APP: scriptSafe(['analysis.js', 'attack.js', 'app.js'].map(page).join('\n')),
+};
+
+let html = page('homophon.html');
+for (const [name, text] of Object.entries(parts)) {
+  const marker = `/*@${name}@*/`;
+  if (!html.includes(marker)) throw new Error(`the template lacks ${marker}`);
+  html = html.replace(marker, () => text);
+}
+writeFileSync(outputPath, html);
+const megabytes = Buffer.byteLength(html) / 1e6;
+console.log(`${outputPath}: ${megabytes.toFixed(2)} MB`);
+if (megabytes > 6) {
+  console.error('the page is larger than 6 MB');
+  process.exit(1);
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the browser edition: the core compiled to WebAssembly with Emscripten, then one page
+# with the module, the model and the sample text inside. Usage: web/build.sh OUTPUT_DIR
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:?usage: web/build.sh OUTPUT_DIR}
+mkdir -p "$out"
+# Debian's emscripten runs its JavaScript optimizer on the system's node, whose modules
+# (node-acorn) live here.
+export NODE_PATH=/usr/share/nodejs
+
+sources=(
+    "$root"/cipher/{alphabet,state,random_source,cleaning,grouping,keyset,encryption}.cpp
+    "$root"/cipher/{decryption,statistics}.cpp
+    "$root"/text/{utf8,utf16,line_breaks}.cpp
+    "$root"/solver/{language_model,ciphertext,search}.cpp
+    "$root"/cli/segment_encryption.cpp
+    "$root"/web/{bridge,page_api,analysis_api,worker_api,restart_chain,attack_coordinator}.cpp
+)
+flags=(-std=c++20 -O3 -Wall -Wextra -Wpedantic -Werror -I"$root")
+# Each source compiles on its own, several at once (HOMOPHON_WEB_JOBS, default 4); then one link.
+mkdir -p "$out/objects"
+objects=()
+for source in "${sources[@]}"; do
+    objects+=("$out/objects/$(basename "$(dirname "$source")")_$(basename "$source" .cpp).o")
+done
+pids=()
+for i in "${!sources[@]}"; do
+    while (($(jobs -rp | wc -l) >= ${HOMOPHON_WEB_JOBS:-4})); do
+        sleep 0.2
+    done
+    em++ "${flags[@]}" -c "${sources[i]}" -o "${objects[i]}" &
+    pids+=($!)
+done
+for pid in "${pids[@]}"; do
+    wait "$pid"  # fails the build, through set -e, when that compilation failed
+done
+em++ "${flags[@]}" "${objects[@]}" \
+    -s MODULARIZE=1 -s EXPORT_NAME=createHomophon -s SINGLE_FILE=1 \
+    -s ALLOW_MEMORY_GROWTH=1 -s INITIAL_MEMORY=33554432 -s ENVIRONMENT=web,worker \
+    -s EXPORTED_FUNCTIONS=_malloc,_free -s EXPORTED_RUNTIME_METHODS=[] \
+    -o "$out/homophon-core.js"
+node "$root/web/assemble.mjs" "$root" "$out/homophon-core.js" "$out/homophon.html"

@@ -1,0 +1,305 @@
+// The attack view: restarts in Web Workers, one a core, each with its own module instance and
+// chain of restarts; the core's coordinator on the page keeps the best key and decides when the
+// search is done (hp_attack_*). The page only posts messages and draws.
+/* exported Attack */
+/* global ui, updateControls */
+const Attack = (() => {
+  const TIME_LIMIT_SECONDS = 10;  // the desktop attack's limit when no number of restarts is set
+  const DRAW_EVERY_MS = 250;
+  const COLOURED_SYMBOLS = 4000;
+  let core = null;
+  let model = null;       // the built-in model's bytes, decoded once
+  let workerUrl = null;
+  let pool = { workers: [], variant: '' };
+  let run = null;         // the search in progress
+  let lastDraw = 0;
+
+  const $ = (id) => document.getElementById(id);
+  const decimal = (value, digits) => value.toFixed(digits).replace('.', ',');
+
+  function modelBytes() {
+    if (!model) {
+      const text = $('modelData').textContent.trim();
+      const binary = atob(text);
+      model = new Uint8Array(binary.length);
+      for (let i = 0; i < binary.length; ++i) model[i] = binary.charCodeAt(i);
+    }
+    return model;
+  }
+
+  // A worker from the page's own inlined script: a page opened from disk may load no other file.
+  function newWorker() {
+    if (!workerUrl) {
+      const source = $('moduleSource').textContent + '\n' + makeCore.toString() + '\n' +
+        $('workerSource').textContent;
+      workerUrl = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+    }
+    const worker = new Worker(workerUrl);
+    // A worker answers each request once; between, while it anneals, it sends its climb.
+    worker.onmessage = (event) => {
+      if (event.data.type === 'climb') {
+        climbHeard(worker, JSON.parse(event.data.json));
+      } else if (worker.pending) {
+        worker.pending(event.data);
+      }
+    };
+    return worker;
+  }
+
+  function ask(worker, message, transfer) {
+    return new Promise((resolve) => {
+      worker.pending = resolve;
+      worker.postMessage(message, transfer || []);
+    });
+  }
+
+  function climbHeard(worker, climb) {
+    if (!run || run.done || worker.chain === undefined) return;
+    run.climbs[worker.chain] = climb;
+    draw(false);
+  }
+
+  async function workersFor(count, keepBlanks, keepPeriods) {
+    const variant = `${keepBlanks}${keepPeriods}`;
+    if (pool.variant !== variant) {
+      pool.workers.forEach((w) => w.terminate());
+      pool = { workers: [], variant };
+    }
+    while (pool.workers.length < count) pool.workers.push(newWorker());
+    const loading = pool.workers.slice(0, count).map((worker) => {
+      if (worker.loaded) return Promise.resolve();
+      const copy = modelBytes().slice().buffer;
+      return ask(worker, { type: 'load', model: copy, keepBlanks, keepPeriods }, [copy])
+        .then(() => { worker.loaded = true; });
+    });
+    await Promise.all(loading);
+    return pool.workers.slice(0, count);
+  }
+
+  function source() {
+    const encrypting = ui.road === 'encrypt';
+    return {
+      encrypting,
+      text: (encrypting ? $('output') : $('input')).value,
+      where: encrypting ? 'Ausgabefeld (Verschlüsseln)' : 'Eingabefeld (Entschlüsseln)',
+    };
+  }
+
+  function numberField(id) {
+    const text = $(id).value.trim();
+    return text === '' ? null : Number(text);
+  }
+
+  function checkSource(from) {
+    core.call('attack_check', [from.text]);
+    const check = core.json();
+    if (check.groups === 0) return { refused: `Im ${from.where} steht kein Geheimtext.` };
+    if (check.verdict === 0) {
+      return { refused: `Zu kurz: nur ${check.groups} Codegruppen. Der Angriff braucht mindestens ${check.minimum}, denn so kurze Geheimtexte passen zu vielen Klartexten.` };
+    }
+    let note = `Geheimtext aus dem ${from.where}: ${check.groups} Codegruppen.`;
+    if (check.verdict === 1) {
+      note += ` Warnung: nur ${check.groups} Codegruppen. Unter ${check.reliable} kann der gefundene Klartext teilweise falsch sein.`;
+    }
+    if (check.skipped === 1) note += ` Die Gruppe "${check.firstSkipped}" ist kein zweistelliger Code und wird übersprungen.`;
+    if (check.skipped > 1) note += ` ${check.skipped} Gruppen sind keine zweistelligen Codes und werden übersprungen, die erste "${check.firstSkipped}".`;
+    return { note };
+  }
+
+  async function start() {
+    const from = source();
+    const check = checkSource(from);
+    if (check.refused) {
+      $('attackSource').textContent = check.refused;
+      return;
+    }
+    $('attackSource').textContent = check.note;
+    const threads = Math.max(1, Math.min(64, numberField('attackThreads') || navigator.hardwareConcurrency || 1));
+    const budget = Math.max(0, numberField('attackRestarts') || 0);
+    const chosenSeed = numberField('attackSeed');
+    const seed = chosenSeed === null ? crypto.getRandomValues(new Uint32Array(1))[0] : chosenSeed >>> 0;
+    const keepBlanks = $('keepBlanks').checked;
+    const keepPeriods = $('keepPeriods').checked;
+    const truth = from.encrypting ? $('keyText').value : '';
+    run = { from, truth, budget, threads, started: 0, idle: 0, done: false, timer: 0, climbs: [] };
+    const thisRun = run;
+    setRunning(true);
+    $('attackState').value = 'Lädt das Sprachmodell ...';
+    const workers = await workersFor(threads, keepBlanks, keepPeriods);
+    if (run !== thisRun || run.done) return;
+    core.call('attack_begin', [], [threads, budget]);
+    $('attackState').value = 'Läuft ...';
+    run.started = performance.now();
+    if (!budget) run.timer = setTimeout(() => finish('time'), TIME_LIMIT_SECONDS * 1000);
+    workers.forEach((worker, chain) => drive(worker, chain, seed, thisRun));
+  }
+
+  // One worker's loop: begin its chain, then a restart at a time while the coordinator wants one.
+  async function drive(worker, chain, seed, thisRun) {
+    worker.chain = chain;
+    await ask(worker, { type: 'begin', ciphertext: thisRun.from.text, seed, chain });
+    for (let done = 0; run === thisRun && !thisRun.done; ++done) {
+      if (!core.call('attack_wants_restart', [], [chain, done])) break;
+      const reply = await ask(worker, { type: 'restart' });
+      if (run !== thisRun || thisRun.done) return;
+      thisRun.climbs[chain] = null;  // its next restart starts afresh
+      const r = reply.result;
+      const seconds = (performance.now() - thisRun.started) / 1000;
+      const finished = core.call('attack_report', [r.plaintext, r.key],
+                                 [chain, r.cost, r.fresh ? 1 : 0, r.evaluations, seconds]);
+      draw(false);
+      if (finished) {
+        finish(thisRun.budget ? 'budget' : 'agreement');
+        return;
+      }
+    }
+    if (run === thisRun && ++thisRun.idle === thisRun.threads) finish('budget');
+  }
+
+  function finish(reason) {
+    if (!run || run.done) return;
+    run.done = true;
+    clearTimeout(run.timer);
+    if (reason === 'stopped') {
+      // A restart cannot be interrupted inside a worker: its worker goes, the next run makes another.
+      pool.workers.forEach((w) => w.terminate());
+      pool = { workers: [], variant: '' };
+    }
+    const texts = {
+      agreement: 'Fertig: mehrere Neustarts fanden denselben Klartext.',
+      budget: 'Fertig: alle Neustarts sind gelaufen.',
+      time: `Fertig: das Zeitlimit von ${TIME_LIMIT_SECONDS} s ist erreicht.`,
+      stopped: 'Angehalten: gezeigt ist der beste Stand bis dahin.',
+    };
+    draw(true);
+    $('attackState').value = texts[reason];
+    $('viewAttack').dataset.finished = reason;
+    setRunning(false);
+  }
+
+  function setRunning(running) {
+    $('attackStart').disabled = running;
+    $('attackStop').disabled = !running;
+    $('attackTake').disabled = running || !run || ui.road !== 'decrypt';
+    if (running) delete $('viewAttack').dataset.finished;
+  }
+
+  // The text, each run of right or wrong symbols in its colour. Only the start is coloured, as
+  // much as the view shows and more, and while the search runs only that start is shown: laying
+  // out ten thousand symbols several times a second would keep the page from answering.
+  function drawPlain(text, marks, running) {
+    const view = $('attackPlain');
+    if (running && text.length > COLOURED_SYMBOLS) text = text.slice(0, COLOURED_SYMBOLS) + ' …';
+    if (!marks) {
+      view.textContent = text;
+      return;
+    }
+    const coloured = Math.min(text.length, COLOURED_SYMBOLS);
+    let html = '';
+    for (let i = 0; i < coloured;) {
+      let j = i;
+      while (j < coloured && marks[j] === marks[i]) ++j;
+      html += `<span class="${marks[i] === '1' ? 'right' : 'wrong'}">${text.slice(i, j)}</span>`;
+      i = j;
+    }
+    view.innerHTML = html;
+    if (coloured < text.length) view.append(text.slice(coloured));
+  }
+
+  function drawCurve(history) {
+    const canvas = $('scoreChart');
+    const ratio = window.devicePixelRatio || 1;
+    const box = canvas.getBoundingClientRect();
+    canvas.width = Math.max(1, Math.round(box.width * ratio));
+    canvas.height = Math.max(1, Math.round(box.height * ratio));
+    const g = canvas.getContext('2d');
+    g.setTransform(ratio, 0, 0, ratio, 0, 0);
+    g.clearRect(0, 0, box.width, box.height);
+    g.font = '11px sans-serif';
+    g.fillStyle = '#333';
+    g.fillText('Wert', 2, 10);
+    g.fillText('Sekunden', box.width - 56, box.height - 4);
+    if (history.length === 0) return;
+    const left = 60, bottom = 18, top = 14;
+    const t1 = Math.max(0.5, history[history.length - 1][0] * 1.1);
+    const lo = Math.min(...history.map((h) => h[1]));
+    const hi = Math.max(...history.map((h) => h[1]));
+    const span = Math.max(1, hi - lo);
+    const x = (t) => left + ((box.width - left - 8) * t) / t1;
+    const y = (v) => top + (box.height - top - bottom) * (1 - (v - lo) / span);
+    g.fillText(decimal(hi, 0), 2, y(hi) + 4);
+    g.fillText(decimal(lo, 0), 2, y(lo) + 4);
+    g.strokeStyle = '#000080';
+    g.lineWidth = 2;
+    g.beginPath();
+    history.forEach(([t, v], i) => {
+      if (i > 0) g.lineTo(x(t), y(history[i - 1][1]));
+      g[i === 0 ? 'moveTo' : 'lineTo'](x(t), y(v));
+    });
+    g.stroke();
+    g.fillStyle = '#000080';
+    for (const [t, v] of history) g.fillRect(x(t) - 2.5, y(v) - 2.5, 5, 5);
+  }
+
+  function draw(force) {
+    const now = performance.now();
+    if (!force && now - lastDraw < DRAW_EVERY_MS) return;
+    lastDraw = now;
+    core.call('attack_state');
+    const state = core.json();
+    const seconds = (now - run.started) / 1000;
+    $('attackElapsed').value = `${decimal(seconds, 1)} s`;
+    $('attackCount').value = String(state.restarts);
+    $('attackRate').value = seconds > 0 ? decimal(state.restarts / seconds, 1) : '–';
+    $('attackScore').value = state.found ? decimal(state.score, 1) : '–';
+    $('attackAgreement').value = `${state.agreement} von ${state.agreementNeeded} nötigen`;
+    run.key = state.key;
+    // While the search runs: the best restart still climbing, so that the key shows emerging
+    // within a restart; at the end, the best finished key, the answer.
+    const climbs = run.climbs.filter(Boolean);
+    const climb = run.done || climbs.length === 0 ? null
+      : climbs.reduce((best, c) => (c.cost < best.cost ? c : best));
+    const shown = climb || { plaintext: state.plaintext, key: state.key };
+    $('plainCaption').textContent = climb ? 'Klartext des besten laufenden Neustarts:'
+      : (run.done ? 'Gefundener Klartext' : 'Bester Klartext bisher:');
+    let marks = null;
+    if (run.truth && (state.found || climb)) {
+      core.call('attack_accuracy', [run.from.text, shown.key, run.truth]);
+      const accuracy = core.json();
+      if (accuracy.known) {
+        marks = accuracy.marks;
+        const share = accuracy.symbols ? (100 * accuracy.rightSymbols) / accuracy.symbols : 0;
+        $('attackRight').value = `${decimal(share, 1)} % der Zeichen (${accuracy.rightSymbols} von ${accuracy.symbols}), ${accuracy.rightCodes} von ${accuracy.codes} Codes`;
+      }
+    } else if (!run.truth) {
+      $('attackRight').value = '– (kein wahrer Keysatz bekannt)';
+    }
+    drawPlain(shown.plaintext, marks, !run.done);
+    drawCurve(state.history);
+  }
+
+  return {
+    init(theCore) {
+      core = theCore;
+      $('attackThreads').value = String(navigator.hardwareConcurrency || 1);
+      $('attackStart').addEventListener('click', () => start());
+      $('attackStop').addEventListener('click', () => finish('stopped'));
+      $('attackTake').addEventListener('click', () => {
+        if (!run || !run.key) return;
+        $('keyText').value = run.key;
+        ui.keyLoaded = false;
+        updateControls();
+        $('attackSource').textContent = 'Der gefundene Keysatz steht jetzt im Keysatzfeld: weiter mit "Keysatz von Datei geladen" und "Decrypt".';
+      });
+    },
+    show() {
+      const from = source();
+      if (!run) {
+        $('attackSource').textContent = from.encrypting
+          ? 'Der wahre Keysatz steht im Keysatzfeld: jedes Zeichen zeigt grün (richtig) oder rot (falsch).'
+          : 'Ohne wahren Keysatz zeigt nur der Wert den Fortschritt.';
+      }
+      $('attackTake').disabled = !run || (run && !run.done) || ui.road !== 'decrypt';
+    },
+  };
+})();
