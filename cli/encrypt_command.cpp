@@ -1,6 +1,7 @@
 #include "cipher/keyset.h"
 #include "command.h"
 #include "errors.h"
+#include "filters.h"
 #include "key_file.h"
 #include "options.h"
 #include "stream.h"
@@ -10,9 +11,18 @@ namespace homophon::cli {
 
 namespace {
 
+const QCommandLineOption OneToOneOption(
+    "one-to-one",
+    "Gives every symbol one code only (the first of its slots), for comparison: a one-to-one "
+    "substitution that the key set decrypts as well. Draws nothing, so it takes no --seed.");
+
 int encrypt(const QCommandLineParser& parser) {
     const QString keyFile = keyFileFrom(parser);
     const auto seed = seedFrom(parser);
+    const bool oneToOne = parser.isSet(OneToOneOption);
+    if (oneToOne && seed) {
+        throw UsageError("--one-to-one draws nothing and takes no --seed");
+    }
     const CleanOptions cleanOptions = cleanOptionsFrom(parser);
     const Encoding encoding = encodingFrom(parser);
     // A broken key would give a ciphertext that nobody can read back: refuse it.
@@ -23,6 +33,11 @@ int encrypt(const QCommandLineParser& parser) {
                            .toStdString());
     }
     CleanFilter clean(cleanOptions);
+    if (oneToOne) {
+        OneToOneFilter substitute(*key.codes);
+        streamInput(parser.positionalArguments(), encoding, {&clean, &substitute});
+        return 0;
+    }
     SegmentAligner segments;
     EncryptFilter encrypt(*key.codes, seed ? *seed : unpredictableSeed());
     streamInput(parser.positionalArguments(), encoding, {&clean, &segments, &encrypt});
@@ -32,11 +47,12 @@ int encrypt(const QCommandLineParser& parser) {
 }  // namespace
 
 Command encryptCommand() {
-    return {"encrypt",
-            "Cleans the text on standard input and encrypts it under the key set of FILE.",
-            {KeyOption, SeedOption, NoBlanksOption, NoPeriodsOption, EncodingOption},
-            encrypt,
-            Command::Operands::Files};
+    return {
+        "encrypt",
+        "Cleans the text on standard input and encrypts it under the key set of FILE.",
+        {KeyOption, SeedOption, OneToOneOption, NoBlanksOption, NoPeriodsOption, EncodingOption},
+        encrypt,
+        Command::Operands::Files};
 }
 
 }  // namespace homophon::cli

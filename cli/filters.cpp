@@ -37,6 +37,10 @@ void EncryptFilter::append(std::string& piece, ChunkPlace place, std::string& ou
     appendSegmentedCiphertext(piece, place.start / kSymbolsPerSegment, codes_, seed_, out);
 }
 
+void OneToOneFilter::append(std::string& piece, ChunkPlace /*place*/, std::string& out) {
+    appendOneToOneCiphertext(piece, codes_, out);
+}
+
 void DecryptFilter::append(std::string& piece, ChunkPlace /*place*/, std::string& out) {
     GroupDecoder decoder(lookup_);
     const std::size_t before = out.size();

@@ -9,6 +9,7 @@
 #include "cipher/cleaning.h"
 #include "cipher/decryption.h"
 #include "cipher/grouping.h"
+#include "cipher/one_to_one.h"
 #include "cipher/state.h"
 #include "pipeline.h"
 #include "segment_encryption.h"
@@ -109,6 +110,17 @@ class EncryptFilter : public TextFilter {
   private:
     const KeyCodeArray& codes_;
     std::uint64_t seed_;
+};
+
+// Encrypts symbols with the one code of each under the key set; nothing drawn, byte by byte.
+class OneToOneFilter : public TextFilter {
+  public:
+    explicit OneToOneFilter(const KeyCodeArray& codes)
+        : TextFilter({.independent = true, .writesAscii = true}), codes_(codes) {}
+    void append(std::string& piece, ChunkPlace place, std::string& out) override;
+
+  private:
+    const KeyCodeArray& codes_;
 };
 
 // Decrypts pieces that each start at a code group, as GroupAligner delivers them; so the

@@ -1,5 +1,8 @@
 #include "stream.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "output_writer.h"
 #include "pipeline.h"
 #include "platform.h"
@@ -19,9 +22,14 @@ ChunkStep stepOf(TextFilter* filter) {
 // in the cache, without a hand-over between threads. The second must not need to know where
 // its pieces lie.
 ChunkStep joined(ChunkStep first, ChunkStep second) {
-    return {[first = std::move(first.run), second = std::move(second.run)](
+    // Each join needs a buffer of its own: a join of a join would otherwise write into the very
+    // buffer it reads from. The tag's address names the join.
+    auto tag = std::make_shared<const char>('\0');
+    return {[first = std::move(first.run), second = std::move(second.run), tag](
                 std::string& in, ChunkPlace place, std::string& out) {
-                thread_local std::string between;  // reused between chunks
+                // Reused between chunks; the map's nodes stay where they are as it grows.
+                thread_local std::unordered_map<const char*, std::string> buffers;
+                std::string& between = buffers[tag.get()];
                 between.clear();
                 first(in, place, between);
                 second(between, place, out);

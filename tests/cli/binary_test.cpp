@@ -176,6 +176,20 @@ TEST_F(Tool, SeedReproducesKeySetAndCiphertext) {
     EXPECT_NE(runTool({"encrypt", "--key", key, "--seed", "18"}, text).out, encrypted.out);
 }
 
+TEST_F(Tool, OneToOneGivesEachSymbolOneCodeAndDecryptsUnderTheSameKey) {
+    const QString key = writeFile("key.txt", keySetText(9));
+    const Outcome encrypt = runTool({"encrypt", "--key", key, "--one-to-one"}, "Anna, Anna.");
+    ASSERT_EQ(encrypt.exitCode, 0) << encrypt.err;
+    const std::string anna = encrypt.out.substr(0, 12);
+    EXPECT_EQ(encrypt.out.substr(15, 12), anna) << encrypt.out;
+    EXPECT_EQ(anna.substr(3, 3), anna.substr(6, 3)) << "both N the same code";
+    EXPECT_EQ(runTool({"decrypt", "--key", key}, encrypt.out).out, "ANNA/ANNA.\n");
+    const Outcome seeded =
+        runTool({"encrypt", "--key", key, "--one-to-one", "--seed", "3"}, "Anna");
+    EXPECT_EQ(seeded.exitCode, 2);
+    EXPECT_NE(seeded.err.find("takes no --seed"), std::string::npos) << seeded.err;
+}
+
 TEST_F(Tool, KeySetFileMayEndInCrLfAndCarryMoreLines) {
     const std::string keyText = keySetText(5);
     const QString key = writeFile("key.txt", keyText + "\r\nnotes\n");

@@ -1,6 +1,7 @@
 // The analysis window: its numbers for a known text and key set, following the main window
 // after every step on both roads, and the export of its charts and numbers.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 #include <string>
@@ -112,6 +114,47 @@ TEST_F(Analysis, ChartsShowTheNumbersOfAKnownTextAndKeySet) {
     const auto& pairs = part<toolkit::THeatMap>(window, "SymbolPairs");
     EXPECT_DOUBLE_EQ(pairs.Value(static_cast<int>(at('A')), static_cast<int>(at('B'))), 1.0 / 6);
     EXPECT_DOUBLE_EQ(pairs.Value(static_cast<int>(at('A')), static_cast<int>(at('A'))), 0.0);
+}
+
+// The contrast: the same text under the one-to-one substitution, every chart on one y-scale, the
+// word gap's codes named, and the figures without the word gaps.
+TEST_F(Analysis, ContrastsTheOneToOneSubstitutionAndLeavesOutTheWordGapsOnRequest) {
+    ui.memo("Memo1").SetText("Abba a.");  // cleans to ABBA/A.
+    const AnalysisWindow& window = open();
+    state.Random.seed(12);
+    for (const char* button : {"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"}) {
+        step(window, button);
+    }
+    auto& oneToOne = part<toolkit::TBarChart>(window, "OneToOneChart");
+    EXPECT_FALSE(oneToOne.isVisible());
+    part<QCheckBox>(window, "ContrastBox").setChecked(true);
+    EXPECT_TRUE(oneToOne.isVisible());
+    // A has 3 of 7 symbols and one code: the bar of that code is A's whole share.
+    const std::uint8_t codeOfA = state.KeyCodes[slotRunOfSymbol('A')->first];
+    EXPECT_DOUBLE_EQ(oneToOne.Bars().at(codeOfA).value, 3.0 / 7);
+    EXPECT_EQ(std::count_if(oneToOne.Bars().begin(), oneToOne.Bars().end(),
+                            [](const toolkit::TBar& bar) { return bar.value > 0; }),
+              4)
+        << "A, B, / and . one code each";
+    for (const char* chart : {"SymbolChart", "CodeChart"}) {
+        EXPECT_DOUBLE_EQ(part<toolkit::TBarChart>(window, chart).ScaleTop(), oneToOne.ScaleTop())
+            << chart << " has a y-scale of its own";
+    }
+    EXPECT_TRUE(figures(window, "CodeFigures").contains("Wortlücke „/“"))
+        << figures(window, "CodeFigures").toStdString();
+    EXPECT_TRUE(figures(window, "SymbolFigures").contains("Roh "));
+
+    part<QCheckBox>(window, "NoGapsBox").setChecked(true);
+    EXPECT_DOUBLE_EQ(barValue(window, "SymbolChart", *symbolIndex('A')), 3.0 / 6);
+    EXPECT_DOUBLE_EQ(barValue(window, "SymbolChart", *symbolIndex('/')), 0.0);
+    EXPECT_TRUE(figures(window, "SymbolFigures").startsWith("Länge: 6 "));
+    EXPECT_TRUE(figures(window, "CodeFigures").startsWith("Länge: 6 "));
+    EXPECT_TRUE(figures(window, "OneToOneFigures").startsWith("Länge: 6 "));
+
+    // Sorted by frequency, the code charts lead with their largest bar.
+    part<QComboBox>(window, "SortBox").setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(oneToOne.Bars().front().value, 3.0 / 6);
+    EXPECT_EQ(oneToOne.Bars().front().label, QString::fromStdString(TwoDigitCode(codeOfA)));
 }
 
 TEST_F(Analysis, FollowsEveryStepOfTheEncryptionRoad) {
@@ -290,7 +333,7 @@ TEST_F(Analysis, ChartsAndButtonsHaveNamesAScreenReaderTellsApart) {
     const auto labels =
         QAccessible::queryAccessibleInterface(&sortBox)->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Symbole sortiert nach:");
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Balken sortiert nach:");
 }
 
 TEST_F(Analysis, OpensFromTheToolBarWithoutChangingTheForm) {

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include "cipher/decryption.h"
+#include "cipher/keyset.h"
+#include "cipher/one_to_one.h"
 #include "window/toolkit/encoding.h"
 
 namespace homophon::window {
@@ -17,6 +19,27 @@ void tallyPlaintext(const Sides& sides, SymbolTally& tally) {
     } else {
         tally.append(cleanedText(toolkit::toWindows1252(sides.plain), sides.cleaning));
     }
+}
+
+KeyCodeArray keyOrSlotNumbers(const Sides& sides) {
+    if (const auto key = parseKeySet(toolkit::toWindows1252(sides.keySet)).codes) {
+        return *key;
+    }
+    KeyCodeArray identity{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        identity[slot] = static_cast<std::uint8_t>(slot);
+    }
+    return identity;
+}
+
+void tallyOneToOne(const Sides& sides, Analysis& analysis) {
+    const KeyCodeArray key = keyOrSlotNumbers(sides);
+    const std::string plain = toolkit::toWindows1252(sides.plain);
+    std::string ciphertext;
+    appendOneToOneCiphertext(sides.plainIsCleaned ? plain : cleanedText(plain, sides.cleaning), key,
+                             ciphertext);
+    analysis.oneToOne.append(ciphertext);
+    analysis.oneToOneGap = oneToOneCode(*symbolIndex(kWordGap), key);
 }
 
 // As a German spreadsheet opens it: ";" between the fields, a decimal comma, shares in per cent.
@@ -58,7 +81,30 @@ Analysis analyse(const Sides& sides) {
             analysis.expectedShare[code.code] = code.expectedShare;
         }
     }
+    tallyOneToOne(sides, analysis);
     return analysis;
+}
+
+std::array<Count, kSymbolCount> symbolCountsWithoutGaps(const Analysis& analysis) {
+    auto counts = analysis.symbols.counts();
+    counts[*symbolIndex(kWordGap)] = 0;
+    return counts;
+}
+
+std::array<Count, kCodeCount> codeCountsWithoutGaps(const Analysis& analysis) {
+    auto counts = analysis.codes.counts();
+    for (std::size_t code = 0; code < kCodeCount; ++code) {
+        if (symbolOfCode(analysis, code) == kWordGap) {
+            counts[code] = 0;
+        }
+    }
+    return counts;
+}
+
+std::array<Count, kCodeCount> oneToOneCountsWithoutGaps(const Analysis& analysis) {
+    auto counts = analysis.oneToOne.counts();
+    counts[analysis.oneToOneGap] = 0;
+    return counts;
 }
 
 char symbolOfCode(const Analysis& analysis, std::size_t code) {

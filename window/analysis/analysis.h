@@ -22,7 +22,18 @@ struct Analysis {
     // Each code's share under a flat spread of its symbol's share over the symbol's codes;
     // 0 for a code that stands for nothing.
     std::array<double, kCodeCount> expectedShare{};
+    // The same plaintext under the one-to-one substitution of the key set (of the slot numbers
+    // when the key-set area holds no whole key set), for comparison.
+    CodeTally oneToOne{Pairs::Skipped};
+    // The one code of the word gap in that substitution.
+    std::uint8_t oneToOneGap = 0;
 };
+
+// The counts with the word gap left out: the symbol "/", the codes that stand for it in the key
+// set, or the one-to-one substitution's gap code.
+std::array<Count, kSymbolCount> symbolCountsWithoutGaps(const Analysis& analysis);
+std::array<Count, kCodeCount> codeCountsWithoutGaps(const Analysis& analysis);
+std::array<Count, kCodeCount> oneToOneCountsWithoutGaps(const Analysis& analysis);
 
 // The texts are converted to the core's Windows-1252 bytes here, on the analysing thread. A
 // plaintext that is not cleaned yet is counted as its cleaning with the sides' options; a

@@ -1,5 +1,6 @@
 #include "window/analysis/analysiswindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <string_view>
 
 #include "window/toolkit/charts.h"
@@ -30,6 +32,9 @@ using toolkit::germanNumber;
 // word gaps (the letters alone: about 0.076 for a pair, times 28), and that of a flat text.
 constexpr double kGermanIc = 2.1;
 constexpr double kFlatIc = 1.0;
+// The same text under a one-to-one substitution keeps its raw index; over 100 codes that is
+// 2.1 / 28 * 100 normalised.
+constexpr double kOneToOneIc = kGermanIc / kSymbolCount * kCodeCount;
 
 // Changes closer together than this are shown as one, so typing does not start a count per key.
 constexpr int kPauseMs = 120;
@@ -64,9 +69,25 @@ QString figuresText(const FrequencyFigures& f, std::size_t alphabet, const QStri
         .arg(members);
 }
 
-void showIc(toolkit::TScale* scale, const FrequencyFigures& f) {
-    scale->SetScale(std::max(3.0, f.icNormalized * 1.1),
-                    {{kFlatIc, QStringLiteral("flach")}, {kGermanIc, QStringLiteral("Deutsch")}});
+// What the two indices mean, in one sentence each.
+QString icSentences(const FrequencyFigures& f, std::size_t alphabet) {
+    return QStringLiteral(
+               "Roh %1: so wahrscheinlich zeigen zwei zufällig gewählte Stellen "
+               "dasselbe Zeichen.\nNormiert %2: roh mal %3; 1 hieße, alle %3 kämen "
+               "gleich oft vor.")
+        .arg(germanNumber(f.ic, 4), germanNumber(f.icNormalized, 2))
+        .arg(alphabet);
+}
+
+// The marks that hold for a side: over the 28 symbols German text; over the 100 codes a
+// one-to-one substitution of it; and a flat text on both.
+void showIc(toolkit::TScale* scale, const FrequencyFigures& f, std::size_t alphabet) {
+    const bool codes = alphabet == kCodeCount;
+    const double german = codes ? kOneToOneIc : kGermanIc;
+    scale->SetScale(
+        std::max(german * 1.15, f.icNormalized * 1.1),
+        {{kFlatIc, QStringLiteral("flach")},
+         {german, codes ? QStringLiteral("einfache Ersetzung") : QStringLiteral("Deutsch")}});
     scale->SetValue(f.icNormalized,
                     QStringLiteral("Koinzidenzindex normiert: %1 (roh %2)")
                         .arg(germanNumber(f.icNormalized, 3), germanNumber(f.ic, 5)));
@@ -77,6 +98,32 @@ void showEntropy(toolkit::TScale* scale, const FrequencyFigures& f) {
     scale->SetValue(f.entropyBits,
                     QStringLiteral("Entropie: %1 bit von höchstens %2 bit")
                         .arg(germanNumber(f.entropyBits, 3), germanNumber(f.entropyMaxBits, 3)));
+}
+
+// The members in table order, or by count with the most frequent first.
+std::vector<std::size_t> barOrder(std::span<const Count> counts, bool byCount) {
+    std::vector<std::size_t> order(counts.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (byCount) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
+    }
+    return order;
+}
+
+// Names the codes of "/" for what they are: the most frequent symbol on only two codes.
+QString gapSentence(const Analysis& analysis, std::vector<std::size_t> gapCodes) {
+    if (gapCodes.size() != 2) {
+        return {};
+    }
+    std::sort(gapCodes.begin(), gapCodes.end());
+    const auto& counts = analysis.codes.counts();
+    const double share =
+        shareOf(counts[gapCodes[0]] + counts[gapCodes[1]], analysis.codes.figures().length);
+    return QStringLiteral(
+               "\nDie Codes %1 und %2 sind die Wortlücke „/“: %3 des Textes auf nur 2 "
+               "Codes, darum ragen sie heraus.")
+        .arg(codeName(gapCodes[0]), codeName(gapCodes[1]), percent(share));
 }
 
 // The pair counts as shares of all pairs, row by row.
@@ -113,14 +160,21 @@ AnalysisWindow::AnalysisWindow(Face& face, QWidget* parent)
     toolkit::resizeWithinScreen(this, QSize(1280, 760));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* sortCaption = new QLabel(QStringLiteral("Symbole &sortiert nach:"), this);
+    auto* sortCaption = new QLabel(QStringLiteral("Balken &sortiert nach:"), this);
     top->addWidget(sortCaption);
     SortBox = new QComboBox(this);
     SortBox->setObjectName(QStringLiteral("SortBox"));
-    SortBox->setAccessibleName(QStringLiteral("Symbole sortiert nach"));
+    SortBox->setAccessibleName(QStringLiteral("Balken sortiert nach"));
     sortCaption->setBuddy(SortBox);
     SortBox->addItems({QStringLiteral("Tabellenreihenfolge"), QStringLiteral("Häufigkeit")});
     top->addWidget(SortBox);
+    top->addSpacing(24);
+    ContrastBox = new QCheckBox(QStringLiteral("Zum &Vergleich: einfache Ersetzung"), this);
+    ContrastBox->setObjectName(QStringLiteral("ContrastBox"));
+    top->addWidget(ContrastBox);
+    NoGapsBox = new QCheckBox(QStringLiteral("&Ohne Wortlücken"), this);
+    NoGapsBox->setObjectName(QStringLiteral("NoGapsBox"));
+    top->addWidget(NoGapsBox);
     top->addSpacing(24);
     BusyLabel = new QLabel(QStringLiteral("Wird berechnet …"), this);
     BusyLabel->setObjectName(QStringLiteral("BusyLabel"));
@@ -142,7 +196,9 @@ AnalysisWindow::AnalysisWindow(Face& face, QWidget* parent)
     pause_.setInterval(kPauseMs);
     connect(&pause_, &QTimer::timeout, this, &AnalysisWindow::startUpdate);
     connect(&watcher_, &QFutureWatcher<Analysis>::finished, this, &AnalysisWindow::updateFinished);
-    connect(SortBox, &QComboBox::currentIndexChanged, this, [this] { showSymbols(); });
+    connect(SortBox, &QComboBox::currentIndexChanged, this, [this] { showAnalysis(); });
+    connect(ContrastBox, &QCheckBox::toggled, this, [this] { showAnalysis(); });
+    connect(NoGapsBox, &QCheckBox::toggled, this, [this] { showAnalysis(); });
     connect(&face_, &Face::changed, this, &AnalysisWindow::scheduleUpdate);
     setBusy(false);
     showAnalysis();
@@ -176,6 +232,14 @@ void AnalysisWindow::buildFrequencyPage(QWidget* page) {
            SymbolEntropy, "SymbolEntropy");
     column(1, CodeChart, "CodeChart", CodeFigures, "CodeFigures", CodeIc, "CodeIc", CodeEntropy,
            "CodeEntropy");
+    column(2, OneToOneChart, "OneToOneChart", OneToOneFigures, "OneToOneFigures", OneToOneIc,
+           "OneToOneIc", OneToOneEntropy, "OneToOneEntropy");
+    OneToOneChart->SetTitle(QStringLiteral("Einfach ersetzt: ein Code je Zeichen"));
+    OneToOneChart->SetLabelEvery(10);
+    for (QLabel* figures : {SymbolFigures, CodeFigures, OneToOneFigures}) {
+        figures->setWordWrap(true);
+        figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     SymbolChart->SetTitle(QStringLiteral("Symbole des bereinigten Klartexts"));
     CodeChart->SetTitle(
         QStringLiteral("Codes des Geheimtexts (Farbe: ihr Symbol; Strich: erwarteter Anteil)"));
@@ -280,39 +344,55 @@ void AnalysisWindow::setBusy(bool busy) {
 void AnalysisWindow::showAnalysis() {
     showSymbols();
     showCodes();
+    showOneToOne();
+    shareScale();
     showPairs();
 }
 
-void AnalysisWindow::showSymbols() {
-    const SymbolTally& tally = analysis_->symbols;
-    const FrequencyFigures f = tally.figures();
-    std::vector<std::size_t> order(kSymbolCount);
-    std::iota(order.begin(), order.end(), 0);
-    if (SortBox->currentIndex() == 1) {
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return tally.counts()[a] > tally.counts()[b];
-        });
+void AnalysisWindow::shareScale() {
+    const bool contrast = ContrastBox->isChecked();
+    for (QWidget* part : std::initializer_list<QWidget*>{OneToOneChart, OneToOneFigures, OneToOneIc,
+                                                         OneToOneEntropy}) {
+        part->setVisible(contrast);
     }
+    double top = std::max(SymbolChart->LargestValue(), CodeChart->LargestValue());
+    if (contrast) {
+        top = std::max(top, OneToOneChart->LargestValue());
+    }
+    for (toolkit::TBarChart* chart : {SymbolChart, CodeChart, OneToOneChart}) {
+        chart->SetScaleAtLeast(top);
+    }
+}
+
+void AnalysisWindow::showSymbols() {
+    const auto counts =
+        NoGapsBox->isChecked() ? symbolCountsWithoutGaps(*analysis_) : analysis_->symbols.counts();
+    const FrequencyFigures f = frequencyFigures(counts);
     std::vector<toolkit::TBar> bars;
-    for (const std::size_t k : order) {
-        const Count n = tally.counts()[k];
+    for (const std::size_t k :
+         barOrder(std::span<const Count>(counts), SortBox->currentIndex() == 1)) {
+        const Count n = counts[k];
         const double share = shareOf(n, f.length);
         bars.push_back(
             {symbolName(k), share, symbolColour(k), std::nullopt,
              QStringLiteral("%1: %2 (%3)").arg(symbolName(k)).arg(n).arg(percent(share))});
     }
     SymbolChart->SetBars(std::move(bars));
-    SymbolFigures->setText(figuresText(f, kSymbolCount, QStringLiteral("Symbolen")));
-    showIc(SymbolIc, f);
+    SymbolFigures->setText(figuresText(f, kSymbolCount, QStringLiteral("Symbolen")) +
+                           QStringLiteral("\n") + icSentences(f, kSymbolCount));
+    showIc(SymbolIc, f, kSymbolCount);
     showEntropy(SymbolEntropy, f);
 }
 
 void AnalysisWindow::showCodes() {
     const CodeTally& tally = analysis_->codes;
-    const FrequencyFigures f = tally.figures();
+    const auto counts = NoGapsBox->isChecked() ? codeCountsWithoutGaps(*analysis_) : tally.counts();
+    const FrequencyFigures f = frequencyFigures(counts);
     std::vector<toolkit::TBar> bars;
-    for (std::size_t code = 0; code < kCodeCount; ++code) {
-        const Count n = tally.counts()[code];
+    std::vector<std::size_t> gapCodes;
+    for (const std::size_t code :
+         barOrder(std::span<const Count>(counts), SortBox->currentIndex() == 1)) {
+        const Count n = counts[code];
         const double share = shareOf(n, f.length);
         const char symbol = symbolOfCode(*analysis_, code);
         const double expected = analysis_->expectedShare[code];
@@ -321,6 +401,9 @@ void AnalysisWindow::showCodes() {
             tip += QStringLiteral(", steht für %1, erwartet %2")
                        .arg(QLatin1Char(symbol))
                        .arg(percent(expected));
+        }
+        if (symbol == kWordGap) {
+            gapCodes.push_back(code);
         }
         bars.push_back({codeName(code), share,
                         symbol != '\0' ? symbolColour(*symbolIndex(symbol)) : kNoSymbolColour,
@@ -331,9 +414,32 @@ void AnalysisWindow::showCodes() {
     if (tally.otherGroups() > 0) {
         members += QStringLiteral("   andere Gruppen: %1").arg(tally.otherGroups());
     }
-    CodeFigures->setText(figuresText(f, kCodeCount, members));
-    showIc(CodeIc, f);
+    CodeFigures->setText(figuresText(f, kCodeCount, members) + QStringLiteral("\n") +
+                         icSentences(f, kCodeCount) + gapSentence(*analysis_, gapCodes));
+    showIc(CodeIc, f, kCodeCount);
     showEntropy(CodeEntropy, f);
+}
+
+void AnalysisWindow::showOneToOne() {
+    const auto counts = NoGapsBox->isChecked() ? oneToOneCountsWithoutGaps(*analysis_)
+                                               : analysis_->oneToOne.counts();
+    const FrequencyFigures f = frequencyFigures(counts);
+    std::vector<toolkit::TBar> bars;
+    for (const std::size_t code :
+         barOrder(std::span<const Count>(counts), SortBox->currentIndex() == 1)) {
+        const Count n = counts[code];
+        const double share = shareOf(n, f.length);
+        bars.push_back(
+            {codeName(code), share, kNoSymbolColour, std::nullopt,
+             QStringLiteral("%1: %2 (%3)").arg(codeName(code)).arg(n).arg(percent(share))});
+    }
+    OneToOneChart->SetBars(std::move(bars));
+    OneToOneFigures->setText(figuresText(f, kCodeCount, QStringLiteral("Codes")) +
+                             QStringLiteral("\nJedes Zeichen hat hier genau einen Code: die "
+                                            "Häufigkeiten des Deutschen bleiben stehen.\n") +
+                             icSentences(f, kCodeCount));
+    showIc(OneToOneIc, f, kCodeCount);
+    showEntropy(OneToOneEntropy, f);
 }
 
 void AnalysisWindow::showPairs() {

@@ -13,6 +13,7 @@
 #include "window/analysis/analysis.h"
 #include "window/sides.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -55,6 +56,9 @@ class AnalysisWindow : public QWidget {
     void showAnalysis();
     void showSymbols();
     void showCodes();
+    void showOneToOne();
+    // Gives the visible bar charts one y-scale.
+    void shareScale();
     void showPairs();
 
     void savePicture(const toolkit::TPicture& picture);
@@ -72,6 +76,12 @@ class AnalysisWindow : public QWidget {
     bool stale_ = true;  // the texts changed while the window was hidden
 
     QComboBox* SortBox = nullptr;
+    QCheckBox* ContrastBox = nullptr;  // "Zum Vergleich: einfache Ersetzung"
+    QCheckBox* NoGapsBox = nullptr;    // "Ohne Wortlücken"
+    toolkit::TBarChart* OneToOneChart = nullptr;
+    QLabel* OneToOneFigures = nullptr;
+    toolkit::TScale* OneToOneIc = nullptr;
+    toolkit::TScale* OneToOneEntropy = nullptr;
     QLabel* BusyLabel = nullptr;
     toolkit::TBarChart* SymbolChart = nullptr;
     toolkit::TBarChart* CodeChart = nullptr;

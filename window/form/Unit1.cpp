@@ -24,6 +24,7 @@
 #include "window/form/formface.h"
 #include "window/form/keysetcheck.h"
 #include "window/form/printout.h"
+#include "window/handattack/handattackwindow.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/focus.h"
@@ -502,6 +503,15 @@ void TForm1::Angriff1Click() {
     attack_->show();
     attack_->raise();
     attack_->activateWindow();
+}
+
+void TForm1::VonHand1Click() {
+    if (handAttack_ == nullptr) {
+        handAttack_ = new HandAttackWindow(*face_, this);
+    }
+    handAttack_->show();
+    handAttack_->raise();
+    handAttack_->activateWindow();
 }
 
 void TForm1::showRoad() {

@@ -24,6 +24,7 @@ namespace homophon::window {
 
 class AnalysisWindow;
 class AttackWindow;
+class HandAttackWindow;
 class CodeHighlighter;
 class FormFace;
 
@@ -68,6 +69,7 @@ class TForm1 : public toolkit::TForm {
     void Beenden1Click();
     void Haeufigkeitsanalyse1Click();
     void Angriff1Click();
+    void VonHand1Click();
 
     // Whether the input area shows the cleaned text in blocks of five.
     bool ShowsBlocks() const;
@@ -85,6 +87,8 @@ class TForm1 : public toolkit::TForm {
     AnalysisWindow* AnalysisWindow1() const { return analysis_; }
     // The attack window, once it was opened.
     AttackWindow* AttackWindow1() const { return attack_; }
+    // The hand attack's window, once it was opened.
+    HandAttackWindow* HandAttackWindow1() const { return handAttack_; }
 
     // The control tree.
     toolkit::TPanel* Panel1 = nullptr;              // the form beneath the tool bar
@@ -153,6 +157,10 @@ class TForm1 : public toolkit::TForm {
     QMenu* Analyse1 = nullptr;                         // "&Analyse"
     QAction* Haeufigkeitsanalyse1 = nullptr;           // "&Häufigkeitsanalyse"
     QAction* Angriff1 = nullptr;                       // "&Angriff"
+    QAction* VonHand1 = nullptr;                       // "Von Hand &brechen"
+    QMenu* Hilfe1 = nullptr;                           // "&Hilfe"
+    QAction* Anleitung1 = nullptr;                     // "&Anleitung" (F1)
+    QAction* UeberHomophon1 = nullptr;                 // "Ü&ber Homophon"
     toolkit::TOpenDialog OpenDialog1{this};            // opens ciphertexts and key sets
     toolkit::TSaveDialog SaveDialog1{this};            // saves key sets and the output
     toolkit::TPrintDialog PrintDialog1{this};          // chooses the printer
@@ -217,6 +225,7 @@ class TForm1 : public toolkit::TForm {
     FormFace* face_ = nullptr;
     AnalysisWindow* analysis_ = nullptr;
     AttackWindow* attack_ = nullptr;
+    HandAttackWindow* handAttack_ = nullptr;
     QString keySetFile_;  // where "Speichern" saves the key set; empty until it was saved
     // Whether the input area shows the cleaning of its own text (or its five-letter view), as
     // the encryption needs; an edit by the user ends it.

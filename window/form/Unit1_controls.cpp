@@ -11,6 +11,7 @@
 
 #include "window/form/Unit1_captions.h"
 #include "window/form/sampletext.h"
+#include "window/help/helpwindow.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/hints.h"
 #include "window/toolkit/style.h"
@@ -299,6 +300,17 @@ void TForm1::buildAnalysisMenu() {
     Angriff1 = Analyse1->addAction(QStringLiteral("&Angriff"));
     Angriff1->setObjectName(QStringLiteral("Angriff1"));
     Angriff1->setShortcut(QKeySequence(Qt::Key_F8));
+    VonHand1 = Analyse1->addAction(QStringLiteral("Von Hand &brechen"));
+    VonHand1->setObjectName(QStringLiteral("VonHand1"));
+    Hilfe1 = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    Hilfe1->menuAction()->setObjectName(QStringLiteral("Hilfe1"));
+    Anleitung1 = Hilfe1->addAction(QStringLiteral("&Anleitung"));
+    Anleitung1->setObjectName(QStringLiteral("Anleitung1"));
+    Anleitung1->setShortcut(QKeySequence::HelpContents);
+    connect(Anleitung1, &QAction::triggered, this, [this] { showGuide(this); });
+    UeberHomophon1 = Hilfe1->addAction(QStringLiteral("Ü&ber Homophon"));
+    UeberHomophon1->setObjectName(QStringLiteral("UeberHomophon1"));
+    connect(UeberHomophon1, &QAction::triggered, this, [this] { showAbout(this); });
 }
 
 void TForm1::setTabOrder() {
@@ -359,6 +371,7 @@ void TForm1::wireHandlers() {
         {Ciphertextdrucken1, &TForm1::SpeedButton7Click},
         {Beenden1, &TForm1::Beenden1Click},
         {Angriff1, &TForm1::Angriff1Click},
+        {VonHand1, &TForm1::VonHand1Click},
     };
     for (const auto& item : items) {
         const auto handler = item.second;  // a structured binding cannot be captured in C++20

@@ -120,12 +120,22 @@ QRectF TBarChart::plotArea(const QRectF& area) const {
     return area.adjusted(kAxisWidth, kTitleHeight + 6, -6, -kLabelHeight - 2);
 }
 
-// The value at the plot's top: the largest bar or mark, and a little room above it.
-double TBarChart::scaleTop() const {
+double TBarChart::LargestValue() const {
     double top = 0;
     for (const TBar& bar : bars_) {
         top = std::max({top, bar.value, bar.mark.value_or(0.0)});
     }
+    return top;
+}
+
+void TBarChart::SetScaleAtLeast(double top) {
+    atLeast_ = top;
+    update();
+}
+
+// The value at the plot's top: the largest bar or mark, and a little room above it.
+double TBarChart::scaleTop() const {
+    const double top = std::max(LargestValue(), atLeast_);
     return top > 0 ? top * 1.05 : 1.0;
 }
 

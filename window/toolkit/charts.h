@@ -56,6 +56,12 @@ class TBarChart : public TPicture {
     const std::vector<TBar>& Bars() const { return bars_; }
     // Labels under every n-th bar, so that narrow bars keep readable labels.
     void SetLabelEvery(int n);
+    // The value axis reaches at least `top`, so that charts side by side share one scale.
+    void SetScaleAtLeast(double top);
+    // The largest bar or mark.
+    double LargestValue() const;
+    // The value at the top of the value axis.
+    double ScaleTop() const { return scaleTop(); }
 
     void Paint(QPainter& painter, const QRectF& area) const override;
 
@@ -72,6 +78,7 @@ class TBarChart : public TPicture {
     QString title_;
     std::vector<TBar> bars_;
     int labelEvery_ = 1;
+    double atLeast_ = 0;
 };
 
 // An n x n grid of cells, each shaded by its value against the largest.

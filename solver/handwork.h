@@ -1,0 +1,54 @@
+// A ciphertext broken by hand: the letter a student gave each code, the codes locked, what that
+// makes of the text, how it compares with the true key, and the small text file that keeps it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cipher/state.h"
+#include "hints.h"
+
+namespace homophon::solver {
+
+// What the partial plaintext shows for a code without a letter.
+inline constexpr char kUnknownLetter = '_';
+
+struct HandWork {
+    HandAssignment letters{};
+    std::array<bool, 100> locked{};
+};
+
+// One character per code: its letter, or kUnknownLetter.
+std::string partialPlaintext(std::span<const std::uint8_t> codes, const HandAssignment& letters);
+
+// The assigned codes measured against a true key set.
+struct HandCheck {
+    std::size_t assigned = 0;
+    std::size_t right = 0;
+    std::array<bool, 100> wrong{};  // assigned codes whose letter is not the true one
+};
+HandCheck checkAgainst(const HandAssignment& letters, const KeyCodeArray& trueKey);
+
+// A whole key set that holds the given letters as far as the homophone table lets it: each
+// symbol's slots take the codes given to it, in code order, and the codes left over fill the
+// slots left over. A symbol given more codes than it has slots keeps the first of them.
+KeyCodeArray keyOfLetters(const HandAssignment& letters);
+
+// The file: a first line "Homophon Handarbeit 1", then one line per code with a letter, "07 E",
+// with " fest" for a locked code.
+std::string handWorkText(const HandWork& work);
+
+struct HandWorkParse {
+    std::optional<HandWork> work;
+    // When the text is not such a file, the 1-based line at fault: 1 for a wrong first line, else
+    // a line that is not "code letter", or names a code a second time.
+    std::size_t faultLine = 0;
+};
+HandWorkParse parseHandWork(std::string_view text);
+
+}  // namespace homophon::solver

@@ -1,0 +1,86 @@
+#include "solver/handwork.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "cipher/keyset.h"
+
+namespace homophon::solver {
+namespace {
+
+// The key whose slot k holds code 99 - k: slot 0 (A) is code 99, slot 18 (E's first) code 81.
+KeyCodeArray reversedKey() {
+    KeyCodeArray key{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        key[slot] = static_cast<std::uint8_t>(99 - slot);
+    }
+    return key;
+}
+
+TEST(HandWork, PartialPlaintextShowsGivenLettersAndPlaceholders) {
+    HandAssignment letters{};
+    letters[7] = 'E';
+    letters[42] = '/';
+    const std::vector<std::uint8_t> codes = {7, 3, 42, 7};
+    EXPECT_EQ(partialPlaintext(codes, letters), "E_/E");
+}
+
+TEST(HandWork, CheckCountsRightCodesAndMarksTheWrongOnes) {
+    HandAssignment letters{};
+    letters[99] = 'A';  // right
+    letters[81] = 'E';  // right
+    letters[80] = 'X';  // wrong: slot 19 is E's
+    const HandCheck check = checkAgainst(letters, reversedKey());
+    EXPECT_EQ(check.assigned, 3u);
+    EXPECT_EQ(check.right, 2u);
+    EXPECT_TRUE(check.wrong[80]);
+    EXPECT_FALSE(check.wrong[99]);
+    EXPECT_FALSE(check.wrong[0]) << "unassigned codes are not wrong";
+}
+
+TEST(HandWork, KeyOfLettersIsAWholeKeySetThatKeepsTheLetters) {
+    HandAssignment letters{};
+    letters[5] = 'Q';
+    letters[6] = 'Q';
+    letters[7] = 'Q';  // Q has two slots: the third code goes elsewhere
+    letters[50] = '/';
+    const KeyCodeArray key = keyOfLetters(letters);
+    EXPECT_TRUE(parseKeySet(keySetText(key)).codes.has_value()) << keySetText(key);
+    const SlotRun q = *slotRunOfSymbol('Q');
+    EXPECT_EQ(key[q.first], 5);
+    EXPECT_EQ(key[q.first + 1], 6);
+    EXPECT_EQ(key[slotRunOfSymbol('/')->first], 50);
+    EXPECT_EQ(checkAgainst(letters, key).right, 3u);
+}
+
+TEST(HandWork, FileKeepsLettersAndLocksAndNamesTheFaultyLine) {
+    HandWork work;
+    work.letters[7] = 'E';
+    work.locked[7] = true;
+    work.letters[42] = '.';
+    const std::string text = handWorkText(work);
+    EXPECT_EQ(text, "Homophon Handarbeit 1\n07 E fest\n42 .\n");
+    const HandWorkParse back = parseHandWork(text);
+    ASSERT_TRUE(back.work.has_value());
+    EXPECT_EQ(back.work->letters, work.letters);
+    EXPECT_EQ(back.work->locked, work.locked);
+    EXPECT_TRUE(parseHandWork("Homophon Handarbeit 1\r\n\r\n07 E\r\n").work.has_value());
+
+    const std::pair<std::string_view, std::size_t> faults[] = {
+        {"", 1},
+        {"07 E\n", 1},
+        {"Homophon Handarbeit 1\n07 e\n", 2},
+        {"Homophon Handarbeit 1\n07 E\n7 E\n", 3},
+        {"Homophon Handarbeit 1\n07 E\n07 N\n", 3},
+        {"Homophon Handarbeit 1\n07 E fix\n", 2},
+    };
+    for (const auto& [faulty, line] : faults) {
+        const HandWorkParse parse = parseHandWork(faulty);
+        EXPECT_FALSE(parse.work.has_value()) << faulty;
+        EXPECT_EQ(parse.faultLine, line) << faulty;
+    }
+}
+
+}  // namespace
+}  // namespace homophon::solver

@@ -1,0 +1,362 @@
+#include "handattackwindow.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "cipher/alphabet.h"
+#include "cipher/keyset.h"
+#include "cipher/one_to_one.h"
+#include "window/toolkit/encoding.h"
+#include "window/toolkit/handlers.h"
+#include "window/toolkit/numbers.h"
+
+namespace homophon::window {
+
+namespace {
+
+enum Column { CodeColumn, CountColumn, ShareColumn, LetterColumn, LockColumn, ColumnCount };
+
+// Most positions marked for a code: beyond that the marks cost more than they show.
+constexpr int kMostMarks = 20000;
+
+QString codeText(std::uint8_t code) {
+    return QString::fromStdString(TwoDigitCode(code));
+}
+
+QString percent(double share) {
+    return toolkit::germanNumber(100.0 * share, 1) + QStringLiteral(" %");
+}
+
+QString letterText(char letter) {
+    return letter == '\0' ? QString() : QString(QChar(letter));
+}
+
+QTableWidgetItem* numberItem(int value, const QString& shown) {
+    auto* item = new QTableWidgetItem;
+    item->setData(Qt::DisplayRole, value);
+    item->setData(Qt::ToolTipRole, shown);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent,
+                    const std::function<void()>& onClick) {
+    auto* made = new QPushButton(caption, parent);
+    made->setObjectName(QString::fromLatin1(name));
+    QObject::connect(made, &QPushButton::clicked, parent,
+                     [onClick] { toolkit::runHandler(onClick); });
+    return made;
+}
+
+}  // namespace
+
+HandAttackWindow::HandAttackWindow(Face& face, QWidget* parent)
+    : QWidget(parent, Qt::Window), face_(face) {
+    setObjectName(QStringLiteral("HandAttackWindow"));
+    setWindowTitle(QStringLiteral("Von Hand brechen"));
+    build();
+    poll_.setInterval(100);
+    connect(&poll_, &QTimer::timeout, this, [this] { solverTick(); });
+    resize(980, 640);
+}
+
+HandAttackWindow::~HandAttackWindow() = default;
+
+void HandAttackWindow::build() {
+    auto* layout = new QVBoxLayout(this);
+    source_ = new QLabel(this);
+    source_->setObjectName(QStringLiteral("SourceLabel"));
+    source_->setWordWrap(true);
+    layout->addWidget(source_);
+    oneToOne_ = new QCheckBox(
+        QStringLiteral("Zum &Vergleich: einfache Ersetzung (der Klartext mit je einem Code pro "
+                       "Zeichen, nur beim Verschlüsseln)"),
+        this);
+    oneToOne_->setObjectName(QStringLiteral("OneToOneBox"));
+    connect(oneToOne_, &QCheckBox::toggled, this, [this] {
+        work_ = {};
+        ReadClick();
+    });
+    layout->addWidget(oneToOne_);
+    auto* middle = new QHBoxLayout;
+    table_ = new QTableWidget(0, ColumnCount, this);
+    table_->setObjectName(QStringLiteral("CodeTable"));
+    table_->setAccessibleName(QStringLiteral("Codes mit Anzahl, Anteil und Buchstabe"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Anzahl"),
+                                       QStringLiteral("Anteil"), QStringLiteral("Buchstabe"),
+                                       QStringLiteral("Fest")});
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSortingEnabled(true);
+    table_->setMinimumWidth(360);
+    connect(table_, &QTableWidget::itemChanged, this, &HandAttackWindow::cellChanged);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { markPositions(); });
+    middle->addWidget(table_);
+    plaintext_ = new QPlainTextEdit(this);
+    plaintext_->setObjectName(QStringLiteral("PartialPlaintext"));
+    plaintext_->setAccessibleName(QStringLiteral("Klartext, soweit bekannt"));
+    plaintext_->setReadOnly(true);
+    plaintext_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    plaintext_->setFont(QFont(QStringLiteral("Liberation Mono"), 12));
+    connect(plaintext_, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { plaintextClicked(); });
+    middle->addWidget(plaintext_, 1);
+    layout->addLayout(middle, 1);
+    hint_ = new QLabel(QStringLiteral("Hinweis: noch keiner."), this);
+    hint_->setObjectName(QStringLiteral("HintText"));
+    hint_->setWordWrap(true);
+    hint_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    hint_->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(hint_);
+    check_ = new QLabel(this);
+    check_->setObjectName(QStringLiteral("CheckText"));
+    layout->addWidget(check_);
+    layout->addWidget(buildButtons());
+}
+
+QWidget* HandAttackWindow::buildButtons() {
+    auto* bar = new QWidget(this);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* hints = new QHBoxLayout;
+    hints->addWidget(button(QStringLiteral("Hinweis: &Wortlücke"), "GapHintButton", this,
+                            [this] { GapHintClick(); }));
+    hints->addWidget(button(QStringLiteral("Hinweis: &Nachbarn"), "NeighbourHintButton", this,
+                            [this] { NeighbourHintClick(); }));
+    hints->addWidget(button(QStringLiteral("Hinweis: fehlende &Codes"), "TableHintButton", this,
+                            [this] { TableHintClick(); }));
+    hints->addWidget(button(QStringLiteral("Hinweis: fast ein W&ort"), "WordHintButton", this,
+                            [this] { WordHintClick(); }));
+    tip_ = button(QStringLiteral("&Tipp"), "TipButton", this, [this] { TipClick(); });
+    hints->addWidget(tip_);
+    complete_ = button(QStringLiteral("&Rest ergänzen"), "CompleteButton", this,
+                       [this] { CompleteClick(); });
+    hints->addWidget(complete_);
+    rows->addLayout(hints);
+    auto* work = new QHBoxLayout;
+    checkButton_ = button(QStringLiteral("&Prüfen"), "CheckButton", this, [this] { CheckClick(); });
+    showWrong_ = button(QStringLiteral("&Welche sind falsch?"), "ShowWrongButton", this,
+                        [this] { ShowWrongClick(); });
+    work->addWidget(checkButton_);
+    work->addWidget(showWrong_);
+    work->addStretch(1);
+    work->addWidget(
+        button(QStringLiteral("Neu &lesen"), "ReadButton", this, [this] { ReadClick(); }));
+    work->addWidget(
+        button(QStringLiteral("&Speichern ..."), "SaveButton", this, [this] { SaveClick(); }));
+    work->addWidget(
+        button(QStringLiteral("Ö&ffnen ..."), "LoadButton", this, [this] { LoadClick(); }));
+    work->addWidget(
+        button(QStringLiteral("Ü&bernehmen"), "TakeOverButton", this, [this] { TakeOverClick(); }));
+    rows->addLayout(work);
+    return bar;
+}
+
+void HandAttackWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        ReadClick();
+    }
+}
+
+void HandAttackWindow::ReadClick() {
+    const Sides sides = face_.sides();
+    trueKey_.reset();
+    if (sides.road == Road::Encryption) {
+        trueKey_ = parseKeySet(toolkit::toWindows1252(sides.keySet)).codes;
+    }
+    oneToOne_->setEnabled(trueKey_.has_value());
+    ciphertext_ = solver::readCiphertext(ciphertextOf(sides));
+    cleaning_ = sides.cleaning;
+    counts_ = {};
+    for (const std::uint8_t code : ciphertext_.codes) {
+        ++counts_[code];
+    }
+    source_->setText(
+        QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen, %3 verschiedene Codes. Tippen Sie "
+                       "in der Spalte „Buchstabe“ ein Zeichen (A–Z, / für die Wortlücke, . für "
+                       "den Punkt); „Fest“ hält einen Code für „Rest ergänzen“ fest.")
+            .arg(oneToOne_->isChecked() && trueKey_
+                     ? QStringLiteral("Klartext, einfach ersetzt mit dem Keysatz")
+                 : sides.road == Road::Decryption ? QStringLiteral("Eingabefeld")
+                                                  : QStringLiteral("Ausgabefeld"))
+            .arg(static_cast<qulonglong>(ciphertext_.codes.size()))
+            .arg(std::count_if(counts_.begin(), counts_.end(), [](auto n) { return n > 0; })));
+    checkButton_->setEnabled(trueKey_.has_value());
+    showWrong_->setEnabled(trueKey_.has_value());
+    check_->setText(trueKey_ ? QString()
+                             : QStringLiteral("Prüfen geht nur beim Verschlüsseln: dort steht der "
+                                              "wahre Keysatz im Keysatzfeld."));
+    shownWrong_ = {};
+    fillTable();
+    showWork();
+}
+
+std::string HandAttackWindow::ciphertextOf(const Sides& sides) const {
+    if (!oneToOne_->isChecked() || !trueKey_) {
+        return toolkit::toWindows1252(sides.cipher);
+    }
+    const std::string plain = toolkit::toWindows1252(sides.plain);
+    std::string ciphertext;
+    appendOneToOneCiphertext(sides.plainIsCleaned ? plain : cleanedText(plain, sides.cleaning),
+                             *trueKey_, ciphertext);
+    return ciphertext;
+}
+
+void HandAttackWindow::fillTable() {
+    updating_ = true;
+    table_->setSortingEnabled(false);
+    table_->setRowCount(0);
+    const auto total = static_cast<double>(std::max<std::size_t>(ciphertext_.codes.size(), 1));
+    for (std::size_t code = 0; code < 100; ++code) {
+        if (counts_[code] == 0) {
+            continue;
+        }
+        const int row = table_->rowCount();
+        table_->insertRow(row);
+        // "00" to "99" sort as text in code order.
+        auto* codeItem = new QTableWidgetItem(codeText(static_cast<std::uint8_t>(code)));
+        codeItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        codeItem->setData(Qt::UserRole, static_cast<int>(code));
+        table_->setItem(row, CodeColumn, codeItem);
+        table_->setItem(row, CountColumn, numberItem(static_cast<int>(counts_[code]), {}));
+        auto* share = numberItem(0, {});
+        share->setData(Qt::DisplayRole, percent(static_cast<double>(counts_[code]) / total));
+        table_->setItem(row, ShareColumn, share);
+        auto* letter = new QTableWidgetItem(letterText(work_.letters[code]));
+        table_->setItem(row, LetterColumn, letter);
+        auto* lock = new QTableWidgetItem;
+        lock->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        lock->setCheckState(work_.locked[code] ? Qt::Checked : Qt::Unchecked);
+        table_->setItem(row, LockColumn, lock);
+    }
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(CountColumn, Qt::DescendingOrder);
+    table_->resizeColumnsToContents();
+    updating_ = false;
+}
+
+int HandAttackWindow::rowOfCode(std::uint8_t code) const {
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        if (table_->item(row, CodeColumn)->data(Qt::UserRole).toInt() == code) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+std::optional<std::uint8_t> HandAttackWindow::selectedCode() const {
+    const auto rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(
+        table_->item(rows.front().row(), CodeColumn)->data(Qt::UserRole).toInt());
+}
+
+void HandAttackWindow::showWork() {
+    updating_ = true;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const auto code =
+            static_cast<std::uint8_t>(table_->item(row, CodeColumn)->data(Qt::UserRole).toInt());
+        QTableWidgetItem* letter = table_->item(row, LetterColumn);
+        letter->setText(letterText(work_.letters[code]));
+        const Qt::ItemFlags editable = work_.locked[code] ? Qt::NoItemFlags : Qt::ItemIsEditable;
+        letter->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | editable);
+        letter->setBackground(shownWrong_[code] ? QColor(255, 200, 200) : QColor(Qt::transparent));
+        table_->item(row, LockColumn)
+            ->setCheckState(work_.locked[code] ? Qt::Checked : Qt::Unchecked);
+    }
+    updating_ = false;
+    const int at = plaintext_->textCursor().position();
+    plaintext_->blockSignals(true);
+    plaintext_->setPlainText(
+        QString::fromLatin1(solver::partialPlaintext(ciphertext_.codes, work_.letters)));
+    QTextCursor cursor = plaintext_->textCursor();
+    cursor.setPosition(std::min(at, static_cast<int>(ciphertext_.codes.size())));
+    plaintext_->setTextCursor(cursor);
+    plaintext_->blockSignals(false);
+    markPositions();
+}
+
+void HandAttackWindow::SetLetter(std::uint8_t code, char letter) {
+    if (code >= 100 || work_.locked[code]) {
+        return;
+    }
+    work_.letters[code] = letter;
+    shownWrong_[code] = false;
+    showWork();
+}
+
+void HandAttackWindow::SetLocked(std::uint8_t code, bool locked) {
+    if (code < 100) {
+        work_.locked[code] = locked && work_.letters[code] != '\0';
+        showWork();
+    }
+}
+
+void HandAttackWindow::cellChanged(QTableWidgetItem* item) {
+    if (updating_) {
+        return;
+    }
+    const auto code = static_cast<std::uint8_t>(
+        table_->item(item->row(), CodeColumn)->data(Qt::UserRole).toInt());
+    if (item->column() == LockColumn) {
+        SetLocked(code, item->checkState() == Qt::Checked);
+        return;
+    }
+    if (item->column() != LetterColumn) {
+        return;
+    }
+    const QString typed = item->text().trimmed().toUpper();
+    const char letter = typed.size() == 1 ? typed.front().toLatin1() : '\0';
+    if (!typed.isEmpty() && !isSymbol(letter)) {
+        showHint(QStringLiteral("„%1“ ist kein Zeichen des Alphabets: erlaubt sind A–Z, / und .")
+                     .arg(typed));
+        showWork();
+        return;
+    }
+    SetLetter(code, letter);
+}
+
+void HandAttackWindow::plaintextClicked() {
+    const int at = plaintext_->textCursor().position();
+    if (at < 0 || static_cast<std::size_t>(at) >= ciphertext_.codes.size()) {
+        return;
+    }
+    const int row = rowOfCode(ciphertext_.codes[static_cast<std::size_t>(at)]);
+    if (row >= 0) {
+        table_->selectRow(row);
+    }
+}
+
+void HandAttackWindow::markPositions() {
+    QList<QTextEdit::ExtraSelection> marks;
+    if (const auto code = selectedCode()) {
+        QTextCharFormat mark;
+        mark.setBackground(QColor(255, 230, 120));
+        for (std::size_t at = 0; at < ciphertext_.codes.size() && marks.size() < kMostMarks; ++at) {
+            if (ciphertext_.codes[at] == *code) {
+                QTextCursor cursor(plaintext_->document());
+                cursor.setPosition(static_cast<int>(at));
+                cursor.setPosition(static_cast<int>(at) + 1, QTextCursor::KeepAnchor);
+                marks.push_back({cursor, mark});
+            }
+        }
+    }
+    plaintext_->setExtraSelections(marks);
+}
+
+void HandAttackWindow::showHint(const QString& sentence) {
+    hint_->setText(QStringLiteral("Hinweis: ") + sentence);
+    hint_->setAccessibleDescription(sentence);
+}
+
+}  // namespace homophon::window

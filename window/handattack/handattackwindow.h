@@ -1,0 +1,103 @@
+// The "Von Hand brechen" window: the class breaks the main window's ciphertext itself, code by
+// code, with hints that say why, and hands the result over as a key-set text. It reads the main
+// window's sides when it is shown or on "Neu lesen", and writes its key-set area only on
+// "Übernehmen".
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cipher/state.h"
+#include "solver/ciphertext.h"
+#include "solver/confidence.h"
+#include "solver/handwork.h"
+#include "solver/solve_run.h"
+#include "window/sides.h"
+
+namespace homophon::window {
+
+class HandAttackWindow : public QWidget {
+    Q_OBJECT
+  public:
+    HandAttackWindow(Face& face, QWidget* parent);
+    ~HandAttackWindow() override;
+    HandAttackWindow(const HandAttackWindow&) = delete;
+    HandAttackWindow& operator=(const HandAttackWindow&) = delete;
+
+    void ReadClick();
+    void GapHintClick();
+    void NeighbourHintClick();
+    void TableHintClick();
+    void WordHintClick();
+    void TipClick();
+    void CompleteClick();
+    void CheckClick();
+    void ShowWrongClick();
+    void SaveClick();
+    void LoadClick();
+    void TakeOverClick();
+
+    const solver::HandWork& Work() const { return work_; }
+    // Gives `code` a letter ('\0' takes it away) as typing into its cell does.
+    void SetLetter(std::uint8_t code, char letter);
+    void SetLocked(std::uint8_t code, bool locked);
+    // Whether the solver runs for "Tipp" or "Rest ergänzen".
+    bool Running() const { return run_ != nullptr; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    enum class Ask { Tip, Complete };
+
+    void build();
+    // The ciphertext to break: the main window's, or its plaintext under the one-to-one
+    // substitution of its key set.
+    std::string ciphertextOf(const Sides& sides) const;
+    QWidget* buildButtons();
+    void fillTable();
+    void showWork();
+    void showHint(const QString& sentence);
+    int rowOfCode(std::uint8_t code) const;
+    std::optional<std::uint8_t> selectedCode() const;
+    void cellChanged(QTableWidgetItem* item);
+    void plaintextClicked();
+    void markPositions();
+    void startSolver(Ask ask);
+    void solverTick();
+    void takeSolverAnswer(const KeyCodeArray& key, const solver::Confidence& confidence);
+
+    Face& face_;
+    solver::Ciphertext ciphertext_;
+    std::optional<KeyCodeArray> trueKey_;
+    CleanOptions cleaning_;
+    solver::HandWork work_;
+    std::array<std::size_t, 100> counts_{};
+    std::array<bool, 100> shownWrong_{};
+    bool updating_ = false;
+
+    QLabel* source_ = nullptr;
+    QCheckBox* oneToOne_ = nullptr;  // "Zum Vergleich: einfache Ersetzung"
+    QTableWidget* table_ = nullptr;
+    QPlainTextEdit* plaintext_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QLabel* check_ = nullptr;
+    QPushButton* tip_ = nullptr;
+    QPushButton* complete_ = nullptr;
+    QPushButton* checkButton_ = nullptr;
+    QPushButton* showWrong_ = nullptr;
+    std::unique_ptr<solver::SolveRun> run_;
+    Ask asked_ = Ask::Tip;
+    QTimer poll_;
+};
+
+}  // namespace homophon::window
