@@ -451,7 +451,8 @@ int solve(const QCommandLineParser& parser) {
     const solver::CleaningDetection detection = solver::detectCleaning(ciphertext.codes);
     const CleaningChoice cleaning = cleaningFrom(parser, detection, options.fixed);
     printMessage(cleaningLine(cleaning, detection));
-    const auto model = modelFor(parser, modelFile, cleaning.cleaning);
+    std::shared_ptr<const solver::LanguageModel> model =
+        modelFor(parser, modelFile, cleaning.cleaning);
     checkFixedCodes(*model, ciphertext, options.fixed);
 
     const std::size_t groups = ciphertext.codes.size();

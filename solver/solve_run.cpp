@@ -8,7 +8,7 @@ namespace homophon::solver {
 SolveRun::SolveRun(Ciphertext ciphertext, ModelSource model, SolveOptions options)
     : ciphertext_(std::move(ciphertext)),
       modelSource_(std::move(model)),
-      options_(options),
+      options_(std::move(options)),
       worker_([this] { search(); }) {}
 
 SolveRun::~SolveRun() {
