@@ -186,12 +186,13 @@ const cases = {
 
   // The workers run the solver's own restarts and the page its own stop rule: with a seed and a
   // restart budget the page ends on the score of homophon-cli under the same seed and budget, on
-  // one worker and on several (whose results come in any order).
+  // one worker and on several (whose results come in any order). The text is short enough that
+  // restarts under another seed end elsewhere.
   async sameScore({ page }) {
     const sample = await value(page, '#input');
-    const { cipher } = await encryptRoad(page, { text: sample.slice(0, 700), seed: '3' });
+    const { cipher } = await encryptRoad(page, { text: sample.slice(0, 190), seed: '3' });
     await page.click('#tabAttack');
-    for (const row of [{ threads: '1', restarts: '3' }, { threads: '3', restarts: '7' }]) {
+    for (const row of [{ threads: '1', restarts: '2' }, { threads: '3', restarts: '5' }]) {
       const native = spawnSync(cliPath, ['solve', '--blanks', '--periods', '--threads', row.threads,
         '--restarts', row.restarts, '--seed', '11'], { input: cipher });
       const nativeScore = (native.stderr.toString().match(/score (-?[\d.]+)/) || [])[1];
