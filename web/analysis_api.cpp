@@ -171,8 +171,8 @@ EMSCRIPTEN_KEEPALIVE int hp_attack_wants_restart(unsigned worker, double doneOnW
 // Restart `restart` of worker `worker`, finished: its key-set text (argument 0), cost, whether it
 // started fresh and the swaps it scored, `seconds` after the start. Returns 1 when the search is
 // done.
-EMSCRIPTEN_KEEPALIVE int hp_attack_report(unsigned worker, double restart, double cost,
-                                          int fresh, double evaluations, double seconds) {
+EMSCRIPTEN_KEEPALIVE int hp_attack_report(unsigned worker, double restart, double cost, int fresh,
+                                          double evaluations, double seconds) {
     const auto key = homophon::web::wholeKey(argument(0));
     if (!key) {
         return 0;  // not from one of our workers

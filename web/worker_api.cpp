@@ -3,9 +3,9 @@
 // has no threads to share a stop flag with, so the page decides when to stop.
 #include <emscripten/emscripten.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
-#include <atomic>
 
 #include "bridge.h"
 #include "cipher/keyset.h"
