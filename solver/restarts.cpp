@@ -1,6 +1,7 @@
 #include "restarts.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <tuple>
 
@@ -34,14 +35,27 @@ RestartResult Restarts::next(const std::atomic<bool>& stop, ClimbSlot* watch) {
 }
 
 Judge::Judge(const Problem& problem, unsigned threads, std::size_t agreementNeeded)
-    : problem_(problem),
+    : occurring_(problem.occurringCodes()),
       threads_(threads),
       agreementNeeded_(agreementNeeded),
       agreeingThreads_(threads, false) {}
 
+Judge::Judge(std::span<const std::uint8_t> codes, unsigned threads, std::size_t agreementNeeded)
+    : threads_(threads), agreementNeeded_(agreementNeeded), agreeingThreads_(threads, false) {
+    std::array<bool, kSlotCount> occurs{};
+    for (const std::uint8_t code : codes) {
+        occurs[code] = true;
+    }
+    for (std::size_t code = 0; code < kSlotCount; ++code) {
+        if (occurs[code]) {
+            occurring_.push_back(static_cast<std::uint8_t>(code));
+        }
+    }
+}
+
 bool Judge::sameText(const Assignment& a, const Assignment& b) const {
     // The text is the same when every code that occurs stands for the same symbol.
-    return std::all_of(problem_.occurringCodes().begin(), problem_.occurringCodes().end(),
+    return std::all_of(occurring_.begin(), occurring_.end(),
                        [&](std::uint8_t code) { return a[code] == b[code]; });
 }
 

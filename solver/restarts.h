@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ class Restarts {
 class Judge {
   public:
     Judge(const Problem& problem, unsigned threads, std::size_t agreementNeeded);
+    // The same judge from the codes searched alone, for a caller that holds no model (the
+    // browser's page, whose workers hold the problems).
+    Judge(std::span<const std::uint8_t> codes, unsigned threads, std::size_t agreementNeeded);
 
     // Takes a restart's result; returns whether it became the best.
     bool take(const RestartResult& result);
@@ -71,7 +75,7 @@ class Judge {
   private:
     bool sameText(const Assignment& a, const Assignment& b) const;
 
-    const Problem& problem_;
+    std::vector<std::uint8_t> occurring_;  // the codes the text holds, each once
     unsigned threads_;
     std::size_t agreementNeeded_;
     std::optional<RestartResult> best_;

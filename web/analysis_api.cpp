@@ -15,6 +15,10 @@
 #include "cipher/statistics.h"
 #include "json_writer.h"
 #include "solver/ciphertext.h"
+#include "solver/detection.h"
+#include "solver/restarts.h"
+#include "solver/search.h"
+#include "solver/solver.h"
 
 namespace homophon::web {
 
@@ -125,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE void hp_frequencies(int clean, int keepBlanks, int keepPeri
 }
 
 // Whether the ciphertext (argument 0) can be attacked: its groups, those skipped, the first of
-// them and the verdict (0 refused, 1 unreliable, 2 fine), as JSON.
+// them, the verdict (0 refused, 1 unreliable, 2 fine) and the cleaning its codes show, as JSON.
 EMSCRIPTEN_KEEPALIVE void hp_attack_check() {
     const auto ciphertext = homophon::solver::readCiphertext(coreText(argument(0)));
     homophon::web::JsonWriter json;
@@ -136,59 +140,70 @@ EMSCRIPTEN_KEEPALIVE void hp_attack_check() {
     json.key("verdict").number(static_cast<double>(homophon::solver::verdictFor(ciphertext)));
     json.key("minimum").number(homophon::solver::kMinimumGroups);
     json.key("reliable").number(homophon::solver::kReliableGroups);
-    json.close('}');
+    const auto detected = homophon::solver::detectCleaning(ciphertext.codes);
+    json.key("detected").open('{');
+    json.key("blanks").boolean(detected.cleaning.keepBlanks);
+    json.key("blanksSureness").number(detected.blanksSureness);
+    json.key("periods").boolean(detected.cleaning.keepPeriods);
+    json.key("periodsSureness").number(detected.periodsSureness);
+    json.close('}').close('}');
     setResult(std::move(json.text()));
 }
 
-// A new attack on `chains` workers; with `budget` above 0 exactly that many restarts.
-EMSCRIPTEN_KEEPALIVE void hp_attack_begin(unsigned chains, double budget) {
+// A new attack on the ciphertext (argument 0) by `workers` workers; with `budget` above 0
+// exactly that many restarts.
+EMSCRIPTEN_KEEPALIVE void hp_attack_begin(unsigned workers, double budget) {
     std::optional<std::uint64_t> restarts;
     if (budget > 0) {
         restarts = static_cast<std::uint64_t>(budget);
     }
-    homophon::web::coordinator() =
-        std::make_unique<homophon::web::AttackCoordinator>(chains, restarts);
+    homophon::web::coordinator() = std::make_unique<homophon::web::AttackCoordinator>(
+        homophon::solver::readCiphertext(coreText(argument(0))).codes, workers, restarts);
 }
 
-EMSCRIPTEN_KEEPALIVE int hp_attack_wants_restart(unsigned chain, double doneOnChain) {
-    return homophon::web::coordinator()->wantsRestart(chain,
-                                                      static_cast<std::uint64_t>(doneOnChain))
+EMSCRIPTEN_KEEPALIVE int hp_attack_wants_restart(unsigned worker, double doneOnWorker) {
+    return homophon::web::coordinator()->wantsRestart(worker,
+                                                      static_cast<std::uint64_t>(doneOnWorker))
                ? 1
                : 0;
 }
 
-// A worker's finished restart: its plaintext (argument 0) and key-set text (argument 1).
-// Returns 1 when the search is done.
-EMSCRIPTEN_KEEPALIVE int hp_attack_report(unsigned chain, double cost, int fresh,
+// Restart `restart` of worker `worker`, finished: its key-set text (argument 0), cost, whether it
+// started fresh and the swaps it scored, `seconds` after the start. Returns 1 when the search is
+// done.
+EMSCRIPTEN_KEEPALIVE int hp_attack_report(unsigned worker, double restart, double cost, int fresh,
                                           double evaluations, double seconds) {
-    const auto key = homophon::web::wholeKey(argument(1));
+    const auto key = homophon::web::wholeKey(argument(0));
     if (!key) {
         return 0;  // not from one of our workers
     }
-    homophon::web::FinishedRestart restart{chain,
-                                           static_cast<std::int64_t>(cost),
-                                           fresh != 0,
-                                           static_cast<std::uint64_t>(evaluations),
-                                           std::string(argument(0)),
-                                           *key};
-    return homophon::web::coordinator()->report(restart, seconds) ? 1 : 0;
+    const homophon::solver::RestartResult result{
+        .assignment = homophon::solver::assignmentOf(*key),
+        .cost = static_cast<std::int64_t>(cost),
+        .thread = worker,
+        .restart = static_cast<std::uint64_t>(restart),
+        .fresh = fresh != 0,
+        .cutShort = false,  // a worker's restart always runs to its end
+        .evaluations = static_cast<std::uint64_t>(evaluations)};
+    return homophon::web::coordinator()->report(result, seconds) ? 1 : 0;
 }
 
 // The attack's state as JSON: the best key so far, its text and score, the counts, the
 // agreement and the score's history.
 EMSCRIPTEN_KEEPALIVE void hp_attack_state() {
     const auto& attack = *homophon::web::coordinator();
+    const homophon::solver::Judge& judge = attack.judge();
     homophon::web::JsonWriter json;
     json.open('{');
-    json.key("found").boolean(attack.found());
-    json.key("agreed").boolean(attack.agreed());
-    json.key("score").number(attack.found() ? homophon::web::scoreOf(attack.bestCost()) : 0);
+    json.key("found").boolean(judge.best().has_value());
+    json.key("agreed").boolean(judge.agreed());
+    json.key("score").number(judge.best() ? homophon::solver::scoreOf(judge.best()->cost) : 0);
     json.key("plaintext").string(attack.bestPlaintext());
     json.key("key").string(homophon::keySetText(attack.bestKey()));
-    json.key("restarts").number(static_cast<double>(attack.restarts()));
+    json.key("restarts").number(static_cast<double>(judge.finishedRestarts()));
     json.key("evaluations").number(static_cast<double>(attack.evaluations()));
-    json.key("agreement").number(static_cast<double>(attack.agreement()));
-    json.key("agreementNeeded").number(static_cast<double>(attack.agreementNeeded()));
+    json.key("agreement").number(static_cast<double>(judge.agreement()));
+    json.key("agreementNeeded").number(static_cast<double>(judge.agreementNeeded()));
     json.key("history").open('[');
     for (const auto& [seconds, score] : attack.history()) {
         json.open('[').number(seconds).number(score).close(']');

@@ -1,5 +1,5 @@
-// Puts the page together: the template with its style, the compiled module, the built-in model
-// (base64), the worker's script, the page's scripts and the window's sample text, in one file.
+// Puts the page together: the template with its style, the compiled module (the built-in model
+// inside it), the worker's script, the page's scripts and the window's sample text, in one file.
 // Usage: node web/assemble.mjs ROOT MODULE_JS OUTPUT_HTML
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -20,7 +20,6 @@ function sampleText() {
 
 const parts = {
   STYLE: page('style.css'),
-  MODEL: readFileSync(join(root, 'solver', 'model', 'german.ngrams')).toString('base64'),
   MODULE: scriptSafe(readFileSync(modulePath, 'utf8')),
   WORKER: scriptSafe(page('worker.js')),
   CORE: scriptSafe(page('core.js')),

@@ -1,6 +1,6 @@
-// The page's side of the attack: the restarts that the workers finish come in one by one, and
-// this record keeps the best of them, the score's history and the stop rule of the desktop
-// solver (the same text reached by restarts on several workers).
+// The page's side of the attack: the restarts that the workers finish come in one by one and go
+// to the solver's own judge (solver/restarts.h), which keeps the best key and says when the
+// restarts agree; this record adds the score's history and the restart budget.
 #pragma once
 
 #include <cstddef>
@@ -11,57 +11,39 @@
 #include <vector>
 
 #include "cipher/state.h"
+#include "solver/restarts.h"
 
 namespace homophon::web {
 
-struct FinishedRestart {
-    unsigned chain = 0;
-    std::int64_t cost = 0;
-    bool fresh = false;
-    std::uint64_t evaluations = 0;
-    std::string plaintext;
-    KeyCodeArray key{};
-};
-
-// The score in nats of a cost in model units (the desktop solver's scoreOf, which solver.h
-// keeps beside its threads).
-double scoreOf(std::int64_t cost);
-
 class AttackCoordinator {
   public:
-    // `restartBudget`: run exactly that many restarts instead of the stop rule.
-    AttackCoordinator(unsigned chains, std::optional<std::uint64_t> restartBudget);
+    // `codes`: the ciphertext the workers search. `restartBudget`: run exactly that many
+    // restarts instead of the stop rule.
+    AttackCoordinator(std::vector<std::uint8_t> codes, unsigned workers,
+                      std::optional<std::uint64_t> restartBudget);
 
-    // Takes a finished restart at `seconds` since the start; returns whether the search is done.
-    bool report(const FinishedRestart& restart, double seconds);
+    // Takes a worker's finished restart at `seconds` since the start; returns whether the
+    // search is done.
+    bool report(const solver::RestartResult& restart, double seconds);
 
-    // Whether chain `chain` is to start another restart (with a budget, restart k belongs to
-    // chain k mod chains, as on the desktop).
-    bool wantsRestart(unsigned chain, std::uint64_t doneOnChain) const;
+    // Whether worker `worker` is to start another restart (with a budget, restart k belongs to
+    // worker k mod workers, as to the desktop solver's threads).
+    bool wantsRestart(unsigned worker, std::uint64_t doneOnWorker) const;
 
-    bool found() const { return found_; }
-    bool agreed() const { return agreed_; }
-    std::int64_t bestCost() const { return bestCost_; }
-    const std::string& bestPlaintext() const { return bestPlaintext_; }
-    const KeyCodeArray& bestKey() const { return bestKey_; }
-    std::uint64_t restarts() const { return restarts_; }
+    unsigned workers() const { return workers_; }
+    const solver::Judge& judge() const { return judge_; }
+    // The best key so far; a whole key before the first restart.
+    KeyCodeArray bestKey() const;
+    std::string bestPlaintext() const;
     std::uint64_t evaluations() const { return evaluations_; }
-    std::size_t agreement() const;
-    std::size_t agreementNeeded() const;
     // (seconds, best score in nats) at every gain.
     const std::vector<std::pair<double, double>>& history() const { return history_; }
 
   private:
-    unsigned chains_;
+    std::vector<std::uint8_t> codes_;
+    unsigned workers_;
     std::optional<std::uint64_t> budget_;
-    bool found_ = false;
-    bool agreed_ = false;
-    std::int64_t bestCost_ = 0;
-    std::string bestPlaintext_;
-    KeyCodeArray bestKey_{};
-    std::vector<bool> agreeingChains_;
-    std::size_t agreeingRestarts_ = 0;
-    std::uint64_t restarts_ = 0;
+    solver::Judge judge_;
     std::uint64_t evaluations_ = 0;
     std::vector<std::pair<double, double>> history_;
 };

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds the browser edition: the core compiled to WebAssembly with Emscripten, then one page
-# with the module, the model and the sample text inside. Usage: web/build.sh OUTPUT_DIR
+# Builds the browser edition: the core compiled to WebAssembly with Emscripten, the built-in
+# model inside it as the same byte array the desktop programs carry, then one page with the
+# module and the sample text inside. Usage: web/build.sh OUTPUT_DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:?usage: web/build.sh OUTPUT_DIR}
-mkdir -p "$out"
+mkdir -p "$out/objects"
+# The model's bytes as a C++ array, made as the CMake build makes it (solver/CMakeLists.txt).
+cmake -DINPUT="$root/solver/model/german.ngrams" -DOUTPUT="$out/objects/german_ngrams.cpp" \
+    -P "$root/solver/model/embed.cmake"
 # Debian's emscripten runs its JavaScript optimizer on the system's node, whose modules
 # (node-acorn) live here.
 export NODE_PATH=/usr/share/nodejs
@@ -13,13 +17,14 @@ sources=(
     "$root"/cipher/{alphabet,state,random_source,cleaning,grouping,keyset,encryption}.cpp
     "$root"/cipher/{decryption,statistics}.cpp
     "$root"/text/{utf8,utf16,line_breaks}.cpp
-    "$root"/solver/{language_model,ciphertext,search}.cpp
+    "$root"/solver/{language_model,ciphertext,search,restarts,solver,confidence}.cpp
+    "$root"/solver/{builtin_model,detection}.cpp
+    "$out/objects/german_ngrams.cpp"
     "$root"/cli/segment_encryption.cpp
-    "$root"/web/{bridge,page_api,analysis_api,worker_api,restart_chain,attack_coordinator}.cpp
+    "$root"/web/{bridge,page_api,analysis_api,worker_api,attack_coordinator}.cpp
 )
 flags=(-std=c++20 -O3 -Wall -Wextra -Wpedantic -Werror -I"$root")
 # Each source compiles on its own, several at once (HOMOPHON_WEB_JOBS, default 4); then one link.
-mkdir -p "$out/objects"
 objects=()
 for source in "${sources[@]}"; do
     objects+=("$out/objects/$(basename "$(dirname "$source")")_$(basename "$source" .cpp).o")
@@ -29,7 +34,10 @@ for i in "${!sources[@]}"; do
     while (($(jobs -rp | wc -l) >= ${HOMOPHON_WEB_JOBS:-4})); do
         sleep 0.2
     done
-    em++ "${flags[@]}" -c "${sources[i]}" -o "${objects[i]}" &
+    # The model's string literal is longer than the standard asks compilers to take.
+    extra=()
+    [[ ${sources[i]} == */german_ngrams.cpp ]] && extra=(-Wno-overlength-strings)
+    em++ "${flags[@]}" "${extra[@]}" -c "${sources[i]}" -o "${objects[i]}" &
     pids+=($!)
 done
 for pid in "${pids[@]}"; do

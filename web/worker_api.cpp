@@ -1,18 +1,19 @@
-// A worker's calls: its own copy of the model and of the ciphertext's problem, and its chain of
-// restarts, one restart a call (restart_chain.h).
+// A worker's calls: its own table of the built-in model, the ciphertext's problem, and the
+// solver's restarts for its worker number (solver/restarts.h), one restart a call: the browser
+// has no threads to share a stop flag with, so the page decides when to stop.
 #include <emscripten/emscripten.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
-#include <optional>
-#include <span>
 
 #include "bridge.h"
 #include "cipher/keyset.h"
 #include "json_writer.h"
-#include "restart_chain.h"
+#include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
 #include "solver/language_model.h"
+#include "solver/restarts.h"
 #include "solver/search.h"
 
 // Posts a climb's JSON to the page from inside the worker's module.
@@ -27,9 +28,11 @@ namespace homophon::web {
 namespace {
 
 struct WorkerSearch {
-    std::optional<solver::LanguageModel> model;
+    std::shared_ptr<const solver::LanguageModel> model;
     std::unique_ptr<solver::Problem> problem;
-    std::unique_ptr<RestartChain> chain;
+    std::unique_ptr<solver::Restarts> restarts;
+    std::atomic<bool> never{false};  // a restart here always runs to its end
+    solver::ClimbSlot climb;
 };
 
 WorkerSearch& search() {
@@ -72,38 +75,42 @@ using homophon::web::search;
 
 extern "C" {
 
-// Builds the model for one cleaning variant from the model file's bytes (argument 0).
+// Builds the built-in model's table for one cleaning variant.
 EMSCRIPTEN_KEEPALIVE void hp_worker_load_model(int keepBlanks, int keepPeriods) {
-    const std::string_view file = argument(0);
-    search().chain.reset();
-    search().problem.reset();
-    search().model.emplace(homophon::solver::LanguageModel::fromFile(
-        std::span<const char>(file.data(), file.size()), {keepBlanks != 0, keepPeriods != 0}));
+    auto& current = search();
+    current.restarts.reset();
+    current.problem.reset();
+    current.model.reset();  // frees the old table before the new one is built
+    current.model = homophon::solver::builtInModel({keepBlanks != 0, keepPeriods != 0});
 }
 
-// Prepares the ciphertext (argument 0) and starts chain `chain` of a search under `seed`.
-// Returns the number of code groups.
-EMSCRIPTEN_KEEPALIVE int hp_worker_begin(std::uint32_t seed, unsigned chain) {
+// Prepares the ciphertext (argument 0) and the restarts of worker `worker` of a search under
+// `seed`: those of the desktop solver's thread `worker`. Returns the number of code groups.
+EMSCRIPTEN_KEEPALIVE int hp_worker_begin(std::uint32_t seed, unsigned worker) {
     auto ciphertext = homophon::solver::readCiphertext(homophon::web::coreText(argument(0)));
     auto& current = search();
-    current.chain.reset();
+    current.restarts.reset();
     current.problem =
         std::make_unique<homophon::solver::Problem>(*current.model, std::move(ciphertext.codes));
-    current.chain = std::make_unique<homophon::web::RestartChain>(*current.problem, seed, chain);
-    current.chain->watch(homophon::web::postClimb, nullptr);
+    current.restarts = std::make_unique<homophon::solver::Restarts>(
+        *current.problem, homophon::solver::scheduleFor(*current.problem), seed, worker);
+    current.climb.setListener(homophon::web::postClimb, nullptr);
     return static_cast<int>(current.problem->length());
 }
 
-// Runs the chain's next restart, posting its climb meanwhile; the result is its cost, plaintext,
-// key-set text, whether it was fresh and the swaps scored, as JSON.
+// Runs the worker's next restart, posting its climb meanwhile; the result is its cost,
+// plaintext, key-set text, number on this worker, whether it was fresh and the swaps scored, as
+// JSON.
 EMSCRIPTEN_KEEPALIVE void hp_worker_restart() {
     auto& current = search();
-    const homophon::web::RestartOutcome outcome = current.chain->next();
+    const homophon::solver::RestartResult result =
+        current.restarts->next(current.never, &current.climb);
     homophon::web::JsonWriter json;
     json.open('{');
-    homophon::web::writeKey(json, outcome.result.assignment, outcome.result.cost);
-    json.key("fresh").boolean(outcome.fresh);
-    json.key("evaluations").number(static_cast<double>(outcome.result.evaluations));
+    homophon::web::writeKey(json, result.assignment, result.cost);
+    json.key("restart").number(static_cast<double>(result.restart));
+    json.key("fresh").boolean(result.fresh);
+    json.key("evaluations").number(static_cast<double>(result.evaluations));
     json.close('}');
     homophon::web::setResult(std::move(json.text()));
 }

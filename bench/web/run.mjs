@@ -34,9 +34,10 @@ function sharedPrefix(a, b) {
   return right / Math.max(1, b.length);
 }
 
-// `restarts` 0: the stop rule.
+// `restarts` 0: the stop rule. The cleaning given, as the page's attack takes it from its main
+// view: what the tool would detect on a short text may differ, and so would the model.
 function nativeSolve(cipher, threads, seed, restarts = 0) {
-  const args = ['solve', '--threads', String(threads), '--seed', String(seed)];
+  const args = ['solve', '--blanks', '--periods', '--threads', String(threads), '--seed', String(seed)];
   if (restarts) args.push('--restarts', String(restarts));
   const start = performance.now();
   const run = spawnSync(cli, args, { input: cipher });

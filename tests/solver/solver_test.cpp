@@ -112,16 +112,19 @@ TEST(Judge, TakesTheBestByATotalOrderAndCountsAgreeingThreads) {
     std::swap(sameText[unused], sameText[other]);
     const RestartResult late = restartResult(sameText, 100, 2, 0);
     const RestartResult early = restartResult(text, 100, 1, 3);
-    for (const auto& order : {std::array{late, early}, std::array{early, late}}) {
-        Judge judge(problem, 3, 2);
-        judge.take(order[0]);
-        judge.take(order[1]);
-        ASSERT_TRUE(judge.best().has_value());
-        EXPECT_EQ(judge.best()->thread, 1u);
-        EXPECT_EQ(judge.best()->assignment, text);
-        EXPECT_EQ(judge.agreement(), 2u);
-        EXPECT_TRUE(judge.agreed());
-        EXPECT_EQ(judge.results().size(), 2u);
+    // A judge made from the codes alone (the browser's page holds no model) judges alike.
+    for (const Judge& fresh : {Judge(problem, 3, 2), Judge(ciphertext.codes, 3, 2)}) {
+        for (const auto& order : {std::array{late, early}, std::array{early, late}}) {
+            Judge judge = fresh;
+            judge.take(order[0]);
+            judge.take(order[1]);
+            ASSERT_TRUE(judge.best().has_value());
+            EXPECT_EQ(judge.best()->thread, 1u);
+            EXPECT_EQ(judge.best()->assignment, text);
+            EXPECT_EQ(judge.agreement(), 2u);
+            EXPECT_TRUE(judge.agreed());
+            EXPECT_EQ(judge.results().size(), 2u);
+        }
     }
     Judge judge(problem, 3, 2);
     judge.take(early);

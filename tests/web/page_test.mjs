@@ -2,7 +2,7 @@
 // opens the page from disk in headless Chromium and runs one case. Every case also checks that
 // no request left the page and that no script error occurred.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -184,6 +184,29 @@ const cases = {
     }
   },
 
+  // The workers run the solver's own restarts and the page its own stop rule: with a seed and a
+  // restart budget the page ends on the score of homophon-cli under the same seed and budget, on
+  // one worker and on several (whose results come in any order). The text is short enough that
+  // restarts under another seed end elsewhere.
+  async sameScore({ page }) {
+    const sample = await value(page, '#input');
+    const { cipher } = await encryptRoad(page, { text: sample.slice(0, 190), seed: '3' });
+    await page.click('#tabAttack');
+    for (const row of [{ threads: '1', restarts: '2' }, { threads: '3', restarts: '5' }]) {
+      const native = spawnSync(cliPath, ['solve', '--blanks', '--periods', '--threads', row.threads,
+        '--restarts', row.restarts, '--seed', '11'], { input: cipher });
+      const nativeScore = (native.stderr.toString().match(/score (-?[\d.]+)/) || [])[1];
+      assert.ok(nativeScore, native.stderr.toString());
+      await setValue(page, '#attackThreads', row.threads);
+      await setValue(page, '#attackRestarts', row.restarts);
+      await setValue(page, '#attackSeed', '11');
+      await page.click('#attackStart');
+      await page.waitForSelector('#viewAttack[data-finished]', { timeout: 120000 });
+      assert.equal(await value(page, '#attackCount'), row.restarts);
+      assert.equal(await value(page, '#attackScore'), nativeScore.replace('.', ','), JSON.stringify(row));
+    }
+  },
+
   // The attack breaks the sample's ciphertext in the workers, showing the climbs live and at the
   // end every symbol right, and Stop ends a run without a budget at once, leaving the page ready
   // for the next.
@@ -194,6 +217,9 @@ const cases = {
     await setValue(page, '#attackRestarts', '2');
     await setValue(page, '#attackSeed', '1');
     await page.click('#attackStart');
+    // The view reports the cleaning the ciphertext shows, as the tool does.
+    assert.match(await page.$eval('#attackSource', (e) => e.textContent),
+      /Erkannte Bereinigung: Leerzeichen ja \(99,9 % sicher\), Punkte ja \([\d,]+ % sicher\)\./);
     // Within a restart the key shows emerging: the workers send their climbs as they anneal.
     await page.waitForFunction(() =>
       document.getElementById('plainCaption').textContent === 'Klartext des besten laufenden Neustarts:' &&

@@ -1,6 +1,7 @@
 // The attack view: restarts in Web Workers, one a core, each with its own module instance and
-// chain of restarts; the core's coordinator on the page keeps the best key and decides when the
-// search is done (hp_attack_*). The page only posts messages and draws.
+// the solver's restarts for its number; the core's coordinator on the page hands their results
+// to the solver's judge, which keeps the best key and decides when the search is done
+// (hp_attack_*). The page only posts messages and draws.
 /* exported Attack */
 /* global ui, updateControls */
 const Attack = (() => {
@@ -8,7 +9,6 @@ const Attack = (() => {
   const DRAW_EVERY_MS = 250;
   const COLOURED_SYMBOLS = 4000;
   let core = null;
-  let model = null;       // the built-in model's bytes, decoded once
   let workerUrl = null;
   let pool = { workers: [], variant: '' };
   let run = null;         // the search in progress
@@ -16,16 +16,6 @@ const Attack = (() => {
 
   const $ = (id) => document.getElementById(id);
   const decimal = (value, digits) => value.toFixed(digits).replace('.', ',');
-
-  function modelBytes() {
-    if (!model) {
-      const text = $('modelData').textContent.trim();
-      const binary = atob(text);
-      model = new Uint8Array(binary.length);
-      for (let i = 0; i < binary.length; ++i) model[i] = binary.charCodeAt(i);
-    }
-    return model;
-  }
 
   // A worker from the page's own inlined script: a page opened from disk may load no other file.
   function newWorker() {
@@ -68,8 +58,7 @@ const Attack = (() => {
     while (pool.workers.length < count) pool.workers.push(newWorker());
     const loading = pool.workers.slice(0, count).map((worker) => {
       if (worker.loaded) return Promise.resolve();
-      const copy = modelBytes().slice().buffer;
-      return ask(worker, { type: 'load', model: copy, keepBlanks, keepPeriods }, [copy])
+      return ask(worker, { type: 'load', keepBlanks, keepPeriods })
         .then(() => { worker.loaded = true; });
     });
     await Promise.all(loading);
@@ -90,6 +79,17 @@ const Attack = (() => {
     return text === '' ? null : Number(text);
   }
 
+  // The cleaning the ciphertext shows, as the desktop tool reports it; the search itself takes
+  // the cleaning set on the main view. Without word gaps full stops cannot be told apart.
+  function cleaningNote(detected) {
+    const sure = (p) => `${decimal(Math.min(p * 100, 99.9), 1)} % sicher`;
+    const yesNo = (kept) => (kept ? 'ja' : 'nein');
+    const periods = detected.blanks
+      ? `Punkte ${yesNo(detected.periods)} (${sure(detected.periodsSureness)})`
+      : 'Punkte ohne Leerzeichen nicht erkennbar';
+    return `Erkannte Bereinigung: Leerzeichen ${yesNo(detected.blanks)} (${sure(detected.blanksSureness)}), ${periods}.`;
+  }
+
   function checkSource(from) {
     core.call('attack_check', [from.text]);
     const check = core.json();
@@ -101,6 +101,7 @@ const Attack = (() => {
     if (check.verdict === 1) {
       note += ` Warnung: nur ${check.groups} Codegruppen. Unter ${check.reliable} kann der gefundene Klartext teilweise falsch sein.`;
     }
+    note += ` ${cleaningNote(check.detected)}`;
     if (check.skipped === 1) note += ` Die Gruppe "${check.firstSkipped}" ist kein zweistelliger Code und wird übersprungen.`;
     if (check.skipped > 1) note += ` ${check.skipped} Gruppen sind keine zweistelligen Codes und werden übersprungen, die erste "${check.firstSkipped}".`;
     return { note };
@@ -127,17 +128,17 @@ const Attack = (() => {
     $('attackState').value = 'Lädt das Sprachmodell ...';
     const workers = await workersFor(threads, keepBlanks, keepPeriods);
     if (run !== thisRun || run.done) return;
-    core.call('attack_begin', [], [threads, budget]);
+    core.call('attack_begin', [from.text], [threads, budget]);
     $('attackState').value = 'Läuft ...';
     run.started = performance.now();
     if (!budget) run.timer = setTimeout(() => finish('time'), TIME_LIMIT_SECONDS * 1000);
     workers.forEach((worker, chain) => drive(worker, chain, seed, thisRun));
   }
 
-  // One worker's loop: begin its chain, then a restart at a time while the coordinator wants one.
+  // One worker's loop: begin its restarts, then one at a time while the coordinator wants one.
   async function drive(worker, chain, seed, thisRun) {
     worker.chain = chain;
-    await ask(worker, { type: 'begin', ciphertext: thisRun.from.text, seed, chain });
+    await ask(worker, { type: 'begin', ciphertext: thisRun.from.text, seed, worker: chain });
     for (let done = 0; run === thisRun && !thisRun.done; ++done) {
       if (!core.call('attack_wants_restart', [], [chain, done])) break;
       const reply = await ask(worker, { type: 'restart' });
@@ -145,8 +146,8 @@ const Attack = (() => {
       thisRun.climbs[chain] = null;  // its next restart starts afresh
       const r = reply.result;
       const seconds = (performance.now() - thisRun.started) / 1000;
-      const finished = core.call('attack_report', [r.plaintext, r.key],
-                                 [chain, r.cost, r.fresh ? 1 : 0, r.evaluations, seconds]);
+      const finished = core.call('attack_report', [r.key],
+                                 [chain, r.restart, r.cost, r.fresh ? 1 : 0, r.evaluations, seconds]);
       draw(false);
       if (finished) {
         finish(thisRun.budget ? 'budget' : 'agreement');

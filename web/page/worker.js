@@ -1,5 +1,6 @@
-// A search worker: its own instance of the core, the model for the attack's cleaning variant,
-// and one chain of restarts, one restart per message so that the page decides when to stop.
+// A search worker: its own instance of the core, the built-in model's table for the attack's
+// cleaning variant, and the solver's restarts for its worker number, one restart per message so
+// that the page decides when to stop.
 /* global createHomophon, makeCore */
 const ready = createHomophon().then(makeCore);
 
@@ -7,11 +8,10 @@ self.onmessage = async (event) => {
   const core = await ready;
   const job = event.data;
   if (job.type === 'load') {
-    core.call('worker_load_model', [new Uint8Array(job.model)],
-              [job.keepBlanks ? 1 : 0, job.keepPeriods ? 1 : 0]);
+    core.call('worker_load_model', [], [job.keepBlanks ? 1 : 0, job.keepPeriods ? 1 : 0]);
     self.postMessage({ type: 'loaded' });
   } else if (job.type === 'begin') {
-    const groups = core.call('worker_begin', [job.ciphertext], [job.seed >>> 0, job.chain]);
+    const groups = core.call('worker_begin', [job.ciphertext], [job.seed >>> 0, job.worker]);
     self.postMessage({ type: 'begun', groups });
   } else if (job.type === 'restart') {
     core.call('worker_restart');
