@@ -5,8 +5,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <limits>
+#include <utility>
 
 #include "cipher/keyset.h"
 #include "solver/builtin_model.h"
@@ -37,33 +40,123 @@ QString decimal(double value) {
     return toolkit::germanNumber(value, 1);
 }
 
-QString stateText(solver::StopReason reason) {
+// What ended the search, as the end of a sentence.
+QString endText(solver::StopReason reason) {
     switch (reason) {
         case solver::StopReason::Agreement:
-            return QStringLiteral("Fertig: mehrere Neustarts fanden denselben Klartext.");
+            return QStringLiteral("mehrere Neustarts fanden denselben Klartext");
         case solver::StopReason::RestartBudget:
-            return QStringLiteral("Fertig: alle Neustarts sind gelaufen.");
+            return QStringLiteral("alle Neustarts sind gelaufen");
         case solver::StopReason::TimeLimit:
-            return QStringLiteral("Fertig: das Zeitlimit von %1 s ist erreicht.")
+            return QStringLiteral("das Zeitlimit von %1 s ist erreicht")
                 .arg(toolkit::germanNumber(solver::kDefaultTimeLimit.count(), 0));
         case solver::StopReason::Cancelled:
-            return QStringLiteral("Angehalten: gezeigt ist der beste Stand bis dahin.");
+            return QStringLiteral("angehalten");
     }
     return {};
 }
 
-// The plaintext as rich text, each run of right or wrong symbols in its colour.
-QString colouredText(const std::string& plaintext, const std::vector<bool>& right) {
+// Solved only where enough restarts agreed: a search that ended otherwise may have found a key
+// that scores well and is still wrong.
+QString stateText(const solver::SolveResult& result, std::size_t agreementNeeded) {
+    const bool certain = result.reason == solver::StopReason::Agreement ||
+                         (result.restarts > 0 && result.agreement >= agreementNeeded);
+    if (result.reason == solver::StopReason::Cancelled) {
+        return certain ? QStringLiteral("Angehalten: gezeigt ist der beste Stand bis dahin.")
+                       : QStringLiteral(
+                             "Angehalten und nicht sicher gelöst: gezeigt ist der beste Stand bis "
+                             "dahin.");
+    }
+    if (certain) {
+        return QStringLiteral("Fertig: %1.").arg(endText(result.reason));
+    }
+    return QStringLiteral("Nicht sicher gelöst: %1, doch zu wenige fanden denselben Klartext.")
+        .arg(endText(result.reason));
+}
+
+// A likelihood never reaches certainty; 99.96 % would round to it.
+QString sureness(double probability) {
+    return toolkit::germanNumber(std::min(probability * 100, 99.9), 1) + QStringLiteral(" %");
+}
+
+QString withOrWithout(bool kept, const QString& what) {
+    return (kept ? QStringLiteral("mit ") : QStringLiteral("ohne ")) + what;
+}
+
+struct HalfNames {
+    QString symbols;  // "Leerzeichen"
+    QString option;   // the main window's caption
+};
+
+const HalfNames kBlanks{QStringLiteral("Leerzeichen"),
+                        QStringLiteral("\"Leerzeichen bleiben erhalten\"")};
+const HalfNames kPeriods{QStringLiteral("Punkte"), QStringLiteral("\"Punkte bleiben erhalten\"")};
+
+// What the ciphertext says about one half: its call and how sure, or that it says nothing.
+QString detectedText(const CleaningHalf& half, const HalfNames& names) {
+    if (!half.told()) {
+        return names.symbols + QStringLiteral(" nicht erkennbar");
+    }
+    return QStringLiteral("%1 (%2 sicher)")
+        .arg(withOrWithout(half.detected, names.symbols), sureness(half.sureness));
+}
+
+// One sentence where the ciphertext's calls differ from the main window's options, empty where
+// they do not.
+QString mismatchText(const CleaningChoice& choice, bool detect) {
+    QStringList calls;
+    QStringList follows;
+    bool unsure = false;
+    for (const auto& [half, names] :
+         {std::pair{choice.blanks, kBlanks}, std::pair{choice.periods, kPeriods}}) {
+        if (!half.differs()) {
+            continue;
+        }
+        calls << detectedText(half, names);
+        follows << QStringLiteral("bei den %1 %2")
+                       .arg(names.symbols, half.followsText ? QStringLiteral("dem Geheimtext")
+                                                            : QStringLiteral("dem Hauptfenster"));
+        unsure = unsure || !half.followsText;
+    }
+    if (calls.isEmpty()) {
+        return {};
+    }
+    const QString reason = !unsure  ? QString()
+                           : detect ? QStringLiteral(
+                                          " (unter %1 sicher ist die Erkennung zu "
+                                          "unsicher)")
+                                          .arg(sureness(kSureDetection))
+                                    : QStringLiteral(" (Erkennung ausgeschaltet)");
+    return QStringLiteral(
+               "Der Geheimtext sieht nach einem Klartext %1 aus, anders als im Hauptfenster "
+               "eingestellt: der Angriff folgt %2%3.")
+        .arg(calls.join(QStringLiteral(" und ")), follows.join(QStringLiteral(" und ")), reason);
+}
+
+// The plaintext as rich text: each run of right or wrong symbols in its colour, where `right`
+// tells, and the uncertain ones underlined, where `uncertain` tells.
+QString markedText(const std::string& plaintext, const std::vector<bool>& right,
+                   const std::vector<bool>& uncertain) {
+    const auto rightAt = [&](std::size_t at) { return !right.empty() && right[at]; };
+    const auto uncertainAt = [&](std::size_t at) { return !uncertain.empty() && uncertain[at]; };
     QString html = QStringLiteral("<span style=\"white-space: pre-wrap\">");
     std::size_t at = 0;
     while (at < plaintext.size()) {
         std::size_t end = at;
-        while (end < plaintext.size() && right[end] == right[at]) {
+        while (end < plaintext.size() && rightAt(end) == rightAt(at) &&
+               uncertainAt(end) == uncertainAt(at)) {
             ++end;
         }
-        html += QStringLiteral("<span style=\"color: %1\">%2</span>")
-                    .arg((right[at] ? kRight : kWrong).name(),
-                         QString::fromLatin1(plaintext.substr(at, end - at)).toHtmlEscaped());
+        QString style;
+        if (!right.empty()) {
+            style += QStringLiteral("color: %1;").arg((rightAt(at) ? kRight : kWrong).name());
+        }
+        if (uncertainAt(at)) {
+            style += QStringLiteral("text-decoration: underline;");
+        }
+        html +=
+            QStringLiteral("<span style=\"%1\">%2</span>")
+                .arg(style, QString::fromLatin1(plaintext.substr(at, end - at)).toHtmlEscaped());
         at = end;
     }
     return html + QStringLiteral("</span>");
@@ -138,6 +231,31 @@ void AttackWindow::build() {
     layout->addWidget(source_);
     layout->addWidget(message_);
 
+    auto* cleaningRow = new QHBoxLayout;
+    cleaning_ = new QLabel;
+    cleaning_->setObjectName(QStringLiteral("CleaningLabel"));
+    cleaning_->setWordWrap(true);
+    detect_ = new QCheckBox(QStringLiteral("Reinigung am Geheimtext &erkennen"));
+    detect_->setObjectName(QStringLiteral("DetectBox"));
+    detect_->setChecked(true);
+    detect_->setToolTip(QStringLiteral(
+        "Wo der Geheimtext sicher zeigt, ob der Klartext Leerzeichen und Punkte hatte, folgt der "
+        "Angriff ihm; sonst und ohne Haken den Optionen des Hauptfensters"));
+    connect(detect_, &QCheckBox::toggled, this, [this] {
+        if (!Running()) {
+            showSource(readSource());
+        }
+    });
+    cleaningRow->addWidget(cleaning_, 1);
+    cleaningRow->addWidget(detect_);
+    layout->addLayout(cleaningRow);
+    mismatch_ = new QLabel;
+    mismatch_->setObjectName(QStringLiteral("CleaningMismatchLabel"));
+    mismatch_->setWordWrap(true);
+    toolkit::setColours(mismatch_, toolkit::clRed);
+    mismatch_->hide();
+    layout->addWidget(mismatch_);
+
     auto* controls = new QWidget;
     buildOptions(controls);
     layout->addWidget(controls);
@@ -185,6 +303,11 @@ void AttackWindow::build() {
     plaintextCaption_->setObjectName(QStringLiteral("PlaintextCaption"));
     layout->addWidget(plaintextCaption_);
     layout->addWidget(plaintext_, 1);
+    confidenceNote_ = new QLabel;
+    confidenceNote_->setObjectName(QStringLiteral("ConfidenceLabel"));
+    confidenceNote_->setWordWrap(true);
+    confidenceNote_->hide();
+    layout->addWidget(confidenceNote_);
     resize(900, 680);
 }
 
@@ -239,6 +362,8 @@ AttackWindow::Source AttackWindow::readSource() const {
         source.trueKey = parseKeySet(toolkit::toWindows1252(sides.keySet)).codes;
     }
     source.cleaning = sides.cleaning;
+    source.choice = chooseCleaning(source.cleaning, solver::detectCleaning(source.ciphertext.codes),
+                                   detect_->isChecked());
     return source;
 }
 
@@ -251,15 +376,11 @@ void AttackWindow::showSource(const Source& source) {
                              "Der wahre Keysatz steht im Keysatzfeld: jedes Zeichen "
                              "zeigt sich grün (richtig) oder rot (falsch).")
                        : QStringLiteral("Ohne wahren Keysatz zeigt nur der Wert den Fortschritt.");
-    const auto withOrWithout = [](bool kept) {
-        return kept ? QStringLiteral("mit") : QStringLiteral("ohne");
-    };
-    source_->setText(QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3 Sprachmodell: "
-                                    "Klartext %4 Leerzeichen, %5 Punkte.")
+    source_->setText(QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3")
                          .arg(area)
                          .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
-                         .arg(truth, withOrWithout(source.cleaning.keepBlanks),
-                              withOrWithout(source.cleaning.keepPeriods)));
+                         .arg(truth));
+    showCleaning(source.choice);
     QStringList messages;
     const solver::Ciphertext& read = source.ciphertext;
     const QString firstSkipped = QString::fromLatin1(read.firstSkipped);
@@ -283,6 +404,23 @@ void AttackWindow::showSource(const Source& source) {
     messages.removeAll(QString());
     message_->setText(messages.join(QLatin1Char(' ')));
     message_->setVisible(!messages.isEmpty());
+}
+
+void AttackWindow::showCleaning(const CleaningChoice& choice) {
+    const auto yesNo = [](bool kept) {
+        return kept ? QStringLiteral("ja") : QStringLiteral("nein");
+    };
+    const CleanOptions used = choice.used();
+    cleaning_->setText(QStringLiteral("Hauptfenster: %1 %2, %3 %4. Am Geheimtext erkannt: %5, %6. "
+                                      "Sprachmodell: Klartext %7, %8.")
+                           .arg(kBlanks.option, yesNo(choice.blanks.option), kPeriods.option,
+                                yesNo(choice.periods.option), detectedText(choice.blanks, kBlanks),
+                                detectedText(choice.periods, kPeriods),
+                                withOrWithout(used.keepBlanks, kBlanks.symbols),
+                                withOrWithout(used.keepPeriods, kPeriods.symbols)));
+    const QString mismatch = mismatchText(choice, detect_->isChecked());
+    mismatch_->setText(mismatch);
+    mismatch_->setVisible(!mismatch.isEmpty());
 }
 
 solver::SolveOptions AttackWindow::solveOptions() const {
@@ -312,6 +450,8 @@ void AttackWindow::StartClick() {
     attacked_ = source;
     bestKey_.reset();
     shownKey_.reset();
+    uncertain_.clear();
+    confidenceNote_->hide();
     chart_->Clear();
     plaintext_->clear();
     for (QLabel* label : {elapsed_, restartCount_, rate_, score_, agreement_, right_}) {
@@ -320,7 +460,7 @@ void AttackWindow::StartClick() {
     runState_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
     run_ = std::make_unique<solver::SolveRun>(
         source.ciphertext,
-        [source = modelSource_, cleaning = source.cleaning] { return source(cleaning); },
+        [source = modelSource_, cleaning = source.choice.used()] { return source(cleaning); },
         solveOptions());
     shownFinished_ = false;
     timer_.start();
@@ -402,13 +542,13 @@ void AttackWindow::showPlaintext(const KeyCodeArray& key) {
     shownKey_ = key;
     const std::string plaintext = solver::plaintextOf(attacked_.ciphertext.codes, key);
     if (!attacked_.trueKey) {
-        plaintext_->setPlainText(QString::fromLatin1(plaintext));
+        plaintext_->setHtml(markedText(plaintext, {}, uncertain_));
         right_->setText(QStringLiteral("– (kein wahrer Keysatz bekannt)"));
         return;
     }
     const KeyComparison comparison =
         compareKeys(attacked_.ciphertext.codes, *attacked_.trueKey, key);
-    plaintext_->setHtml(colouredText(plaintext, comparison.rightPositions));
+    plaintext_->setHtml(markedText(plaintext, comparison.rightPositions, uncertain_));
     right_->setText(QStringLiteral("%1 % der Zeichen (%2 von %3), %4 von %5 Codes")
                         .arg(decimal(100 * comparison.shareRight()))
                         .arg(static_cast<qulonglong>(comparison.rightSymbols))
@@ -424,16 +564,42 @@ void AttackWindow::finish() {
         runState_->setText(
             QStringLiteral("Der Angriff brach ab: %1").arg(QString::fromStdString(run_->error())));
     } else if (const auto& result = run_->result()) {
-        runState_->setText(stateText(result->reason));
+        runState_->setText(stateText(*result, solver::Tuning{}.agreement));
+        showConfidence();
     } else {
         runState_->setText(QStringLiteral("Angehalten, bevor ein Neustart fertig war."));
     }
     showButtons();
 }
 
+void AttackWindow::showConfidence() {
+    if (!shownKey_) {
+        return;
+    }
+    const solver::Confidence& confidence = run_->confidence();
+    uncertain_ = uncertainPositions(attacked_.ciphertext.codes, *shownKey_, confidence);
+    std::array<bool, kSlotCount> occurs{};
+    std::array<bool, kSlotCount> unsure{};
+    for (std::size_t at = 0; at < uncertain_.size(); ++at) {
+        occurs[attacked_.ciphertext.codes[at]] = true;
+        unsure[attacked_.ciphertext.codes[at]] =
+            unsure[attacked_.ciphertext.codes[at]] || uncertain_[at];
+    }
+    const KeyCodeArray key = *shownKey_;
+    shownKey_.reset();  // the same key again, now with its marks
+    showPlaintext(key);
+    confidenceNote_->setText(
+        QStringLiteral("Unterstrichen sind die Zeichen von %1 der %2 Codes, bei denen weniger als "
+                       "drei Viertel der Neustarts nahe dem besten Wert dasselbe Zeichen fanden: "
+                       "sie können falsch sein.")
+            .arg(std::count(unsure.begin(), unsure.end(), true))
+            .arg(std::count(occurs.begin(), occurs.end(), true)));
+    confidenceNote_->show();
+}
+
 void AttackWindow::showButtons() {
     const bool running = Running();
-    toolkit::setEnabled({start_, threads_, restarts_, seed_}, !running);
+    toolkit::setEnabled({start_, threads_, restarts_, seed_, detect_}, !running);
     stop_->setEnabled(running && !run_->stopRequested());
     takeOver_->setEnabled(!running && bestKey_.has_value() && attacked_.road == Road::Decryption &&
                           face_.road() == Road::Decryption);

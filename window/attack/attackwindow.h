@@ -3,6 +3,7 @@
 // user clicks "Übernehmen".
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cipher/state.h"
 #include "solver/builtin_model.h"
@@ -55,7 +57,8 @@ class AttackWindow : public QWidget {
         Road road = Road::Encryption;
         solver::Ciphertext ciphertext;
         std::optional<KeyCodeArray> trueKey;  // the key-set area's, on the encryption road
-        CleanOptions cleaning;
+        CleanOptions cleaning;                // the main window's options
+        CleaningChoice choice;  // what the search expects, from them and the ciphertext
     };
 
     void build();
@@ -63,6 +66,7 @@ class AttackWindow : public QWidget {
     Source readSource() const;
     // Shows where the ciphertext comes from and what the solver would say about it.
     void showSource(const Source& source);
+    void showCleaning(const CleaningChoice& choice);
     solver::SolveOptions solveOptions() const;
     void tick();
     void showProgress(const solver::Progress& progress);
@@ -70,11 +74,16 @@ class AttackWindow : public QWidget {
     // to do when that key is shown already.
     void showPlaintext(const KeyCodeArray& key);
     void finish();
+    // Marks the letters the finished run is unsure of and says what the marks mean.
+    void showConfidence();
     void showButtons();
 
     Face& face_;
     QLabel* source_ = nullptr;
     QLabel* message_ = nullptr;
+    QLabel* cleaning_ = nullptr;  // the main window's options, the detection, what is used
+    QLabel* mismatch_ = nullptr;  // where the two differ, and which one the search follows
+    QCheckBox* detect_ = nullptr;
     QSpinBox* threads_ = nullptr;
     QSpinBox* restarts_ = nullptr;
     QSpinBox* seed_ = nullptr;
@@ -91,6 +100,7 @@ class AttackWindow : public QWidget {
     toolkit::TLineChart* chart_ = nullptr;
     QLabel* plaintextCaption_ = nullptr;
     QTextEdit* plaintext_ = nullptr;
+    QLabel* confidenceNote_ = nullptr;
     QTimer timer_;
 
     ModelSource modelSource_ = solver::builtInModel;
@@ -98,6 +108,7 @@ class AttackWindow : public QWidget {
     Source attacked_;                       // the source of the current or last run
     std::optional<KeyCodeArray> bestKey_;   // the best finished key, once a restart ended
     std::optional<KeyCodeArray> shownKey_;  // the key of the text shown, climbing or finished
+    std::vector<bool> uncertain_;           // per code of the text shown, once the run finished
     bool shownFinished_ = true;
 };
 
