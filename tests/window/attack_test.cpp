@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -162,8 +161,8 @@ TEST_F(Attack, SolvesACiphertextMadeHereAndColoursEverySymbolRight) {
         << ui.text("RightLabel").toStdString();
     // Two restarts can never be the three that must agree: right, and still not sure.
     EXPECT_EQ(ui.text("StateLabel"),
-              "Nicht sicher gelöst: alle Neustarts sind gelaufen, doch zu wenige fanden "
-              "denselben Klartext.");
+              "Nicht sicher gelöst: alle Neustarts sind gelaufen, doch zu wenige stimmten "
+              "überein.");
     EXPECT_EQ(ui.text("RestartsLabel"), "2");
     EXPECT_EQ(underlinedShown(), std::vector<bool>(cleaned.size(), true))
         << "every letter is uncertain";
@@ -267,9 +266,9 @@ TEST_F(Attack, TakingTheKeySetOverLetsTheDecryptionRoadDecryptToTheRecoveredText
     EXPECT_TRUE(errors.empty());
 }
 
-// Where enough restarts agree, the search is solved, and the marks fall on whole codes: every
-// occurrence of an uncertain code underlined, as many codes as the note says, and no other.
-TEST_F(Attack, MarksTheUncertainCodesOfASolvedSearchWhereverTheyOccur) {
+// Where enough restarts agree, the search is solved, and where all of them agree on every code
+// nothing is marked, and the note says so.
+TEST_F(Attack, MarksNothingWhereTheRestartsAgreeOnEveryCode) {
     const std::string cleaned = encryptPartOfTheSample();
     AttackWindow& attack = openAttack();
     setNumber("ThreadsBox", 3);
@@ -278,26 +277,67 @@ TEST_F(Attack, MarksTheUncertainCodesOfASolvedSearchWhereverTheyOccur) {
     ui.click("StartButton");
     waitUntilDone(attack);
     EXPECT_EQ(ui.text("StateLabel"), "Fertig: alle Neustarts sind gelaufen.");
-
-    const auto codes = solver::readCiphertext(ui.memoText("Memo3")).codes;
-    const std::vector<bool> underlined = underlinedShown();
-    ASSERT_EQ(underlined.size(), codes.size());
-    std::map<std::uint8_t, std::set<bool>> marksOfCode;
-    for (std::size_t at = 0; at < codes.size(); ++at) {
-        marksOfCode[codes[at]].insert(underlined[at]);
-    }
-    std::size_t uncertain = 0;
-    for (const auto& [code, marks] : marksOfCode) {
-        EXPECT_EQ(marks.size(), 1U) << "code " << int(code) << " is marked at some places only";
-        uncertain += marks.count(true);
-    }
-    EXPECT_LT(uncertain, marksOfCode.size()) << "a solved search is sure of some codes";
-    EXPECT_TRUE(ui.text("ConfidenceLabel")
-                    .startsWith(QString("Unterstrichen sind die Zeichen von %1 der %2 Codes")
-                                    .arg(uncertain)
-                                    .arg(marksOfCode.size())))
-        << ui.text("ConfidenceLabel").toStdString();
+    EXPECT_EQ(plaintextShown(), cleaned);
+    EXPECT_EQ(underlinedShown(), std::vector<bool>(cleaned.size(), false));
+    EXPECT_EQ(ui.text("ConfidenceLabel"),
+              QString("Nichts ist unterstrichen: bei allen %1 Codes fanden mindestens drei Viertel "
+                      "der Neustarts nahe dem besten Wert dasselbe Zeichen.")
+                  .arg(distinctCodes("Memo3")));
 }
+
+// A code is marked at every place it occurs unless the confidence counts it sure for the symbol
+// the key shown gives it: codes 0 and 1 stand for A, 2 for B.
+TEST(UncertainLetters, AreTheCodesNotSureForTheShownSymbol) {
+    KeyCodeArray key{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        key[slot] = static_cast<std::uint8_t>(slot);
+    }
+    solver::Confidence confidence;
+    confidence.restarts = 3;
+    confidence.codes = {{.code = 0, .symbol = 'A', .occurrences = 2, .share = 1.0},
+                        {.code = 1, .symbol = 'A', .occurrences = 1, .share = 2.0 / 3},
+                        {.code = 2, .symbol = 'C', .occurrences = 1, .share = 1.0}};
+    // Code 3 is not in the confidence at all (placed after the sample was searched).
+    const std::vector<std::uint8_t> codes = {0, 1, 2, 3, 0};
+    EXPECT_EQ(window::uncertainPositions(codes, key, confidence),
+              (std::vector<bool>{false, true, true, true, false}));
+}
+
+// Per half of the cleaning, the call wins only where detection is on and the call is sure.
+struct ChoiceCase {
+    const char* name;
+    double sureness;
+    bool detect;
+    bool followsText;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CleaningChoice : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(CleaningChoice, FollowsTheCallOnlyWhereItIsSure) {
+    const ChoiceCase& c = GetParam();
+    solver::CleaningDetection detection;
+    detection.cleaning = {.keepBlanks = false, .keepPeriods = false};
+    detection.blanksSureness = c.sureness;
+    const window::CleaningChoice choice = window::chooseCleaning({}, detection, c.detect);
+    EXPECT_EQ(choice.blanks.followsText, c.followsText);
+    EXPECT_EQ(choice.used().keepBlanks, !c.followsText);
+    EXPECT_EQ(choice.blanks.differs(), c.sureness > 0.5);
+    EXPECT_FALSE(choice.periods.differs()) << "a call at 0.5 says nothing";
+    EXPECT_TRUE(choice.used().keepPeriods);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CleaningChoice,
+                         testing::Values(ChoiceCase{"Sure", window::kSureDetection, true, true},
+                                         ChoiceCase{"NotSureEnough", 0.98, true, false},
+                                         ChoiceCase{"SilentText", 0.5, true, false},
+                                         ChoiceCase{"DetectionOff", 1.0, false, false}),
+                         [](const testing::TestParamInfo<ChoiceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Left as it opens, the window ends a search by the stop rule: restarts that agree, or the time
 // limit at the latest; either way with a whole key.
@@ -312,7 +352,7 @@ TEST_F(Attack, EndsByTheStopRuleWhenNoRestartsAreGiven) {
     EXPECT_TRUE(state == "Fertig: mehrere Neustarts fanden denselben Klartext." ||
                 state ==
                     "Nicht sicher gelöst: das Zeitlimit von 10 s ist erreicht, doch zu wenige "
-                    "fanden denselben Klartext.")
+                    "stimmten überein.")
         << state.toStdString();
     EXPECT_EQ(plaintextShown().size(), cleaned.size());
     EXPECT_TRUE(ui.text("RightLabel").contains("% der Zeichen"));

@@ -70,7 +70,7 @@ QString stateText(const solver::SolveResult& result, std::size_t agreementNeeded
     if (certain) {
         return QStringLiteral("Fertig: %1.").arg(endText(result.reason));
     }
-    return QStringLiteral("Nicht sicher gelöst: %1, doch zu wenige fanden denselben Klartext.")
+    return QStringLiteral("Nicht sicher gelöst: %1, doch zu wenige stimmten überein.")
         .arg(endText(result.reason));
 }
 
@@ -231,30 +231,7 @@ void AttackWindow::build() {
     layout->addWidget(source_);
     layout->addWidget(message_);
 
-    auto* cleaningRow = new QHBoxLayout;
-    cleaning_ = new QLabel;
-    cleaning_->setObjectName(QStringLiteral("CleaningLabel"));
-    cleaning_->setWordWrap(true);
-    detect_ = new QCheckBox(QStringLiteral("Reinigung am Geheimtext &erkennen"));
-    detect_->setObjectName(QStringLiteral("DetectBox"));
-    detect_->setChecked(true);
-    detect_->setToolTip(QStringLiteral(
-        "Wo der Geheimtext sicher zeigt, ob der Klartext Leerzeichen und Punkte hatte, folgt der "
-        "Angriff ihm; sonst und ohne Haken den Optionen des Hauptfensters"));
-    connect(detect_, &QCheckBox::toggled, this, [this] {
-        if (!Running()) {
-            showSource(readSource());
-        }
-    });
-    cleaningRow->addWidget(cleaning_, 1);
-    cleaningRow->addWidget(detect_);
-    layout->addLayout(cleaningRow);
-    mismatch_ = new QLabel;
-    mismatch_->setObjectName(QStringLiteral("CleaningMismatchLabel"));
-    mismatch_->setWordWrap(true);
-    toolkit::setColours(mismatch_, toolkit::clRed);
-    mismatch_->hide();
-    layout->addWidget(mismatch_);
+    buildCleaning(layout);
 
     auto* controls = new QWidget;
     buildOptions(controls);
@@ -264,6 +241,7 @@ void AttackWindow::build() {
     auto* figures = new QFormLayout;
     runState_ = figure(figures, "StateLabel", QStringLiteral("Zustand:"), QString());
     runState_->setText(QStringLiteral("Bereit."));
+    runState_->setWordWrap(true);
     elapsed_ = figure(figures, "ElapsedLabel", QStringLiteral("Laufzeit:"), QString());
     restartCount_ =
         figure(figures, "RestartsLabel", QStringLiteral("Neustarts:"),
@@ -311,6 +289,19 @@ void AttackWindow::build() {
     resize(900, 680);
 }
 
+void AttackWindow::buildCleaning(QVBoxLayout* layout) {
+    cleaning_ = new QLabel;
+    cleaning_->setObjectName(QStringLiteral("CleaningLabel"));
+    cleaning_->setWordWrap(true);
+    layout->addWidget(cleaning_);
+    mismatch_ = new QLabel;
+    mismatch_->setObjectName(QStringLiteral("CleaningMismatchLabel"));
+    mismatch_->setWordWrap(true);
+    toolkit::setColours(mismatch_, toolkit::clRed);
+    mismatch_->hide();
+    layout->addWidget(mismatch_);
+}
+
 void AttackWindow::buildOptions(QWidget* parent) {
     auto* row = new QHBoxLayout(parent);
     row->setContentsMargins(0, 0, 0, 0);
@@ -325,6 +316,17 @@ void AttackWindow::buildOptions(QWidget* parent) {
     seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
                       QStringLiteral("Mit Startwert, Neustarts und Threads fest kommt bei jedem "
                                      "Lauf dasselbe heraus"));
+    detect_ = new QCheckBox(QStringLiteral("Reinigung am Geheimtext &erkennen"));
+    detect_->setObjectName(QStringLiteral("DetectBox"));
+    detect_->setChecked(true);
+    detect_->setToolTip(QStringLiteral(
+        "Wo der Geheimtext sicher zeigt, ob der Klartext Leerzeichen und Punkte hatte, folgt der "
+        "Angriff ihm; sonst und ohne Haken den Optionen des Hauptfensters"));
+    connect(detect_, &QCheckBox::toggled, this, [this] {
+        if (!Running()) {
+            showSource(readSource());
+        }
+    });
     start_ = new QPushButton(QStringLiteral("&Start"));
     start_->setObjectName(QStringLiteral("StartButton"));
     stop_ = new QPushButton(QStringLiteral("S&top"));
@@ -347,6 +349,7 @@ void AttackWindow::buildOptions(QWidget* parent) {
     captioned(QStringLiteral("Threads:"), threads_);
     captioned(QStringLiteral("Neustarts:"), restarts_);
     captioned(QStringLiteral("Startwert:"), seed_);
+    row->addWidget(detect_);
     row->addStretch(1);
     row->addWidget(start_);
     row->addWidget(stop_);
@@ -588,12 +591,18 @@ void AttackWindow::showConfidence() {
     const KeyCodeArray key = *shownKey_;
     shownKey_.reset();  // the same key again, now with its marks
     showPlaintext(key);
+    const auto uncertainCodes = std::count(unsure.begin(), unsure.end(), true);
+    const auto codes = std::count(occurs.begin(), occurs.end(), true);
     confidenceNote_->setText(
-        QStringLiteral("Unterstrichen sind die Zeichen von %1 der %2 Codes, bei denen weniger als "
-                       "drei Viertel der Neustarts nahe dem besten Wert dasselbe Zeichen fanden: "
-                       "sie können falsch sein.")
-            .arg(std::count(unsure.begin(), unsure.end(), true))
-            .arg(std::count(occurs.begin(), occurs.end(), true)));
+        uncertainCodes == 0
+            ? QStringLiteral("Nichts ist unterstrichen: bei allen %1 Codes fanden mindestens drei "
+                             "Viertel der Neustarts nahe dem besten Wert dasselbe Zeichen.")
+                  .arg(codes)
+            : QStringLiteral("Unterstrichen sind die Zeichen von %1 der %2 Codes, bei denen "
+                             "weniger als drei Viertel der Neustarts nahe dem besten Wert "
+                             "dasselbe Zeichen fanden: sie können falsch sein.")
+                  .arg(uncertainCodes)
+                  .arg(codes));
     confidenceNote_->show();
 }
 

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <functional>
@@ -62,6 +63,7 @@ class AttackWindow : public QWidget {
     };
 
     void build();
+    void buildCleaning(QVBoxLayout* layout);
     void buildOptions(QWidget* parent);
     Source readSource() const;
     // Shows where the ciphertext comes from and what the solver would say about it.
