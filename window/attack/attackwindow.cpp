@@ -79,18 +79,20 @@ QString sureness(double probability) {
     return toolkit::germanNumber(std::min(probability * 100, 99.9), 1) + QStringLiteral(" %");
 }
 
-QString withOrWithout(bool kept, const QString& what) {
-    return (kept ? QStringLiteral("mit ") : QStringLiteral("ohne ")) + what;
-}
-
 struct HalfNames {
-    QString symbols;  // "Leerzeichen"
+    QString symbols;  // "Punkte", as after "ohne"
+    QString dative;   // "Punkten", as after "mit" and "bei den"
     QString option;   // the main window's caption
 };
 
-const HalfNames kBlanks{QStringLiteral("Leerzeichen"),
+const HalfNames kBlanks{QStringLiteral("Leerzeichen"), QStringLiteral("Leerzeichen"),
                         QStringLiteral("\"Leerzeichen bleiben erhalten\"")};
-const HalfNames kPeriods{QStringLiteral("Punkte"), QStringLiteral("\"Punkte bleiben erhalten\"")};
+const HalfNames kPeriods{QStringLiteral("Punkte"), QStringLiteral("Punkten"),
+                         QStringLiteral("\"Punkte bleiben erhalten\"")};
+
+QString withOrWithout(bool kept, const HalfNames& names) {
+    return kept ? QStringLiteral("mit ") + names.dative : QStringLiteral("ohne ") + names.symbols;
+}
 
 // What the ciphertext says about one half: its call and how sure, or that it says nothing.
 QString detectedText(const CleaningHalf& half, const HalfNames& names) {
@@ -98,7 +100,7 @@ QString detectedText(const CleaningHalf& half, const HalfNames& names) {
         return names.symbols + QStringLiteral(" nicht erkennbar");
     }
     return QStringLiteral("%1 (%2 sicher)")
-        .arg(withOrWithout(half.detected, names.symbols), sureness(half.sureness));
+        .arg(withOrWithout(half.detected, names), sureness(half.sureness));
 }
 
 // One sentence where the ciphertext's calls differ from the main window's options, empty where
@@ -114,8 +116,8 @@ QString mismatchText(const CleaningChoice& choice, bool detect) {
         }
         calls << detectedText(half, names);
         follows << QStringLiteral("bei den %1 %2")
-                       .arg(names.symbols, half.followsText ? QStringLiteral("dem Geheimtext")
-                                                            : QStringLiteral("dem Hauptfenster"));
+                       .arg(names.dative, half.followsText ? QStringLiteral("dem Geheimtext")
+                                                           : QStringLiteral("dem Hauptfenster"));
         unsure = unsure || !half.followsText;
     }
     if (calls.isEmpty()) {
@@ -419,8 +421,8 @@ void AttackWindow::showCleaning(const CleaningChoice& choice) {
                            .arg(kBlanks.option, yesNo(choice.blanks.option), kPeriods.option,
                                 yesNo(choice.periods.option), detectedText(choice.blanks, kBlanks),
                                 detectedText(choice.periods, kPeriods),
-                                withOrWithout(used.keepBlanks, kBlanks.symbols),
-                                withOrWithout(used.keepPeriods, kPeriods.symbols)));
+                                withOrWithout(used.keepBlanks, kBlanks),
+                                withOrWithout(used.keepPeriods, kPeriods)));
     const QString mismatch = mismatchText(choice, detect_->isChecked());
     mismatch_->setText(mismatch);
     mismatch_->setVisible(!mismatch.isEmpty());
