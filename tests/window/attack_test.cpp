@@ -1,5 +1,6 @@
-// The attack window: which area it attacks on each road, a seeded solve watched to the end, Stop,
-// taking the recovered key set over into the decryption road, and the refusals.
+// The attack window: which area it attacks on each road, the cleaning it expects, a seeded solve
+// watched to the end with its uncertain letters marked, Stop, taking the recovered key set over
+// into the decryption road, and the refusals.
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
@@ -8,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "cipher/cleaning.h"
 #include "cipher/keyset.h"
 #include "form_driver.h"
+#include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
 #include "window/attack/attack.h"
 #include "window/attack/attackwindow.h"
@@ -44,14 +50,24 @@ std::string countingCiphertext(std::size_t groups, std::size_t first) {
 
 class Attack : public FormTest {
   protected:
-    // The first part of the sample, cleaned, key set drawn and encrypted, all with the mouse
-    // and one fixed random seed; returns the cleaned text.
-    std::string encryptPartOfTheSample() {
+    // The first part of the sample, cleaned (without word gaps unless `gaps`), key set drawn
+    // and encrypted, all with the mouse and one fixed random seed; returns the cleaned text.
+    std::string encryptPartOfTheSample(bool gaps = true) {
         state.Random.seed(2026);
         ui.click("BitBtn1");
         ui.paste("Memo1", QString::fromLatin1(sampleText().substr(0, kSampleBytes)));
+        if (!gaps) {
+            ui.click("CheckBox1");
+        }
         ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
         return ui.memoText("Memo1");
+    }
+
+    // The ciphertext just made, in the input area of the decryption road.
+    void decryptionRoadWithTheCiphertext() const {
+        const QString ciphertext = ui.copyAll("Memo3");
+        ui.clickAll({"RadioGroup1Item1", "BitBtn3"});
+        ui.paste("Memo1", ciphertext);
     }
 
     AttackWindow& openAttack() {
@@ -84,6 +100,24 @@ class Attack : public FormTest {
 
     std::string plaintextShown() const {
         return ui.get<QTextEdit>("PlaintextView").toPlainText().toStdString();
+    }
+
+    // Per letter of the plaintext view (one paragraph): whether it is underlined.
+    std::vector<bool> underlinedShown() const {
+        const QTextDocument& shown = *ui.get<QTextEdit>("PlaintextView").document();
+        std::vector<bool> underlined(static_cast<std::size_t>(shown.characterCount() - 1));
+        for (auto fragment = shown.begin().begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment f = fragment.fragment();
+            std::fill_n(underlined.begin() + f.position(), f.length(),
+                        f.charFormat().fontUnderline());
+        }
+        return underlined;
+    }
+
+    // The distinct codes of the ciphertext in the main window's area `memo`.
+    std::size_t distinctCodes(const char* memo) const {
+        const auto codes = solver::readCiphertext(ui.memoText(memo)).codes;
+        return std::set<std::uint8_t>(codes.begin(), codes.end()).size();
     }
 };
 
@@ -125,8 +159,19 @@ TEST_F(Attack, SolvesACiphertextMadeHereAndColoursEverySymbolRight) {
     EXPECT_EQ(plaintextShown(), cleaned);
     EXPECT_TRUE(ui.text("RightLabel").startsWith("100,0 % der Zeichen"))
         << ui.text("RightLabel").toStdString();
-    EXPECT_EQ(ui.text("StateLabel"), "Fertig: alle Neustarts sind gelaufen.");
+    // Two restarts can never be the three that must agree: right, and still not sure.
+    EXPECT_EQ(ui.text("StateLabel"),
+              "Nicht sicher gelöst: alle Neustarts sind gelaufen, doch zu wenige stimmten "
+              "überein.");
     EXPECT_EQ(ui.text("RestartsLabel"), "2");
+    EXPECT_EQ(underlinedShown(), std::vector<bool>(cleaned.size(), true))
+        << "every letter is uncertain";
+    const std::size_t codes = distinctCodes("Memo3");
+    EXPECT_TRUE(ui.shown("ConfidenceLabel"));
+    EXPECT_TRUE(
+        ui.text("ConfidenceLabel")
+            .startsWith(QString("Unterstrichen sind die Zeichen von %1 der %1 Codes").arg(codes)))
+        << ui.text("ConfidenceLabel").toStdString();
     const QTextDocument& shown = *ui.get<QTextEdit>("PlaintextView").document();
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -186,7 +231,7 @@ TEST_F(Attack, ShowsTheClimbInProgressUntilTheSearchEnds) {
     ui.click("StopButton");
     waitUntilDone(attack);
     EXPECT_EQ(ui.text("PlaintextCaption"), "Bester Klartext bisher:");
-    EXPECT_EQ(ui.text("StateLabel"), "Angehalten: gezeigt ist der beste Stand bis dahin.");
+    EXPECT_TRUE(ui.text("StateLabel").startsWith("Angehalten"));
 }
 
 // Ways to end a search before its budget is spent.
@@ -211,7 +256,9 @@ TEST_P(EndingTheSearch, KeepsTheBestSoFar) {
     GetParam().end(ui, attack);
     EXPECT_FALSE(ui.get("StopButton").isEnabled());
     waitUntilDone(attack);
-    EXPECT_EQ(ui.text("StateLabel"), "Angehalten: gezeigt ist der beste Stand bis dahin.");
+    // Stopped as soon as it runs: too early for three restarts to agree.
+    EXPECT_EQ(ui.text("StateLabel"),
+              "Angehalten und nicht sicher gelöst: gezeigt ist der beste Stand bis dahin.");
     EXPECT_EQ(plaintextShown().size(), ui.memoText("Memo1").size())
         << "the best key so far decrypts the whole ciphertext";
     EXPECT_TRUE(ui.text("RightLabel").contains("% der Zeichen"));
@@ -251,6 +298,79 @@ TEST_F(Attack, TakingTheKeySetOverLetsTheDecryptionRoadDecryptToTheRecoveredText
     EXPECT_TRUE(errors.empty());
 }
 
+// Where enough restarts agree, the search is solved, and where all of them agree on every code
+// nothing is marked, and the note says so.
+TEST_F(Attack, MarksNothingWhereTheRestartsAgreeOnEveryCode) {
+    const std::string cleaned = encryptPartOfTheSample();
+    AttackWindow& attack = openAttack();
+    setNumber("ThreadsBox", 3);
+    setNumber("RestartsBox", 9);
+    setNumber("SeedBox", 7);
+    ui.click("StartButton");
+    waitUntilDone(attack);
+    EXPECT_EQ(ui.text("StateLabel"), "Fertig: alle Neustarts sind gelaufen.");
+    EXPECT_EQ(plaintextShown(), cleaned);
+    EXPECT_EQ(underlinedShown(), std::vector<bool>(cleaned.size(), false));
+    EXPECT_EQ(ui.text("ConfidenceLabel"),
+              QString("Nichts ist unterstrichen: bei allen %1 Codes fanden mindestens drei Viertel "
+                      "der Neustarts nahe dem besten Wert dasselbe Zeichen.")
+                  .arg(distinctCodes("Memo3")));
+}
+
+// A code is marked at every place it occurs unless the confidence counts it sure for the symbol
+// the key shown gives it: codes 0 and 1 stand for A, 2 for B.
+TEST(UncertainLetters, AreTheCodesNotSureForTheShownSymbol) {
+    KeyCodeArray key{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        key[slot] = static_cast<std::uint8_t>(slot);
+    }
+    solver::Confidence confidence;
+    confidence.restarts = 3;
+    confidence.codes = {{.code = 0, .symbol = 'A', .occurrences = 2, .share = 1.0},
+                        {.code = 1, .symbol = 'A', .occurrences = 1, .share = 2.0 / 3},
+                        {.code = 2, .symbol = 'C', .occurrences = 1, .share = 1.0}};
+    // Code 3 is not in the confidence at all (placed after the sample was searched).
+    const std::vector<std::uint8_t> codes = {0, 1, 2, 3, 0};
+    EXPECT_EQ(window::uncertainPositions(codes, key, confidence),
+              (std::vector<bool>{false, true, true, true, false}));
+}
+
+// Per half of the cleaning, the call wins only where detection is on and the call is sure.
+struct ChoiceCase {
+    const char* name;
+    double sureness;
+    bool detect;
+    bool followsText;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CleaningChoice : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(CleaningChoice, FollowsTheCallOnlyWhereItIsSure) {
+    const ChoiceCase& c = GetParam();
+    solver::CleaningDetection detection;
+    detection.cleaning = {.keepBlanks = false, .keepPeriods = false};
+    detection.blanksSureness = c.sureness;
+    const window::CleaningChoice choice = window::chooseCleaning({}, detection, c.detect);
+    EXPECT_EQ(choice.blanks.followsText, c.followsText);
+    EXPECT_EQ(choice.used().keepBlanks, !c.followsText);
+    EXPECT_EQ(choice.blanks.differs(), c.sureness > 0.5);
+    EXPECT_FALSE(choice.periods.differs()) << "a call at 0.5 says nothing";
+    EXPECT_TRUE(choice.used().keepPeriods);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CleaningChoice,
+                         testing::Values(ChoiceCase{"Sure", window::kSureDetection, true, true},
+                                         ChoiceCase{"NotSureEnough", 0.98, true, false},
+                                         ChoiceCase{"SilentText", 0.5, true, false},
+                                         ChoiceCase{"DetectionOff", 1.0, false, false}),
+                         [](const testing::TestParamInfo<ChoiceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Left as it opens, the window ends a search by the stop rule: restarts that agree, or the time
 // limit at the latest; either way with a whole key.
 TEST_F(Attack, EndsByTheStopRuleWhenNoRestartsAreGiven) {
@@ -262,7 +382,9 @@ TEST_F(Attack, EndsByTheStopRuleWhenNoRestartsAreGiven) {
     waitUntilDone(attack);
     const QString state = ui.text("StateLabel");
     EXPECT_TRUE(state == "Fertig: mehrere Neustarts fanden denselben Klartext." ||
-                state == "Fertig: das Zeitlimit von 10 s ist erreicht.")
+                state ==
+                    "Nicht sicher gelöst: das Zeitlimit von 10 s ist erreicht, doch zu wenige "
+                    "stimmten überein.")
         << state.toStdString();
     EXPECT_EQ(plaintextShown().size(), cleaned.size());
     EXPECT_TRUE(ui.text("RightLabel").contains("% der Zeichen"));
@@ -287,6 +409,84 @@ TEST_F(Attack, SaysSoWhenTheModelCannotBeLoaded) {
     EXPECT_TRUE(ui.get("StartButton").isEnabled());
     EXPECT_FALSE(ui.get("TakeOverButton").isEnabled());
     EXPECT_TRUE(errors.empty());
+}
+
+// A ciphertext made without word gaps, attacked with "Leerzeichen bleiben erhalten" ticked: the
+// window says that the two differ and which one the search follows, and the model it loads is
+// that one's.
+struct CleaningCase {
+    const char* name;
+    bool detect;       // "Reinigung am Geheimtext erkennen"
+    bool modelBlanks;  // the model's cleaning
+    const char* sentence;
+};
+
+void PrintTo(const CleaningCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MismatchedCleaning : public Attack, public testing::WithParamInterface<CleaningCase> {};
+
+TEST_P(MismatchedCleaning, IsToldAndTheSearchFollowsTheWinner) {
+    const CleaningCase& c = GetParam();
+    const std::string cleaned = encryptPartOfTheSample(false);
+    decryptionRoadWithTheCiphertext();
+    ui.click("CheckBox1");
+    AttackWindow& attack = openAttack();
+    if (!c.detect) {
+        ui.click("DetectBox");
+    }
+    const QString cleaning = ui.text("CleaningLabel");
+    EXPECT_TRUE(cleaning.contains("\"Leerzeichen bleiben erhalten\" ja")) << cleaning.toStdString();
+    EXPECT_TRUE(cleaning.contains("Am Geheimtext erkannt: ohne Leerzeichen (99,9 % sicher)"))
+        << cleaning.toStdString();
+    EXPECT_TRUE(ui.shown("CleaningMismatchLabel"));
+    EXPECT_EQ(ui.text("CleaningMismatchLabel"), QString::fromUtf8(c.sentence));
+
+    std::optional<CleanOptions> loaded;
+    attack.setModelSource([&loaded](CleanOptions options) {
+        loaded = options;
+        return solver::builtInModel(options);
+    });
+    setSeededBudget(2);
+    ui.click("StartButton");
+    EXPECT_FALSE(ui.get("DetectBox").isEnabled()) << "not while the search runs";
+    waitUntilDone(attack);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->keepBlanks, c.modelBlanks);
+    EXPECT_TRUE(loaded->keepPeriods) << "without word gaps the full stops follow the option";
+    if (c.detect) {
+        // Recovered, but for the sample's one "/" (in "dpa/lrs"), which cleaning without word
+        // gaps keeps and a model without word gaps never writes.
+        const std::string shown = plaintextShown();
+        ASSERT_EQ(shown.size(), cleaned.size());
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            EXPECT_TRUE(shown[at] == cleaned[at] || cleaned[at] == '/')
+                << "at " << at << ": " << shown.substr(0, at + 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MismatchedCleaning,
+    testing::Values(
+        CleaningCase{"Detected", true, false,
+                     "Der Geheimtext sieht nach einem Klartext ohne Leerzeichen (99,9 % sicher) "
+                     "aus, anders als im Hauptfenster eingestellt: der Angriff folgt bei den "
+                     "Leerzeichen dem Geheimtext."},
+        CleaningCase{"DetectionOff", false, true,
+                     "Der Geheimtext sieht nach einem Klartext ohne Leerzeichen (99,9 % sicher) "
+                     "aus, anders als im Hauptfenster eingestellt: der Angriff folgt bei den "
+                     "Leerzeichen dem Hauptfenster (Erkennung ausgeschaltet)."}),
+    [](const testing::TestParamInfo<CleaningCase>& info) { return std::string(info.param.name); });
+
+// Where the options and the ciphertext agree, nothing is said about them.
+TEST_F(Attack, SaysNothingWhereTheCleaningMatches) {
+    encryptPartOfTheSample();
+    openAttack();
+    EXPECT_TRUE(ui.text("CleaningLabel").contains("Am Geheimtext erkannt: mit Leerzeichen"))
+        << ui.text("CleaningLabel").toStdString();
+    EXPECT_FALSE(ui.shown("CleaningMismatchLabel"));
 }
 
 struct ShortCase {

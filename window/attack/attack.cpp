@@ -17,6 +17,36 @@ std::array<char, kSlotCount> symbolsOfCodes(const KeyCodeArray& key) {
 
 }  // namespace
 
+CleaningChoice chooseCleaning(CleanOptions options, const solver::CleaningDetection& detection,
+                              bool detect) {
+    const auto half = [detect](bool option, bool detected, double sureness) {
+        return CleaningHalf{.option = option,
+                            .detected = detected,
+                            .sureness = sureness,
+                            .followsText = detect && sureness >= kSureDetection};
+    };
+    return {
+        .blanks = half(options.keepBlanks, detection.cleaning.keepBlanks, detection.blanksSureness),
+        .periods =
+            half(options.keepPeriods, detection.cleaning.keepPeriods, detection.periodsSureness)};
+}
+
+std::vector<bool> uncertainPositions(const std::vector<std::uint8_t>& codes,
+                                     const KeyCodeArray& key,
+                                     const solver::Confidence& confidence) {
+    const auto symbols = symbolsOfCodes(key);
+    std::array<bool, kSlotCount> sure{};
+    for (const solver::CodeConfidence& c : confidence.codes) {
+        sure[c.code] = c.sure() && c.symbol == symbols[c.code];
+    }
+    std::vector<bool> uncertain;
+    uncertain.reserve(codes.size());
+    for (const std::uint8_t code : codes) {
+        uncertain.push_back(!sure[code]);
+    }
+    return uncertain;
+}
+
 KeyComparison compareKeys(const std::vector<std::uint8_t>& codes, const KeyCodeArray& trueKey,
                           const KeyCodeArray& recovered) {
     const auto truth = symbolsOfCodes(trueKey);

@@ -1,5 +1,6 @@
-// The comparison of a recovered key with the true one, for the attack window (the search itself
-// runs in solver::SolveRun).
+// What the attack window decides beside the search (which itself runs in solver::SolveRun): the
+// cleaning the search expects, which letters of an answer are uncertain, and the comparison of a
+// recovered key with the true one.
 #pragma once
 
 #include <array>
@@ -7,7 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "cipher/cleaning.h"
 #include "cipher/state.h"
+#include "solver/confidence.h"
+#include "solver/detection.h"
 
 namespace homophon::window {
 
@@ -22,6 +26,41 @@ struct KeyComparison {
         return rightPositions.empty() ? 0 : double(rightSymbols) / double(rightPositions.size());
     }
 };
+
+// A detected cleaning overrides the main window's option only from this sureness on: at 200 code
+// groups and more the word gaps are told at least so sure, and no wrong call was.
+inline constexpr double kSureDetection = 0.99;
+
+// One half of the cleaning (word gaps or full stops): the main window's option, the ciphertext's
+// call, and which one the search expects.
+struct CleaningHalf {
+    bool option = true;
+    bool detected = true;
+    double sureness = 0.5;     // of the call; 0.5: the ciphertext tells nothing
+    bool followsText = false;  // the search expects the call, not the option
+
+    bool told() const { return sureness > 0.5; }
+    bool differs() const { return told() && detected != option; }
+    bool used() const { return followsText ? detected : option; }
+};
+
+struct CleaningChoice {
+    CleaningHalf blanks;
+    CleaningHalf periods;
+    CleanOptions used() const {
+        return {.keepBlanks = blanks.used(), .keepPeriods = periods.used()};
+    }
+};
+
+// Per half, the detection where `detect` and it is sure, the main window's `options` otherwise.
+CleaningChoice chooseCleaning(CleanOptions options, const solver::CleaningDetection& detection,
+                              bool detect);
+
+// Per code of the ciphertext: whether its letter under `key` is uncertain. A code is sure only
+// where the confidence counts it sure for the same symbol; a code it does not know (placed after
+// the sample was searched) is not.
+std::vector<bool> uncertainPositions(const std::vector<std::uint8_t>& codes,
+                                     const KeyCodeArray& key, const solver::Confidence& confidence);
 
 KeyComparison compareKeys(const std::vector<std::uint8_t>& codes, const KeyCodeArray& trueKey,
                           const KeyCodeArray& recovered);

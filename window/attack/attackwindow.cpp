@@ -5,12 +5,15 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <limits>
 
 #include "cipher/keyset.h"
 #include "solver/builtin_model.h"
 #include "window/app_icon.h"
+#include "window/attack/attacktexts.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
@@ -37,33 +40,30 @@ QString decimal(double value, int decimals = 1) {
     return toolkit::germanNumber(value, decimals);
 }
 
-QString stateText(solver::StopReason reason) {
-    switch (reason) {
-        case solver::StopReason::Agreement:
-            return QStringLiteral("Fertig: mehrere Neustarts fanden denselben Klartext.");
-        case solver::StopReason::RestartBudget:
-            return QStringLiteral("Fertig: alle Neustarts sind gelaufen.");
-        case solver::StopReason::TimeLimit:
-            return QStringLiteral("Fertig: das Zeitlimit von %1 s ist erreicht.")
-                .arg(toolkit::germanNumber(solver::kDefaultTimeLimit.count(), 0));
-        case solver::StopReason::Cancelled:
-            return QStringLiteral("Angehalten: gezeigt ist der beste Stand bis dahin.");
-    }
-    return {};
-}
-
-// The plaintext as rich text, each run of right or wrong symbols in its colour.
-QString colouredText(const std::string& plaintext, const std::vector<bool>& right) {
+// The plaintext as rich text: each run of right or wrong symbols in its colour, where `right`
+// tells, and the uncertain ones underlined, where `uncertain` tells.
+QString markedText(const std::string& plaintext, const std::vector<bool>& right,
+                   const std::vector<bool>& uncertain) {
+    const auto rightAt = [&](std::size_t at) { return !right.empty() && right[at]; };
+    const auto uncertainAt = [&](std::size_t at) { return !uncertain.empty() && uncertain[at]; };
     QString html = QStringLiteral("<span style=\"white-space: pre-wrap\">");
     std::size_t at = 0;
     while (at < plaintext.size()) {
         std::size_t end = at;
-        while (end < plaintext.size() && right[end] == right[at]) {
+        while (end < plaintext.size() && rightAt(end) == rightAt(at) &&
+               uncertainAt(end) == uncertainAt(at)) {
             ++end;
         }
-        html += QStringLiteral("<span style=\"color: %1\">%2</span>")
-                    .arg((right[at] ? kRight : kWrong).name(),
-                         QString::fromLatin1(plaintext.substr(at, end - at)).toHtmlEscaped());
+        QString style;
+        if (!right.empty()) {
+            style += QStringLiteral("color: %1;").arg((rightAt(at) ? kRight : kWrong).name());
+        }
+        if (uncertainAt(at)) {
+            style += QStringLiteral("text-decoration: underline;");
+        }
+        html +=
+            QStringLiteral("<span style=\"%1\">%2</span>")
+                .arg(style, QString::fromLatin1(plaintext.substr(at, end - at)).toHtmlEscaped());
         at = end;
     }
     return html + QStringLiteral("</span>");
@@ -158,6 +158,8 @@ void AttackWindow::build() {
     layout->addWidget(source_);
     layout->addWidget(message_);
 
+    buildCleaning(layout);
+
     auto* controls = new QWidget;
     buildOptions(controls);
     layout->addWidget(controls);
@@ -166,6 +168,7 @@ void AttackWindow::build() {
     auto* figures = new QFormLayout;
     runState_ = figure(figures, "StateLabel", QStringLiteral("Zustand:"), QString());
     runState_->setText(QStringLiteral("Bereit."));
+    runState_->setWordWrap(true);
     elapsed_ = figure(figures, "ElapsedLabel", QStringLiteral("Laufzeit:"), QString());
     restartCount_ =
         figure(figures, "RestartsLabel", QStringLiteral("Neustarts:"),
@@ -206,7 +209,25 @@ void AttackWindow::build() {
     plaintextCaption_->setObjectName(QStringLiteral("PlaintextCaption"));
     layout->addWidget(plaintextCaption_);
     layout->addWidget(plaintext_, 1);
+    confidenceNote_ = new QLabel;
+    confidenceNote_->setObjectName(QStringLiteral("ConfidenceLabel"));
+    confidenceNote_->setWordWrap(true);
+    confidenceNote_->hide();
+    layout->addWidget(confidenceNote_);
     toolkit::resizeWithinScreen(this, QSize(900, 680));
+}
+
+void AttackWindow::buildCleaning(QVBoxLayout* layout) {
+    cleaning_ = new QLabel;
+    cleaning_->setObjectName(QStringLiteral("CleaningLabel"));
+    cleaning_->setWordWrap(true);
+    layout->addWidget(cleaning_);
+    mismatch_ = new QLabel;
+    mismatch_->setObjectName(QStringLiteral("CleaningMismatchLabel"));
+    mismatch_->setWordWrap(true);
+    toolkit::setColours(mismatch_, toolkit::clRed);
+    mismatch_->hide();
+    layout->addWidget(mismatch_);
 }
 
 void AttackWindow::buildOptions(QWidget* parent) {
@@ -223,6 +244,17 @@ void AttackWindow::buildOptions(QWidget* parent) {
     seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
                       QStringLiteral("Mit Startwert, Neustarts und Threads fest kommt bei jedem "
                                      "Lauf dasselbe heraus"));
+    detect_ = new QCheckBox(QStringLiteral("Reinigung am Geheimtext &erkennen"));
+    detect_->setObjectName(QStringLiteral("DetectBox"));
+    detect_->setChecked(true);
+    detect_->setToolTip(QStringLiteral(
+        "Wo der Geheimtext sicher zeigt, ob der Klartext Leerzeichen und Punkte hatte, folgt der "
+        "Angriff ihm; sonst und ohne Haken den Optionen des Hauptfensters"));
+    connect(detect_, &QCheckBox::toggled, this, [this] {
+        if (!Running()) {
+            showSource(readSource());
+        }
+    });
     start_ = new QPushButton(QStringLiteral("&Start"));
     start_->setObjectName(QStringLiteral("StartButton"));
     stop_ = new QPushButton(QStringLiteral("S&top"));
@@ -248,6 +280,7 @@ void AttackWindow::buildOptions(QWidget* parent) {
     captioned(QStringLiteral("T&hreads:"), threads_);
     captioned(QStringLiteral("&Neustarts:"), restarts_);
     captioned(QStringLiteral("Start&wert:"), seed_);
+    row->addWidget(detect_);
     row->addStretch(1);
     row->addWidget(start_);
     row->addWidget(stop_);
@@ -263,6 +296,8 @@ AttackWindow::Source AttackWindow::readSource() const {
         source.trueKey = parseKeySet(toolkit::toWindows1252(sides.keySet)).codes;
     }
     source.cleaning = sides.cleaning;
+    source.choice = chooseCleaning(source.cleaning, solver::detectCleaning(source.ciphertext.codes),
+                                   detect_->isChecked());
     return source;
 }
 
@@ -275,18 +310,11 @@ void AttackWindow::showSource(const Source& source) {
                              "Der wahre Keysatz steht im Keysatzfeld: jedes Zeichen "
                              "zeigt sich grün (richtig) oder rot (falsch).")
                        : QStringLiteral("Ohne wahren Keysatz zeigt nur der Wert den Fortschritt.");
-    const auto withOrWithout = [](bool kept) {
-        return kept ? QStringLiteral("mit") : QStringLiteral("ohne");
-    };
-    const auto withPeriods = [](bool kept) {
-        return kept ? QStringLiteral("mit Punkten") : QStringLiteral("ohne Punkte");
-    };
-    source_->setText(QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3 Sprachmodell: "
-                                    "Klartext %4 Leerzeichen, %5.")
+    source_->setText(QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3")
                          .arg(area)
                          .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
-                         .arg(truth, withOrWithout(source.cleaning.keepBlanks),
-                              withPeriods(source.cleaning.keepPeriods)));
+                         .arg(truth));
+    showCleaning(source.choice);
     QStringList messages;
     const solver::Ciphertext& read = source.ciphertext;
     const QString firstSkipped = QString::fromLatin1(read.firstSkipped);
@@ -310,6 +338,13 @@ void AttackWindow::showSource(const Source& source) {
     messages.removeAll(QString());
     message_->setText(messages.join(QLatin1Char(' ')));
     message_->setVisible(!messages.isEmpty());
+}
+
+void AttackWindow::showCleaning(const CleaningChoice& choice) {
+    cleaning_->setText(cleaningText(choice));
+    const QString mismatch = mismatchText(choice, detect_->isChecked());
+    mismatch_->setText(mismatch);
+    mismatch_->setVisible(!mismatch.isEmpty());
 }
 
 solver::SolveOptions AttackWindow::solveOptions() const {
@@ -340,7 +375,7 @@ void AttackWindow::StartClick() {
     runState_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
     run_ = std::make_unique<solver::SolveRun>(
         source.ciphertext,
-        [source = modelSource_, cleaning = source.cleaning] { return source(cleaning); },
+        [source = modelSource_, cleaning = source.choice.used()] { return source(cleaning); },
         solveOptions());
     shownFinished_ = false;
     timer_.start();
@@ -351,6 +386,8 @@ void AttackWindow::forgetResult() {
     run_.reset();
     bestKey_.reset();
     shownKey_.reset();
+    uncertain_.clear();
+    confidenceNote_->hide();
     chart_->Clear();
     plaintext_->clear();
     for (QLabel* label : {elapsed_, restartCount_, rate_, score_, agreement_, right_}) {
@@ -447,13 +484,13 @@ void AttackWindow::showPlaintext(const KeyCodeArray& key) {
     shownKey_ = key;
     const std::string plaintext = solver::plaintextOf(attacked_.ciphertext.codes, key);
     if (!attacked_.trueKey) {
-        plaintext_->setPlainText(QString::fromLatin1(plaintext));
+        plaintext_->setHtml(markedText(plaintext, {}, uncertain_));
         right_->setText(QStringLiteral("– (kein wahrer Keysatz bekannt)"));
         return;
     }
     const KeyComparison comparison =
         compareKeys(attacked_.ciphertext.codes, *attacked_.trueKey, key);
-    plaintext_->setHtml(colouredText(plaintext, comparison.rightPositions));
+    plaintext_->setHtml(markedText(plaintext, comparison.rightPositions, uncertain_));
     right_->setText(QStringLiteral("%1 % der Zeichen (%2 von %3), %4 von %5 Codes")
                         .arg(decimal(100 * comparison.shareRight()))
                         .arg(static_cast<qulonglong>(comparison.rightSymbols))
@@ -469,16 +506,39 @@ void AttackWindow::finish() {
         runState_->setText(
             QStringLiteral("Der Angriff brach ab: %1").arg(QString::fromStdString(run_->error())));
     } else if (const auto& result = run_->result()) {
-        runState_->setText(stateText(result->reason));
+        runState_->setText(stateText(*result, solver::Tuning{}.agreement));
+        showConfidence();
     } else {
         runState_->setText(QStringLiteral("Angehalten, bevor ein Neustart fertig war."));
     }
     showButtons();
 }
 
+void AttackWindow::showConfidence() {
+    if (!shownKey_) {
+        return;
+    }
+    const solver::Confidence& confidence = run_->confidence();
+    uncertain_ = uncertainPositions(attacked_.ciphertext.codes, *shownKey_, confidence);
+    std::array<bool, kSlotCount> occurs{};
+    std::array<bool, kSlotCount> unsure{};
+    for (std::size_t at = 0; at < uncertain_.size(); ++at) {
+        occurs[attacked_.ciphertext.codes[at]] = true;
+        unsure[attacked_.ciphertext.codes[at]] =
+            unsure[attacked_.ciphertext.codes[at]] || uncertain_[at];
+    }
+    const KeyCodeArray key = *shownKey_;
+    shownKey_.reset();  // the same key again, now with its marks
+    showPlaintext(key);
+    confidenceNote_->setText(confidenceNoteText(
+        static_cast<std::size_t>(std::count(unsure.begin(), unsure.end(), true)),
+        static_cast<std::size_t>(std::count(occurs.begin(), occurs.end(), true))));
+    confidenceNote_->show();
+}
+
 void AttackWindow::showButtons() {
     const bool running = Running();
-    toolkit::setEnabled({start_, threads_, restarts_, seed_}, !running);
+    toolkit::setEnabled({start_, threads_, restarts_, seed_, detect_}, !running);
     stop_->setEnabled(running && !run_->stopRequested());
     takeOver_->setEnabled(!running && bestKey_.has_value() && attacked_.road == Road::Decryption &&
                           face_.road() == Road::Decryption);

@@ -3,17 +3,20 @@
 // user clicks "Übernehmen".
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cipher/state.h"
 #include "solver/builtin_model.h"
@@ -55,14 +58,17 @@ class AttackWindow : public QWidget {
         Road road = Road::Encryption;
         solver::Ciphertext ciphertext;
         std::optional<KeyCodeArray> trueKey;  // the key-set area's, on the encryption road
-        CleanOptions cleaning;
+        CleanOptions cleaning;                // the main window's options
+        CleaningChoice choice;  // what the search expects, from them and the ciphertext
     };
 
     void build();
+    void buildCleaning(QVBoxLayout* layout);
     void buildOptions(QWidget* parent);
     Source readSource() const;
     // Shows where the ciphertext comes from and what the solver would say about it.
     void showSource(const Source& source);
+    void showCleaning(const CleaningChoice& choice);
     solver::SolveOptions solveOptions() const;
     void tick();
     void showProgress(const solver::Progress& progress);
@@ -74,11 +80,16 @@ class AttackWindow : public QWidget {
     void forgetResult();
     // Shows the main window's text as the source, and forgets a result of another text.
     void followSource();
+    // Marks the letters the finished run is unsure of and says what the marks mean.
+    void showConfidence();
     void showButtons();
 
     Face& face_;
     QLabel* source_ = nullptr;
     QLabel* message_ = nullptr;
+    QLabel* cleaning_ = nullptr;  // the main window's options, the detection, what is used
+    QLabel* mismatch_ = nullptr;  // where the two differ, and which one the search follows
+    QCheckBox* detect_ = nullptr;
     QSpinBox* threads_ = nullptr;
     QSpinBox* restarts_ = nullptr;
     QSpinBox* seed_ = nullptr;
@@ -95,6 +106,7 @@ class AttackWindow : public QWidget {
     toolkit::TLineChart* chart_ = nullptr;
     QLabel* plaintextCaption_ = nullptr;
     QTextEdit* plaintext_ = nullptr;
+    QLabel* confidenceNote_ = nullptr;
     QTimer timer_;
     QTimer sourceChanged_;
 
@@ -103,6 +115,7 @@ class AttackWindow : public QWidget {
     Source attacked_;                       // the source of the current or last run
     std::optional<KeyCodeArray> bestKey_;   // the best finished key, once a restart ended
     std::optional<KeyCodeArray> shownKey_;  // the key of the text shown, climbing or finished
+    std::vector<bool> uncertain_;           // per code of the text shown, once the run finished
     bool shownFinished_ = true;
 };
 
