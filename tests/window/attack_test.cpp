@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "cipher/cleaning.h"
+#include "cipher/encryption.h"
 #include "cipher/keyset.h"
+#include "cipher/state.h"
 #include "form_driver.h"
 #include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
@@ -388,6 +390,34 @@ TEST_F(Attack, EndsByTheStopRuleWhenNoRestartsAreGiven) {
         << state.toStdString();
     EXPECT_EQ(plaintextShown().size(), cleaned.size());
     EXPECT_TRUE(ui.text("RightLabel").contains("% der Zeichen"));
+}
+
+// A long ciphertext's view holds its beginning while the search runs (the whole text at every
+// update stood the window still) and the whole text once it ends.
+TEST_F(Attack, ShowsTheBeginningOfALongTextWhileItRunsAndTheWholeAtTheEnd) {
+    const std::string sample = cleanedText(sampleText(), {});
+    const std::string plain = sample + "/" + sample + "/" + sample;
+    CipherState state;
+    state.Random.seed(5);
+    drawKeySet(state);
+    std::string ciphertext;
+    appendCiphertext(plain, state.KeyCodes, state.Random, ciphertext);
+    ui.click("RadioGroup1Item1");
+    ui.paste("Memo1", QString::fromStdString(ciphertext));
+    AttackWindow& attack = openAttack();
+    setNumber("ThreadsBox", 1);
+    setNumber("RestartsBox", 6);
+    setNumber("SeedBox", 7);
+    ui.click("StartButton");
+    bool sawLive = false;
+    while (attack.Running() && !sawLive) {
+        QTest::qWait(20);
+        sawLive = attack.Running() && !plaintextShown().empty();
+    }
+    ASSERT_TRUE(sawLive) << "the run ended before its text was shown";
+    EXPECT_EQ(plaintextShown().size(), 20'000u);
+    waitUntilDone(attack);
+    EXPECT_EQ(plaintextShown().size(), plain.size());
 }
 
 // Any failure on the search's thread (here the model's loading) ends the run with its reason,

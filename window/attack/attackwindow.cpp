@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <limits>
+#include <span>
 
 #include "cipher/keyset.h"
 #include "solver/builtin_model.h"
@@ -31,6 +32,10 @@ constexpr std::chrono::milliseconds kTickInterval(100);
 // What the plaintext view shows: the best finished key, or the best restart still climbing.
 const QString kBestCaption = QStringLiteral("Bester Klartext bisher:");
 const QString kClimbCaption = QStringLiteral("Klartext des besten laufenden Neustarts:");
+
+// While a search runs, the view holds the beginning of a long text only: laying out megabytes
+// on the window's thread at every update would stand it still. The whole text follows at the end.
+constexpr std::size_t kLiveSymbols = 20'000;
 
 const QColor kRight = toolkit::clGreen;
 const QColor kWrong = toolkit::clRed;
@@ -478,19 +483,27 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
 }
 
 void AttackWindow::showPlaintext(const KeyCodeArray& key) {
-    if (shownKey_ == key) {
+    const std::vector<std::uint8_t>& codes = attacked_.ciphertext.codes;
+    const bool whole = shownFinished_ || codes.size() <= kLiveSymbols;
+    if (shownKey_ == key && (shownWhole_ || !whole)) {
         return;
     }
     shownKey_ = key;
-    const std::string plaintext = solver::plaintextOf(attacked_.ciphertext.codes, key);
+    shownWhole_ = whole;
+    const std::size_t shown = whole ? codes.size() : kLiveSymbols;
+    const auto beginning = [shown](std::vector<bool> marks) {
+        marks.resize(std::min(marks.size(), shown));
+        return marks;
+    };
+    const std::string plaintext = solver::plaintextOf(std::span(codes).first(shown), key);
     if (!attacked_.trueKey) {
-        plaintext_->setHtml(markedText(plaintext, {}, uncertain_));
+        plaintext_->setHtml(markedText(plaintext, {}, beginning(uncertain_)));
         right_->setText(QStringLiteral("– (kein wahrer Keysatz bekannt)"));
         return;
     }
-    const KeyComparison comparison =
-        compareKeys(attacked_.ciphertext.codes, *attacked_.trueKey, key);
-    plaintext_->setHtml(markedText(plaintext, comparison.rightPositions, uncertain_));
+    const KeyComparison comparison = compareKeys(codes, *attacked_.trueKey, key);
+    plaintext_->setHtml(
+        markedText(plaintext, beginning(comparison.rightPositions), beginning(uncertain_)));
     right_->setText(QStringLiteral("%1 % der Zeichen (%2 von %3), %4 von %5 Codes")
                         .arg(decimal(100 * comparison.shareRight()))
                         .arg(static_cast<qulonglong>(comparison.rightSymbols))

@@ -115,6 +115,7 @@ class AttackWindow : public QWidget {
     Source attacked_;                       // the source of the current or last run
     std::optional<KeyCodeArray> bestKey_;   // the best finished key, once a restart ended
     std::optional<KeyCodeArray> shownKey_;  // the key of the text shown, climbing or finished
+    bool shownWhole_ = false;               // the whole text, not only its beginning
     std::vector<bool> uncertain_;           // per code of the text shown, once the run finished
     bool shownFinished_ = true;
 };
