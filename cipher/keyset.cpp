@@ -1,6 +1,7 @@
 #include "keyset.h"
 
 #include <array>
+#include <numeric>
 
 namespace homophon {
 
@@ -65,6 +66,12 @@ KeySetParse parseKeySet(std::string_view text) {
         codes[slot] = code;
     }
     return {codes, {}};
+}
+
+KeyCodeArray identityKeyCodes() {
+    KeyCodeArray identity{};
+    std::iota(identity.begin(), identity.end(), std::uint8_t{0});
+    return identity;
 }
 
 }  // namespace homophon

@@ -16,6 +16,9 @@ std::string drawKeySet(CipherState& state);
 // The 300-character key-set text: each slot's two-digit code followed by one blank.
 std::string keySetText(const KeyCodeArray& codes);
 
+// Every code in the slot of its own number: a whole key set where none is drawn or found yet.
+KeyCodeArray identityKeyCodes();
+
 // Reading a key-set text strictly, for tools that must not encrypt under a broken key.
 struct KeySetParse {
     std::optional<KeyCodeArray> codes;  // set when the text is a whole key set

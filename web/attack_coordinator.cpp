@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cipher/keyset.h"
 #include "solver/search.h"
 #include "solver/solver.h"
 
@@ -39,11 +40,7 @@ KeyCodeArray AttackCoordinator::bestKey() const {
     if (judge_.best()) {
         return solver::keyCodesOf(judge_.best()->assignment);
     }
-    KeyCodeArray identity{};
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        identity[slot] = static_cast<std::uint8_t>(slot);
-    }
-    return identity;
+    return identityKeyCodes();
 }
 
 std::string AttackCoordinator::bestPlaintext() const {

@@ -25,11 +25,7 @@ KeyCodeArray keyOrSlotNumbers(const Sides& sides) {
     if (const auto key = parseKeySet(toolkit::toWindows1252(sides.keySet)).codes) {
         return *key;
     }
-    KeyCodeArray identity{};
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        identity[slot] = static_cast<std::uint8_t>(slot);
-    }
-    return identity;
+    return identityKeyCodes();
 }
 
 void tallyOneToOne(const Sides& sides, Analysis& analysis) {
