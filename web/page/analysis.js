@@ -98,6 +98,25 @@ const Analysis = (() => {
     return encrypting ? { plain: input, cipher: output, clean: 1 } : { plain: output, cipher: input, clean: 0 };
   }
 
+  // The same plaintext under the one-to-one substitution of the key set (the core's), its
+  // code bars and figures; none while the contrast is off.
+  function oneToOne(side) {
+    const shown = document.getElementById('contrastBox').checked;
+    document.getElementById('oneToOneFigure').hidden = !shown;
+    document.getElementById('freqPanel').classList.toggle('contrast', shown);
+    if (!shown) return null;
+    const key = document.getElementById('keyText').value;
+    core.call('one_to_one', [side.plain, key], [side.clean, document.getElementById('keepBlanks').checked ? 1 : 0,
+      document.getElementById('keepPeriods').checked ? 1 : 0]);
+    core.call('frequencies', ['', core.text(), key], [0, 1, 1]);
+    const data = core.json().codes;
+    const length = data.figures.length;
+    let bars = data.counts.map((count, code) => ({
+      label: String(code).padStart(2, '0'), share: length ? count / length : 0, colour: colourOf(-1) }));
+    if (document.getElementById('sortSymbols').value === 'count') bars = [...bars].sort((a, b) => b.share - a.share);
+    return { bars, figures: data.figures };
+  }
+
   function render() {
     const side = sides();
     core.call('frequencies', [side.plain, side.cipher, document.getElementById('keyText').value], [
@@ -115,11 +134,18 @@ const Analysis = (() => {
       label: String(code).padStart(2, '0'), share: codeLength ? count / codeLength : 0,
       colour: colourOf(data.codes.symbolOfCode[code]),
       expected: data.codes.symbolOfCode[code] >= 0 ? data.codes.expectedShare[code] : undefined }));
-    // One scale for both charts, so that the flattening by the homophones shows.
-    const top = Math.max(0.01, ...symbols.map((b) => b.share), ...codes.map((b) => b.share));
+    const contrast = oneToOne(side);
+    // One scale for all charts, so that the flattening by the homophones shows.
+    const top = Math.max(0.01, ...symbols.map((b) => b.share), ...codes.map((b) => b.share),
+      ...(contrast ? contrast.bars.map((b) => b.share) : []));
     if (!document.getElementById('freqPanel').hidden) {
       drawBars(document.getElementById('symbolChart'), symbols, top, 1);
       drawBars(document.getElementById('codeChart'), codes, top, 10);
+      if (contrast) drawBars(document.getElementById('oneToOneChart'), contrast.bars, top, 10);
+    }
+    if (contrast) {
+      document.getElementById('oneToOneFigures').innerHTML = figuresHtml(contrast.figures, 100, 'Codes', '') +
+        '<div>Jedes Zeichen hat hier genau einen Code: die Häufigkeiten des Deutschen bleiben stehen.</div>';
     }
     document.getElementById('symbolFigures').innerHTML = figuresHtml(data.symbols.figures, 28, 'Symbolen', '');
     const others = data.codes.otherGroups > 0 ? `   andere Gruppen: ${data.codes.otherGroups}` : '';
@@ -140,6 +166,7 @@ const Analysis = (() => {
     init(theCore) {
       core = theCore;
       document.getElementById('sortSymbols').addEventListener('change', () => this.show());
+      document.getElementById('contrastBox').addEventListener('change', () => this.show());
       window.addEventListener('resize', () => this.changed());
       for (const id of ['input', 'output', 'keyText']) {
         document.getElementById(id).addEventListener('input', () => this.changed());

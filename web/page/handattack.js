@@ -8,6 +8,7 @@
 const HandAttack = (() => {
   const TIME_LIMIT_SECONDS = 10;  // the desktop solver's limit for a search without a budget
   const MOST_MARKS = 20000;       // the desktop window's limit too
+  const MOST_WORKERS = 8;
   const HINTS = [['handGap', 0], ['handNeighbours', 1], ['handShort', 2], ['handWord', 3]];
   let core = null;
   let symbols = '';
@@ -194,7 +195,9 @@ const HandAttack = (() => {
     }
     const worker = new Worker(workerUrl);
     worker.onmessage = (event) => {
-      if (event.data.type !== 'climb' && worker.pending) worker.pending(event.data);
+      if (event.data.type === 'climb' || !worker.pending) return;
+      worker.busy = false;
+      worker.pending(event.data);
     };
     return worker;
   }
@@ -202,6 +205,7 @@ const HandAttack = (() => {
   function ask(worker, message) {
     return new Promise((resolve) => {
       worker.pending = resolve;
+      worker.busy = true;
       worker.postMessage(message);
     });
   }
@@ -226,7 +230,9 @@ const HandAttack = (() => {
 
   async function solve(complete) {
     if (search) return;
-    const threads = Math.max(1, Math.min(64, navigator.hardwareConcurrency || 1));
+    // One worker a core, as the desktop solver's threads; a few at most on a large machine, as
+    // each holds a model table of its own.
+    const threads = Math.max(1, Math.min(MOST_WORKERS, navigator.hardwareConcurrency || 1));
     core.call('hand_solve_begin', [letterText(), lockText()], [threads, complete ? 1 : 0]);
     const begun = core.json();
     if (begun.error) {
@@ -241,7 +247,7 @@ const HandAttack = (() => {
     const keepPeriods = $('keepPeriods').checked;
     const chosen = await workersFor(threads, keepBlanks, keepPeriods);
     if (run.done) return;
-    run.timer = setTimeout(() => finish(run, false), TIME_LIMIT_SECONDS * 1000);
+    run.timer = setTimeout(() => finish(run), TIME_LIMIT_SECONDS * 1000);
     const seed = crypto.getRandomValues(new Uint32Array(1))[0];
     chosen.forEach((worker, chain) => drive(run, worker, chain, seed, begun));
   }
@@ -249,7 +255,7 @@ const HandAttack = (() => {
   async function drive(run, worker, chain, seed, begun) {
     const reply = await ask(worker, { type: 'begin', ciphertext: begun.ciphertext, fixed: begun.fixed, seed, worker: chain });
     if (reply.groups < 0) {
-      finish(run, true, 'Ein fester Code steht für ein Zeichen, das die Bereinigung aus dem Text genommen hat.');
+      finish(run, 'Ein fester Code steht für ein Zeichen, das die Bereinigung aus dem Text genommen hat.');
       return;
     }
     for (let done = 0; !run.done; ++done) {
@@ -258,24 +264,26 @@ const HandAttack = (() => {
       if (run.done) return;
       const seconds = (performance.now() - run.started) / 1000;
       if (core.call('hand_solve_report', [r.key], [chain, r.restart, r.cost, r.fresh ? 1 : 0, r.evaluations, seconds])) {
-        finish(run, false);
+        finish(run);
         return;
       }
     }
-    if (++run.idle === run.threads) finish(run, false);
+    if (++run.idle === run.threads) finish(run);
   }
 
-  // The search's end: by its rule or time limit the answer goes into the work; Stop (or a
-  // fault) takes the best restart so far, and the workers go, as one cannot be interrupted.
-  function finish(run, stopped, fault) {
+  // The search's end: by its rule, its time limit or Stop the best key so far answers; a
+  // fault says why there is none.
+  function finish(run, fault) {
     if (run.done) return;
     run.done = true;
     clearTimeout(run.timer);
     search = null;
-    if (stopped) {
-      workers.forEach((w) => w.terminate());
-      workers = [];
-    }
+    // A worker still in a restart would answer the next search's first request with it, and a
+    // restart cannot be interrupted: such a worker goes, the next search makes another.
+    const variant = workers.variant;
+    workers.filter((w) => w.busy).forEach((w) => w.terminate());
+    workers = workers.filter((w) => !w.busy);
+    workers.variant = variant;
     setRunning(false);
     if (fault) {
       hint(fault);
@@ -318,6 +326,7 @@ const HandAttack = (() => {
     letters = [...result.letters];
     locks = [...result.locks].map((c) => c === '1');
     wrong = new Set();
+    $('handCheck').textContent = `Datei „${file.name}“ geladen.`;
     showWork();
   }
 
@@ -337,7 +346,7 @@ const HandAttack = (() => {
     }
     $('handTip').addEventListener('click', () => solve(false));
     $('handComplete').addEventListener('click', () => solve(true));
-    $('handStop').addEventListener('click', () => search && finish(search, true));
+    $('handStop').addEventListener('click', () => search && finish(search));
     $('handCheckButton').addEventListener('click', () => check(false));
     $('handShowWrong').addEventListener('click', () => check(true));
     $('handRead').addEventListener('click', read);
