@@ -335,18 +335,4 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_answer() {
     setResult(std::move(json.text()));
 }
 
-// The plaintext (argument 0; cleaned first when `clean`) under the one-to-one substitution of
-// the key set (argument 1; the codes in slot order when it is none), for the frequency view.
-EMSCRIPTEN_KEEPALIVE void hp_one_to_one(int clean, int keepBlanks, int keepPeriods) {
-    std::string plain = coreText(argument(0));
-    if (clean != 0) {
-        plain = homophon::cleanedText(plain, {keepBlanks != 0, keepPeriods != 0});
-    }
-    const auto key = homophon::web::wholeKeyOf(argument(1));
-    std::string ciphertext;
-    homophon::appendOneToOneCiphertext(plain, key ? *key : homophon::identityKeyCodes(),
-                                       ciphertext);
-    setResult(std::move(ciphertext));
-}
-
 }  // extern "C"

@@ -22,6 +22,21 @@ function oracle(cipher, letters = NONE, locks = '0'.repeat(100), selected = 0, k
   return JSON.parse(execFileSync(oraclePath, args, { input: cipher }).toString());
 }
 
+function stats(input, args = []) {
+  return JSON.parse(execFileSync(cliPath, ['stats', '--json', ...args], { input }).toString());
+}
+
+// The cleaned text under the one-to-one substitution of a key set, as homophon-cli makes it.
+function oneToOneCipher(cleaned, key) {
+  const dir = mkdtempSync(join(tmpdir(), 'homophon-one-'));
+  try {
+    writeFileSync(join(dir, 'key.txt'), key);
+    return execFileSync(cliPath, ['encrypt', '--one-to-one', '--key', join(dir, 'key.txt')], { input: cleaned }).toString('latin1');
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // The true letter of every code under a key-set text, as the core reads it.
 const trueLetters = (key) => [...oracle('', NONE, '0'.repeat(100), 0, key).truth];
 
@@ -69,10 +84,10 @@ const cases = {
   async 'table-hints'({ page }) {
     const { key, cipher } = await encryptRoad(page, { seed: '5' });
     await openHand(page);
-    const stats = JSON.parse(execFileSync(cliPath, ['stats', '--codes', '--json'], { input: cipher }).toString());
+    const codeStats = stats(cipher, ['--codes']);
     const groups = cipher.trim().split(' ').length;
     // (Keys "00" to "09" are no array indices: an object lists them after "10" to "99".)
-    const occurring = Object.entries(stats.counts).filter(([, n]) => n > 0).sort(([a], [b]) => a - b);
+    const occurring = Object.entries(codeStats.counts).filter(([, n]) => n > 0).sort(([a], [b]) => a - b);
     const rows = await page.$$eval('#handTable tbody tr', (r) => r.map((x) => [...x.cells].slice(0, 3).map((c) => c.textContent)));
     const byCount = [...occurring].sort(([a, m], [b, n]) => n - m || Number(a) - Number(b));
     assert.deepEqual(rows, byCount.map(([code, n]) => [code, String(n), percent(n / groups)]));
@@ -104,7 +119,7 @@ const cases = {
     assert.equal(await page.$eval('#handTable tr.selected', (r) => r.dataset.code), selected);
     const core = oracle(cipher, letters.join(''), '0'.repeat(100), Number(selected));
     assert.equal(await value(page, '#handPlain'), core.plaintext);
-    assert.equal(await page.$$eval('.hand-plain mark', (m) => m.length), stats.counts[selected]);
+    assert.equal(await page.$$eval('.hand-plain mark', (m) => m.length), codeStats.counts[selected]);
     const list = (side) => side.map(([code, n]) => `${code} (${n}-mal)`).join(', ');
     assert.equal(await hintFor(page, '#handNeighbours'),
       `Hinweis: Vor ${selected} steht am häufigsten ${list(core.before)}, danach ${list(core.after)}: ` +
@@ -206,36 +221,76 @@ const cases = {
     assert.deepEqual(await shownLetters(page), other);
   },
 
-  // The one-to-one substitution: the frequency view shows its chart and the figures homophon-cli
-  // gives its ciphertext, beside the homophonic ones on one scale; in the hand attack the class
-  // breaks it, and the letters of the key set's codes give back the cleaned text.
-  async 'one-to-one'({ page }) {
-    const { key } = await encryptRoad(page, { seed: '4' });
+  // The frequency view beside the one-to-one substitution, as homophon-cli counts each text:
+  // all three charts on one y-scale, each side's coincidence marks, the word gap's two codes
+  // named, and with "Ohne Wortlücken" the figures of the texts with their gaps taken out.
+  async contrast({ page }) {
+    const { key, cipher } = await encryptRoad(page, { seed: '4' });
     const cleaned = await value(page, '#input');
-    const dir = mkdtempSync(join(tmpdir(), 'homophon-one-'));
-    writeFileSync(join(dir, 'key.txt'), key);
-    const cipher = execFileSync(cliPath, ['encrypt', '--one-to-one', '--key', join(dir, 'key.txt')], { input: cleaned }).toString('latin1');
-    rmSync(dir, { recursive: true, force: true });
-    const stats = JSON.parse(execFileSync(cliPath, ['stats', '--codes', '--json'], { input: cipher }).toString());
+    const oneToOne = oneToOneCipher(cleaned, key);
+    const truth = trueLetters(key);
+    const gapCodes = truth.flatMap((letter, code) => (letter === '/' ? [String(code).padStart(2, '0')] : []));
+    assert.equal(gapCodes.length, 2);
+    const withoutGaps = (codes) => `${codes.trim().split(/\s+/).filter((c) => !gapCodes.includes(c)).join(' ')} `;
+    const sides = (gaps) => [
+      ['#symbolFigures', stats(gaps ? cleaned : cleaned.replaceAll('/', '')), 28, 'Deutsch 2,1'],
+      ['#codeFigures', stats(gaps ? cipher : withoutGaps(cipher), ['--codes']), 100, 'einfache Ersetzung 7,5'],
+      ['#oneToOneFigures', stats(gaps ? oneToOne : withoutGaps(oneToOne), ['--codes']), 100, 'einfache Ersetzung 7,5'],
+    ];
+    const renders = () => page.$eval('#viewAnalysis', (v) => v.dataset.rendered);
+    const toggle = async (box) => {
+      const before = await renders();
+      await page.click(box);
+      await page.waitForFunction((b) => document.getElementById('viewAnalysis').dataset.rendered !== b, {}, before);
+    };
     await page.click('#tabAnalysis');
     await page.waitForSelector('#viewAnalysis[data-rendered]');
     assert.equal(await page.$eval('#oneToOneFigure', (f) => f.hidden), true);
-    await page.click('#contrastBox');
-    await page.waitForFunction(() => !document.getElementById('oneToOneFigure').hidden);
-    const figures = await text(page, '#oneToOneFigures');
-    assert.ok(figures.includes(`Länge: ${stats.length}   verschieden: ${stats.distinct} von 100 Codes`), figures);
-    assert.ok(figures.includes(`normiert: ${stats.ic_normalized.toFixed(3).replace('.', ',')}`), figures);
-    const widths = await page.$$eval('#freqPanel canvas', (c) => c.map((x) => x.getBoundingClientRect().width));
-    assert.equal(widths.length, 3);
-    assert.ok(widths.every((w) => w > 100), JSON.stringify(widths));
+    await toggle('#contrastBox');
+    const gapShare = (() => {
+      const all = stats(cipher, ['--codes']);
+      return (all.counts[gapCodes[0]] + all.counts[gapCodes[1]]) / all.length;
+    })();
+    for (const gaps of [true, false]) {
+      if (!gaps) await toggle('#noGapsBox');
+      const [symbols] = sides(gaps);
+      const top = Math.max(...Object.values(symbols[1].counts)) / symbols[1].length;
+      const charts = await page.$$eval('#freqPanel canvas', (c) => c.map((x) => [x.getAttribute('aria-label'), x.getBoundingClientRect().height]));
+      assert.deepEqual(charts.map(([label]) => label.replace(/^Balkendiagramm der .*?, /, '')),
+        Array(3).fill(`Skala 0 bis ${(100 * top).toFixed(2).replace('.', ',')} %`), `gaps ${gaps}`);
+      assert.ok(charts.every(([, height]) => height > 100 && height === charts[0][1]), JSON.stringify(charts));
+      for (const [id, side, members, mark] of sides(gaps)) {
+        const shown = await text(page, id);
+        const ic = (digits) => side.ic.toFixed(digits).replace('.', ',');
+        const normalised = (digits) => side.ic_normalized.toFixed(digits).replace('.', ',');
+        assert.ok(shown.includes(`Länge: ${side.length}   verschieden: ${side.distinct} von ${members}`), `${id}: ${shown}`);
+        assert.ok(shown.includes(`Roh ${ic(4)}: so wahrscheinlich zeigen zwei zufällig gewählte Stellen dasselbe Zeichen.`), shown);
+        assert.ok(shown.includes(`Normiert ${normalised(2)}: roh mal ${members}; 1 hieße, alle ${members} kämen gleich oft vor.`), shown);
+        const scales = await page.$$eval(`${id} .scale`, (s) => s.map((x) => x.getAttribute('aria-label')));
+        assert.deepEqual(scales, [
+          `Koinzidenzindex normiert: ${normalised(3)} (roh ${ic(5)}); Marken: flach 1,0, ${mark}`,
+          `Entropie: ${side.entropy_bits.toFixed(3).replace('.', ',')} bit von höchstens ` +
+            `${side.entropy_max_bits.toFixed(3).replace('.', ',')} bit; Marken: Maximum ${side.entropy_max_bits.toFixed(1).replace('.', ',')}`,
+        ]);
+      }
+      assert.ok((await text(page, '#codeFigures')).includes(`Die Codes ${gapCodes[0]} und ${gapCodes[1]} sind die Wortlücke „/“: ` +
+        `${(100 * gapShare).toFixed(2).replace('.', ',')} % des Textes auf nur 2 Codes, darum ragen sie heraus.`));
+    }
+  },
 
+  // The one-to-one substitution broken by hand: its table holds the counts homophon-cli gives
+  // its ciphertext, and the letters of the key set's codes give back the cleaned text.
+  async 'one-to-one'({ page }) {
+    const { key } = await encryptRoad(page, { seed: '4' });
+    const cleaned = await value(page, '#input');
+    const { counts: cliCounts } = stats(oneToOneCipher(cleaned, key), ['--codes']);
     await openHand(page);
     await page.click('#handOneToOne');
     await page.waitForFunction(() => document.getElementById('handSource').textContent.includes('einfach ersetzt'));
     const codes = await rowCodes(page);
     const counts = await page.$$eval('#handTable tbody tr', (r) => r.map((x) => Number(x.cells[1].textContent)));
     assert.deepEqual(codes.map((c, i) => [c, counts[i]]).sort(),
-      Object.entries(stats.counts).filter(([, n]) => n > 0).sort());
+      Object.entries(cliCounts).filter(([, n]) => n > 0).sort());
     const truth = trueLetters(key);
     for (const code of codes) await give(page, code, truth[Number(code)]);
     assert.equal(await value(page, '#handPlain'), cleaned);
