@@ -223,7 +223,8 @@ const cases = {
 
   // The frequency view beside the one-to-one substitution, as homophon-cli counts each text:
   // all three charts on one y-scale, each side's coincidence marks, the word gap's two codes
-  // named, and with "Ohne Wortlücken" the figures of the texts with their gaps taken out.
+  // named, and with "Ohne Wortlücken" the figures of the texts with their gaps taken out; the
+  // plaintext in five-letter blocks counts as the cleaned text.
   async contrast({ page }) {
     const { key, cipher } = await encryptRoad(page, { seed: '4' });
     const cleaned = await value(page, '#input');
@@ -237,6 +238,9 @@ const cases = {
       ['#codeFigures', stats(gaps ? cipher : withoutGaps(cipher), ['--codes']), 100, 'einfache Ersetzung 7,5'],
       ['#oneToOneFigures', stats(gaps ? oneToOne : withoutGaps(oneToOne), ['--codes']), 100, 'einfache Ersetzung 7,5'],
     ];
+    // In five-letter blocks, whose blanks are no word gaps.
+    await page.click('#groups');
+    assert.ok(!cleaned.includes(' ') && (await value(page, '#input')).includes(' '));
     const renders = () => page.$eval('#viewAnalysis', (v) => v.dataset.rendered);
     const toggle = async (box) => {
       const before = await renders();

@@ -1,6 +1,7 @@
 // The frequency view: both bar charts on one scale, the figures beneath them, and the pairs as
 // heat maps. The core counts (hp_frequencies); this file only draws.
 /* exported Analysis */
+/* global ui */
 const Analysis = (() => {
   let core = null;
   let timer = 0;
@@ -140,11 +141,13 @@ const Analysis = (() => {
     }
   }
 
+  // The plaintext side is cleaned with the options unless it is cleaned already: cleaning the
+  // five-letter blocks again would count their blanks as word gaps.
   function sides() {
     const encrypting = document.getElementById('dirEncrypt').checked;
     const input = document.getElementById('input').value;
     const output = document.getElementById('output').value;
-    return encrypting ? { plain: input, cipher: output, clean: 1 } : { plain: output, cipher: input, clean: 0 };
+    return encrypting ? { plain: input, cipher: output, clean: ui.cleaned ? 0 : 1 } : { plain: output, cipher: input, clean: 0 };
   }
 
   // A side's counts and figures, or those with the word gap left out while the switch is on.
