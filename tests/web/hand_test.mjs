@@ -247,9 +247,14 @@ const cases = {
       await page.click(box);
       await page.waitForFunction((b) => document.getElementById('viewAnalysis').dataset.rendered !== b, {}, before);
     };
+    // The charts on show, each with its label and height.
+    const charts = () => page.$$eval('#freqPanel canvas', (c) => c.filter((x) => x.offsetParent !== null)
+      .map((x) => [x.getAttribute('aria-label'), x.getBoundingClientRect().height]));
+    const tall = (shown) => shown.every(([, height]) => height > 100 && height === shown[0][1]);
     await page.click('#tabAnalysis');
     await page.waitForSelector('#viewAnalysis[data-rendered]');
-    assert.equal(await page.$eval('#oneToOneFigure', (f) => f.hidden), true);
+    const before = await charts();
+    assert.ok(before.length === 2 && tall(before), JSON.stringify(before));
     await toggle('#contrastBox');
     const gapShare = (() => {
       const all = stats(cipher, ['--codes']);
@@ -259,10 +264,10 @@ const cases = {
       if (!gaps) await toggle('#noGapsBox');
       const [symbols] = sides(gaps);
       const top = Math.max(...Object.values(symbols[1].counts)) / symbols[1].length;
-      const charts = await page.$$eval('#freqPanel canvas', (c) => c.map((x) => [x.getAttribute('aria-label'), x.getBoundingClientRect().height]));
-      assert.deepEqual(charts.map(([label]) => label.replace(/^Balkendiagramm der .*?, /, '')),
+      const drawn = await charts();
+      assert.deepEqual(drawn.map(([label]) => label.replace(/^Balkendiagramm der .*?, /, '')),
         Array(3).fill(`Skala 0 bis ${(100 * top).toFixed(2).replace('.', ',')} %`), `gaps ${gaps}`);
-      assert.ok(charts.every(([, height]) => height > 100 && height === charts[0][1]), JSON.stringify(charts));
+      assert.ok(tall(drawn), JSON.stringify(drawn));
       for (const [id, side, members, mark] of sides(gaps)) {
         const shown = await text(page, id);
         const ic = (digits) => side.ic.toFixed(digits).replace('.', ',');
