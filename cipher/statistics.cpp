@@ -197,6 +197,21 @@ std::array<std::uint8_t, kCodeCount> slotsOfCodes(const KeyCellArray& cells) {
     return slots;
 }
 
+std::array<Count, kSymbolCount> symbolCountsWithoutGaps(std::array<Count, kSymbolCount> counts) {
+    counts[*symbolIndex(kWordGap)] = 0;
+    return counts;
+}
+
+std::array<Count, kCodeCount> codeCountsWithoutGaps(
+    std::array<Count, kCodeCount> counts, const std::array<std::uint8_t, kCodeCount>& slotOfCode) {
+    for (std::size_t code = 0; code < kCodeCount; ++code) {
+        if (slotOfCode[code] != kNoSlot && symbolOfSlot(slotOfCode[code]) == kWordGap) {
+            counts[code] = 0;
+        }
+    }
+    return counts;
+}
+
 std::vector<SymbolSpread> spreadOverCodes(const CodeTally& tally, const KeyCellArray& cells) {
     std::vector<SymbolSpread> spreads(kSymbolCount);
     for (std::size_t k = 0; k < kSymbolCount; ++k) {

@@ -129,6 +129,12 @@ struct SymbolSpread {
     std::vector<CodeShare> codes;  // its codes in the key cells, ascending
 };
 
+// The counts with the word gap left out, for the figures of the letters alone: the symbol "/",
+// or every code that `slotOfCode` (as slotsOfCodes gives it) reads as a slot of "/".
+std::array<Count, kSymbolCount> symbolCountsWithoutGaps(std::array<Count, kSymbolCount> counts);
+std::array<Count, kCodeCount> codeCountsWithoutGaps(
+    std::array<Count, kCodeCount> counts, const std::array<std::uint8_t, kCodeCount>& slotOfCode);
+
 // For every symbol in alphabet order, how the groups that stand for it spread over its codes in
 // the key cells. A flat spread is what the homophones are for.
 std::vector<SymbolSpread> spreadOverCodes(const CodeTally& tally, const KeyCellArray& cells);

@@ -2,6 +2,7 @@
 // attack's checks and bookkeeping (the restarts themselves run in the workers: worker_api.cpp).
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "cipher/cleaning.h"
 #include "cipher/decryption.h"
 #include "cipher/keyset.h"
+#include "cipher/one_to_one.h"
 #include "cipher/statistics.h"
 #include "json_writer.h"
 #include "solver/ciphertext.h"
@@ -35,10 +37,22 @@ void writeFigures(JsonWriter& json, const FrequencyFigures& figures) {
     json.close('}');
 }
 
+// The counts and their figures, and the same with the word gap left out, for the switch
+// "Ohne Wortlücken".
+template <std::size_t Size>
+void writeCounts(JsonWriter& json, const std::array<Count, Size>& counts,
+                 const std::array<Count, Size>& withoutGaps) {
+    json.key("counts").numbers(counts);
+    writeFigures(json, frequencyFigures(counts));
+    json.key("withoutGaps").open('{');
+    json.key("counts").numbers(withoutGaps);
+    writeFigures(json, frequencyFigures(withoutGaps));
+    json.close('}');
+}
+
 void writeSymbols(JsonWriter& json, const SymbolTally& tally) {
     json.key("symbols").open('{');
-    json.key("counts").numbers(tally.counts());
-    writeFigures(json, tally.figures());
+    writeCounts(json, tally.counts(), symbolCountsWithoutGaps(tally.counts()));
     json.key("pairs").open('[');
     for (std::size_t first = 0; first < kSymbolCount; ++first) {
         for (std::size_t second = 0; second < kSymbolCount; ++second) {
@@ -62,7 +76,7 @@ void writeCodes(JsonWriter& json, const CodeTally& tally, const KeyCellArray& ce
     }
     const auto slots = slotsOfCodes(cells);
     json.key("codes").open('{');
-    json.key("counts").numbers(tally.counts());
+    writeCounts(json, tally.counts(), codeCountsWithoutGaps(tally.counts(), slots));
     json.key("otherGroups").number(static_cast<double>(tally.otherGroups()));
     json.key("symbolOfCode").numbers(symbolOfCode);
     json.key("expectedShare").numbers(expected);
@@ -71,7 +85,6 @@ void writeCodes(JsonWriter& json, const CodeTally& tally, const KeyCellArray& ce
         json.number(slot == kNoSlot ? -1 : slot);
     }
     json.close(']');
-    writeFigures(json, tally.figures());
     json.key("pairs").open('[');
     for (std::size_t first = 0; first < kCodeCount; ++first) {
         for (std::size_t second = 0; second < kCodeCount; ++second) {
@@ -125,6 +138,30 @@ EMSCRIPTEN_KEEPALIVE void hp_frequencies(int clean, int keepBlanks, int keepPeri
     homophon::web::writeSymbols(json, symbols);
     homophon::web::writeCodes(json, codes, homophon::keyCellsFromText(coreText(argument(2))));
     json.close('}');
+    setResult(std::move(json.text()));
+}
+
+// The plaintext (argument 0; cleaned first when `clean`) under the one-to-one substitution of
+// the key set (argument 1; the codes in slot order when it is none), as the frequency view
+// compares it: its code counts and figures, with and without the one code of the word gap, as
+// JSON.
+EMSCRIPTEN_KEEPALIVE void hp_one_to_one_frequencies(int clean, int keepBlanks, int keepPeriods) {
+    std::string plain = coreText(argument(0));
+    if (clean != 0) {
+        plain = homophon::cleanedText(plain, {keepBlanks != 0, keepPeriods != 0});
+    }
+    const homophon::KeyCodeArray key =
+        homophon::web::wholeKey(argument(1)).value_or(homophon::identityKeyCodes());
+    std::string ciphertext;
+    homophon::appendOneToOneCiphertext(plain, key, ciphertext);
+    homophon::CodeTally tally(homophon::Pairs::Skipped);
+    tally.append(ciphertext);
+    auto withoutGaps = tally.counts();
+    withoutGaps[homophon::oneToOneCode(*homophon::symbolIndex(homophon::kWordGap), key)] = 0;
+    homophon::web::JsonWriter json;
+    json.open('{').key("codes").open('{');
+    homophon::web::writeCounts(json, tally.counts(), withoutGaps);
+    json.close('}').close('}');
     setResult(std::move(json.text()));
 }
 

@@ -24,7 +24,7 @@ const parts = {
   WORKER: scriptSafe(page('worker.js')),
   CORE: scriptSafe(page('core.js')),
   SAMPLE: scriptSafe(JSON.stringify(sampleText())),
-  APP: scriptSafe(['analysis.js', 'attack.js', 'app.js'].map(page).join('\n')),
+  APP: scriptSafe(['analysis.js', 'attack.js', 'handattack.js', 'app.js'].map(page).join('\n')),
 };
 
 let html = page('homophon.html');

@@ -9,6 +9,7 @@
 
 #include "bridge.h"
 #include "cipher/keyset.h"
+#include "hand_bridge.h"
 #include "json_writer.h"
 #include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
@@ -85,13 +86,20 @@ EMSCRIPTEN_KEEPALIVE void hp_worker_load_model(int keepBlanks, int keepPeriods) 
 }
 
 // Prepares the ciphertext (argument 0) and the restarts of worker `worker` of a search under
-// `seed`: those of the desktop solver's thread `worker`. Returns the number of code groups.
+// `seed`: those of the desktop solver's thread `worker`. Argument 1 holds the fixed codes, a
+// letter per code 00..99 ("-" where the code is free). Returns the number of code groups, or -1
+// when the model rules out a fixed code's letter.
 EMSCRIPTEN_KEEPALIVE int hp_worker_begin(std::uint32_t seed, unsigned worker) {
     auto ciphertext = homophon::solver::readCiphertext(homophon::web::coreText(argument(0)));
     auto& current = search();
     current.restarts.reset();
-    current.problem =
-        std::make_unique<homophon::solver::Problem>(*current.model, std::move(ciphertext.codes));
+    const auto fixed = homophon::web::fixedCodesOf(argument(1));
+    if (!homophon::web::fixedCodesHold(*current.model, ciphertext.codes, fixed)) {
+        current.problem.reset();
+        return -1;
+    }
+    current.problem = std::make_unique<homophon::solver::Problem>(
+        *current.model, std::move(ciphertext.codes), fixed);
     current.restarts = std::make_unique<homophon::solver::Restarts>(
         *current.problem, homophon::solver::scheduleFor(*current.problem), seed, worker);
     current.climb.setListener(homophon::web::postClimb, nullptr);

@@ -241,5 +241,28 @@ TEST_F(Spread, ReadsTheCellsAsDecryptionDoes) {
     EXPECT_EQ(spreads[at('/')].count, 0U) << "its code stands for nothing in these cells";
 }
 
+// The figures of the letters alone: the word gap's symbol and the codes the cells give it go,
+// a code of no cell stays, and nothing else changes.
+TEST_F(Spread, WithoutGapsLeavesOutTheWordGapAndNothingElse) {
+    ASSERT_EQ(symbolOfSlot(96), '/');
+    ASSERT_EQ(symbolOfSlot(97), '/');
+    SymbolTally symbols;
+    symbols.append("AB/C/.");
+    auto expectedSymbols = symbols.counts();
+    expectedSymbols[at('/')] = 0;
+    EXPECT_EQ(symbolCountsWithoutGaps(symbols.counts()), expectedSymbols);
+
+    CodeTally codes;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        codes.append(code(slot));
+    }
+    KeyCellArray cells = state.KeyCells;
+    cells[97] = "7";  // its code stands for nothing now, so it is no gap
+    auto expectedCodes = codes.counts();
+    expectedCodes[state.KeyCodes[96]] = 0;
+    EXPECT_EQ(codeCountsWithoutGaps(codes.counts(), slotsOfCodes(cells)), expectedCodes);
+    EXPECT_EQ(frequencyFigures(expectedCodes).length, kSlotCount - 1);
+}
+
 }  // namespace
 }  // namespace homophon

@@ -3,49 +3,13 @@
 // no request left the page and that no script error occurred.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openPage } from './browser.mjs';
+import { chooseRoad, encryptRoad, nextDownload, setValue, upload, value } from './page_steps.mjs';
 
 const [htmlPath, caseName, cliPath] = process.argv.slice(2);
-
-const value = (page, selector) => page.$eval(selector, (e) => e.value);
-const setValue = (page, selector, text) =>
-  page.$eval(selector, (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, text);
-
-async function encryptRoad(page, { text, seed = '' } = {}) {
-  if (text !== undefined) await setValue(page, '#input', text);
-  await setValue(page, '#seed', seed);
-  for (const step of ['#clean', '#drawKey', '#check', '#run']) await page.click(step);
-  return { key: await value(page, '#keyText'), cipher: await value(page, '#output') };
-}
-
-// The file that the page's next download writes, once it is whole.
-async function nextDownload(session, click) {
-  const before = new Set(readdirSync(session.downloads));
-  await click();
-  for (let i = 0; i < 100; ++i) {
-    const fresh = readdirSync(session.downloads).filter((f) => !before.has(f) && !f.endsWith('.crdownload'));
-    if (fresh.length) return { name: fresh[0], bytes: readFileSync(join(session.downloads, fresh[0])) };
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  throw new Error('no download');
-}
-
-async function upload(page, picker, name, bytes) {
-  const dir = mkdtempSync(join(tmpdir(), 'homophon-upload-'));
-  const path = join(dir, name);
-  writeFileSync(path, bytes);
-  const input = await page.$(picker);
-  await input.uploadFile(path);
-  await page.waitForFunction((n) => document.getElementById('message').textContent.includes(n), {}, name);
-  rmSync(dir, { recursive: true, force: true });
-}
-
-async function chooseRoad(page, road) {
-  await page.click(road === 'decrypt' ? '#dirDecrypt' : '#dirEncrypt');
-}
 
 const cases = {
   // The sample text through cleaning, key drawing and encryption: a code group per symbol of

@@ -1,15 +1,20 @@
 // The frequency view: both bar charts on one scale, the figures beneath them, and the pairs as
 // heat maps. The core counts (hp_frequencies); this file only draws.
 /* exported Analysis */
+/* global ui */
 const Analysis = (() => {
   let core = null;
   let timer = 0;
   const GERMAN_IC = 2.1;  // the normalised index of coincidence of German text
+  const FLAT_IC = 1;
   const ALPHABET = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ/.';
+  const GAP = ALPHABET.indexOf('/');
 
   const colourOf = (symbol) => (symbol < 0 ? '#999' : `hsl(${(symbol * 137) % 360} 65% 45%)`);
   const percent = (share) => (100 * share).toFixed(2).replace('.', ',') + ' %';
   const decimal = (value, digits) => value.toFixed(digits).replace('.', ',');
+  const codeName = (code) => String(code).padStart(2, '0');
+  const checked = (id) => document.getElementById(id).checked;
 
   function visible() { return !document.getElementById('viewAnalysis').hidden; }
 
@@ -55,14 +60,59 @@ const Analysis = (() => {
     });
   }
 
-  function figuresHtml(figures, members, noun, extra) {
-    const where = (value) => Math.min(100, (100 * value) / 3);
-    return `<div>Länge: ${figures.length}   verschieden: ${figures.distinct} von ${members} ${noun}${extra}</div>` +
-      `<div>Koinzidenzindex normiert: ${decimal(figures.icNormalized, 3)} (roh ${decimal(figures.ic, 5)})</div>` +
-      `<div class="scale" role="img" aria-label="Koinzidenzindex ${decimal(figures.icNormalized, 2)}; Deutsch ${decimal(GERMAN_IC, 1)}, flach 1,0">` +
-      `<span style="left:${where(1)}%" title="flach"></span><span style="left:${where(GERMAN_IC)}%" title="Deutsch"></span>` +
-      `<span class="value" style="left:${where(figures.icNormalized)}%"></span></div>` +
-      `<div>Entropie: ${decimal(figures.entropyBits, 3)} bit von höchstens ${decimal(figures.entropyMaxBits, 3)} bit</div>`;
+  // A scale as the desktop window draws it: its text above, the bar filled up to the value, and
+  // a mark for each reference value, named beneath it but never beyond the scale's edges.
+  function scaleHtml(top, value, text, marks) {
+    const where = (v) => Math.min(100, Math.max(0, (100 * v) / top));
+    const lines = marks.map((m) => `<span class="mark" style="left:${where(m.value)}%"></span>`).join('');
+    const names = marks.map((m) => {
+      const at = where(m.value);
+      const shift = at < 15 ? '0' : at > 85 ? '-100%' : '-50%';
+      return `<span style="left:${at}%;transform:translateX(${shift})">${m.label}</span>`;
+    }).join('');
+    const spoken = marks.map((m) => `${m.label} ${decimal(m.value, 1)}`).join(', ');
+    return `<div class="scale" role="img" aria-label="${text}; Marken: ${spoken}">` +
+      `<div class="scale-text" aria-hidden="true">${text}</div>` +
+      `<div class="scale-bar"><div class="scale-value" style="width:${where(value)}%"></div>${lines}</div>` +
+      `<div class="scale-names" aria-hidden="true">${names}</div></div>`;
+  }
+
+  // The coincidence marks that hold for a side: over the 28 symbols German text, over the 100
+  // codes a one-to-one substitution of it (the same raw index, 2,1 / 28 * 100 normalised), and a
+  // flat text on both.
+  function icScale(figures, members) {
+    const codes = members === 100;
+    const german = codes ? (GERMAN_IC / 28) * 100 : GERMAN_IC;
+    return scaleHtml(Math.max(german * 1.15, figures.icNormalized * 1.1), figures.icNormalized,
+      `Koinzidenzindex normiert: ${decimal(figures.icNormalized, 3)} (roh ${decimal(figures.ic, 5)})`,
+      [{ value: FLAT_IC, label: 'flach' }, { value: german, label: codes ? 'einfache Ersetzung' : 'Deutsch' }]);
+  }
+
+  function entropyScale(figures) {
+    return scaleHtml(figures.entropyMaxBits, figures.entropyBits,
+      `Entropie: ${decimal(figures.entropyBits, 3)} bit von höchstens ${decimal(figures.entropyMaxBits, 3)} bit`,
+      [{ value: figures.entropyMaxBits, label: 'Maximum' }]);
+  }
+
+  // The figures as the desktop window shows them: the counts, what the two indices mean (with
+  // what this side says `before` and `after` that), then the scales.
+  function figuresHtml(figures, members, noun, { before = [], after = [] } = {}) {
+    const line = (text) => `<div>${text}</div>`;
+    return line(`Länge: ${figures.length}   verschieden: ${figures.distinct} von ${members} ${noun}`) +
+      before.map(line).join('') +
+      line(`Roh ${decimal(figures.ic, 4)}: so wahrscheinlich zeigen zwei zufällig gewählte Stellen dasselbe Zeichen.`) +
+      line(`Normiert ${decimal(figures.icNormalized, 2)}: roh mal ${members}; 1 hieße, alle ${members} kämen gleich oft vor.`) +
+      after.map(line).join('') + icScale(figures, members) + entropyScale(figures);
+  }
+
+  // Names the codes of "/" for what they are: the most frequent symbol on only two codes (their
+  // share of the whole text, with or without the switch).
+  function gapSentence(codes) {
+    const gaps = codes.symbolOfCode.flatMap((symbol, code) => (symbol === GAP ? [code] : []));
+    if (gaps.length !== 2) return [];
+    const share = codes.figures.length ? (codes.counts[gaps[0]] + codes.counts[gaps[1]]) / codes.figures.length : 0;
+    const [a, b] = gaps.map(codeName);
+    return [`Die Codes ${a} und ${b} sind die Wortlücke „/“: ${percent(share)} des Textes auf nur 2 Codes, darum ragen sie heraus.`];
   }
 
   // A square of size x size cells, as large as the canvas allows, with the labels (if any) of
@@ -91,39 +141,79 @@ const Analysis = (() => {
     }
   }
 
+  // The plaintext side is cleaned with the options unless it is cleaned already: cleaning the
+  // five-letter blocks again would count their blanks as word gaps.
   function sides() {
     const encrypting = document.getElementById('dirEncrypt').checked;
     const input = document.getElementById('input').value;
     const output = document.getElementById('output').value;
-    return encrypting ? { plain: input, cipher: output, clean: 1 } : { plain: output, cipher: input, clean: 0 };
+    return encrypting ? { plain: input, cipher: output, clean: ui.cleaned ? 0 : 1 } : { plain: output, cipher: input, clean: 0 };
+  }
+
+  // A side's counts and figures, or those with the word gap left out while the switch is on.
+  const shown = (side) => (checked('noGapsBox') ? side.withoutGaps : side);
+
+  // The bars in table order, or by count with the most frequent first (ties in table order).
+  function ordered(bars) {
+    return document.getElementById('sortBars').value === 'count' ? [...bars].sort((a, b) => b.share - a.share) : bars;
+  }
+
+  function codeBars(counts, length, barOf) {
+    return counts.map((count, code) => ({ label: codeName(code), share: length ? count / length : 0, ...barOf(code) }));
+  }
+
+  // The same plaintext under the one-to-one substitution of the key set (the core's): its code
+  // bars and figures; none while the contrast is off.
+  function oneToOne(side) {
+    const on = checked('contrastBox');
+    document.getElementById('oneToOneFigure').hidden = !on;
+    document.getElementById('freqPanel').classList.toggle('contrast', on);
+    if (!on) return null;
+    core.call('one_to_one_frequencies', [side.plain, document.getElementById('keyText').value],
+      [side.clean, checked('keepBlanks') ? 1 : 0, checked('keepPeriods') ? 1 : 0]);
+    const { counts, figures } = shown(core.json().codes);
+    return { bars: ordered(codeBars(counts, figures.length, () => ({ colour: colourOf(-1) }))), figures };
+  }
+
+  // Every chart's bars on one scale, so that the flattening by the homophones shows; the
+  // scale is named to a screen reader too.
+  function drawCharts(charts) {
+    const top = Math.max(0.01, ...charts.flatMap(({ bars }) => bars.map((b) => b.share)));
+    for (const { id, bars, labelEvery, name } of charts) {
+      const canvas = document.getElementById(id);
+      canvas.setAttribute('aria-label', `Balkendiagramm ${name}, Skala 0 bis ${percent(top)}`);
+      drawBars(canvas, bars, top, labelEvery);
+    }
   }
 
   function render() {
     const side = sides();
     core.call('frequencies', [side.plain, side.cipher, document.getElementById('keyText').value], [
-      side.clean, document.getElementById('keepBlanks').checked ? 1 : 0,
-      document.getElementById('keepPeriods').checked ? 1 : 0]);
+      side.clean, checked('keepBlanks') ? 1 : 0, checked('keepPeriods') ? 1 : 0]);
     const data = core.json();
-    const symbolLength = data.symbols.figures.length;
-    const codeLength = data.codes.figures.length;
-    let symbols = data.symbols.counts.map((count, k) => ({
-      label: ALPHABET[k], share: symbolLength ? count / symbolLength : 0, colour: colourOf(k) }));
-    if (document.getElementById('sortSymbols').value === 'count') {
-      symbols = [...symbols].sort((a, b) => b.share - a.share);
-    }
-    const codes = data.codes.counts.map((count, code) => ({
-      label: String(code).padStart(2, '0'), share: codeLength ? count / codeLength : 0,
+    const symbolSide = shown(data.symbols);
+    const codeSide = shown(data.codes);
+    const symbols = ordered(symbolSide.counts.map((count, k) => ({
+      label: ALPHABET[k], share: symbolSide.figures.length ? count / symbolSide.figures.length : 0, colour: colourOf(k) })));
+    const codes = ordered(codeBars(codeSide.counts, codeSide.figures.length, (code) => ({
       colour: colourOf(data.codes.symbolOfCode[code]),
-      expected: data.codes.symbolOfCode[code] >= 0 ? data.codes.expectedShare[code] : undefined }));
-    // One scale for both charts, so that the flattening by the homophones shows.
-    const top = Math.max(0.01, ...symbols.map((b) => b.share), ...codes.map((b) => b.share));
+      expected: data.codes.symbolOfCode[code] >= 0 ? data.codes.expectedShare[code] : undefined })));
+    const contrast = oneToOne(side);
     if (!document.getElementById('freqPanel').hidden) {
-      drawBars(document.getElementById('symbolChart'), symbols, top, 1);
-      drawBars(document.getElementById('codeChart'), codes, top, 10);
+      drawCharts([
+        { id: 'symbolChart', bars: symbols, labelEvery: 1, name: 'der Symbole' },
+        { id: 'codeChart', bars: codes, labelEvery: 5, name: 'der Codes' },
+        ...(contrast ? [{ id: 'oneToOneChart', bars: contrast.bars, labelEvery: 10, name: 'der einfachen Ersetzung' }] : []),
+      ]);
     }
-    document.getElementById('symbolFigures').innerHTML = figuresHtml(data.symbols.figures, 28, 'Symbolen', '');
+    if (contrast) {
+      document.getElementById('oneToOneFigures').innerHTML = figuresHtml(contrast.figures, 100, 'Codes',
+        { before: ['Jedes Zeichen hat hier genau einen Code: die Häufigkeiten des Deutschen bleiben stehen.'] });
+    }
+    document.getElementById('symbolFigures').innerHTML = figuresHtml(symbolSide.figures, 28, 'Symbolen');
     const others = data.codes.otherGroups > 0 ? `   andere Gruppen: ${data.codes.otherGroups}` : '';
-    document.getElementById('codeFigures').innerHTML = figuresHtml(data.codes.figures, 100, 'Codes', others);
+    document.getElementById('codeFigures').innerHTML = figuresHtml(codeSide.figures, 100, 'Codes' + others,
+      { after: gapSentence(data.codes) });
     if (!document.getElementById('pairsPanel').hidden) {
       drawHeat(document.getElementById('symbolPairs'), 28, (r, c) => data.symbols.pairs[r * 28 + c], ALPHABET.split(''));
       const order = [...Array(100).keys()].sort((a, b) => {
@@ -133,13 +223,16 @@ const Analysis = (() => {
       });
       drawHeat(document.getElementById('codePairs'), 100, (r, c) => data.codes.pairs[order[r] * 100 + order[c]]);
     }
-    document.getElementById('viewAnalysis').dataset.rendered = String(Date.now());
+    const view = document.getElementById('viewAnalysis');
+    view.dataset.rendered = String(Number(view.dataset.rendered || 0) + 1);  // for the tests to wait on
   }
 
   return {
     init(theCore) {
       core = theCore;
-      document.getElementById('sortSymbols').addEventListener('change', () => this.show());
+      for (const id of ['sortBars', 'contrastBox', 'noGapsBox']) {
+        document.getElementById(id).addEventListener('change', () => this.show());
+      }
       window.addEventListener('resize', () => this.changed());
       for (const id of ['input', 'output', 'keyText']) {
         document.getElementById(id).addEventListener('input', () => this.changed());

@@ -1,7 +1,7 @@
 // The main view: both roads over the core's one state record, the key grid with the code marks
 // both ways, the files, and the status bar. Nothing here ciphers, cleans or counts: every such
 // step is a call into the core.
-/* global createHomophon, makeCore, SAMPLE_TEXT, Analysis, Attack */
+/* global createHomophon, makeCore, SAMPLE_TEXT, Analysis, Attack, HandAttack */
 const $ = (id) => document.getElementById(id);
 
 const ui = {
@@ -369,10 +369,12 @@ async function start() {
   wireTabs(document.querySelector('.bar .tabs'), (id) => {
     if (id === 'tabAnalysis') Analysis.show();
     if (id === 'tabAttack') Attack.show();
+    if (id === 'tabHand') HandAttack.show();
   });
   wireTabs(document.querySelector('.analysis-bar .tabs'), () => Analysis.show());
   Analysis.init(core);
   Attack.init(core);
+  HandAttack.init(core);
   updateControls();
   document.body.dataset.ready = 'true';
 }

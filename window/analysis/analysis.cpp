@@ -82,19 +82,11 @@ Analysis analyse(const Sides& sides) {
 }
 
 std::array<Count, kSymbolCount> symbolCountsWithoutGaps(const Analysis& analysis) {
-    auto counts = analysis.symbols.counts();
-    counts[*symbolIndex(kWordGap)] = 0;
-    return counts;
+    return homophon::symbolCountsWithoutGaps(analysis.symbols.counts());
 }
 
 std::array<Count, kCodeCount> codeCountsWithoutGaps(const Analysis& analysis) {
-    auto counts = analysis.codes.counts();
-    for (std::size_t code = 0; code < kCodeCount; ++code) {
-        if (symbolOfCode(analysis, code) == kWordGap) {
-            counts[code] = 0;
-        }
-    }
-    return counts;
+    return homophon::codeCountsWithoutGaps(analysis.codes.counts(), analysis.slotOfCode);
 }
 
 std::array<Count, kCodeCount> oneToOneCountsWithoutGaps(const Analysis& analysis) {

@@ -1,0 +1,42 @@
+// The steps the browser tests take on the page as a user would: typing into a field, the
+// encryption road, choosing a road, downloading and uploading files.
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const value = (page, selector) => page.$eval(selector, (e) => e.value);
+export const setValue = (page, selector, text) =>
+  page.$eval(selector, (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, text);
+
+export async function encryptRoad(page, { text, seed = '' } = {}) {
+  if (text !== undefined) await setValue(page, '#input', text);
+  await setValue(page, '#seed', seed);
+  for (const step of ['#clean', '#drawKey', '#check', '#run']) await page.click(step);
+  return { key: await value(page, '#keyText'), cipher: await value(page, '#output') };
+}
+
+// The file that the page's next download writes, once it is whole.
+export async function nextDownload(session, click) {
+  const before = new Set(readdirSync(session.downloads));
+  await click();
+  for (let i = 0; i < 100; ++i) {
+    const fresh = readdirSync(session.downloads).filter((f) => !before.has(f) && !f.endsWith('.crdownload'));
+    if (fresh.length) return { name: fresh[0], bytes: readFileSync(join(session.downloads, fresh[0])) };
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error('no download');
+}
+
+export async function upload(page, picker, name, bytes, shownIn = 'message') {
+  const dir = mkdtempSync(join(tmpdir(), 'homophon-upload-'));
+  const path = join(dir, name);
+  writeFileSync(path, bytes);
+  const input = await page.$(picker);
+  await input.uploadFile(path);
+  await page.waitForFunction((n, id) => document.getElementById(id).textContent.includes(n), {}, name, shownIn);
+  rmSync(dir, { recursive: true, force: true });
+}
+
+export async function chooseRoad(page, road) {
+  await page.click(road === 'decrypt' ? '#dirDecrypt' : '#dirEncrypt');
+}

@@ -1,0 +1,338 @@
+// The page's calls for breaking a ciphertext by hand: the code table, the partial plaintext,
+// the hints, checking against the true key, the work's file, the key set it makes, and the
+// solver's help ("Tipp", "Rest ergänzen"), whose restarts run in the workers (worker_api.cpp)
+// with the locked codes fixed and come back to a coordinator of the hand attack's own.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "attack_coordinator.h"
+#include "bridge.h"
+#include "cipher/alphabet.h"
+#include "cipher/cleaning.h"
+#include "cipher/keyset.h"
+#include "cipher/one_to_one.h"
+#include "hand_bridge.h"
+#include "hand_texts.h"
+#include "json_writer.h"
+#include "solver/confidence.h"
+#include "solver/handwork.h"
+#include "solver/search.h"
+#include "solver/solver.h"
+
+namespace homophon::web {
+
+namespace {
+
+struct HandView {
+    solver::Ciphertext ciphertext;
+    std::optional<KeyCodeArray> trueKey;
+    bool oneToOne = false;
+    std::array<std::size_t, 100> counts{};
+    std::unique_ptr<AttackCoordinator> solve;
+    std::vector<std::uint8_t> searched;  // the beginning of the text the solver searches
+    bool completing = false;             // "Rest ergänzen" rather than "Tipp"
+};
+
+HandView& view() {
+    static HandView current;
+    return current;
+}
+
+std::optional<KeyCodeArray> wholeKeyOf(std::string_view keySetText) {
+    return parseKeySet(coreText(keySetText)).codes;
+}
+
+// A restart over the whole of a long text would outlast the time limit: the solver's help
+// searches the beginning that holds every code twice, at least a sample's length and at most
+// two, so that each code gets its letter from context and a restart takes seconds.
+std::size_t searchedLength(const std::vector<std::uint8_t>& codes) {
+    const std::size_t sample = solver::Tuning{}.sampleCodes;
+    return solver::coveringPrefix(codes, sample, 2 * sample);
+}
+
+solver::HandAssignment lettersOf(std::string_view letters) {
+    return handWorkOf(letters, {}).letters;
+}
+
+void writeTable(JsonWriter& json, const HandView& hand) {
+    const auto total = static_cast<double>(std::max<std::size_t>(hand.ciphertext.codes.size(), 1));
+    json.key("codes").open('[');
+    for (std::size_t code = 0; code < 100; ++code) {
+        if (hand.counts[code] > 0) {
+            json.open('{').key("code").string(TwoDigitCode(static_cast<unsigned>(code)));
+            json.key("count").number(static_cast<double>(hand.counts[code]));
+            json.key("share").string(percentText(static_cast<double>(hand.counts[code]) / total));
+            json.close('}');
+        }
+    }
+    json.close(']');
+}
+
+// The letters the solver's best key gives, for every code of the text that is not locked
+// ("Rest ergänzen"), or for the one free code that most restarts agree on ("Tipp"), with the
+// sentence that says so.
+std::pair<solver::HandWork, std::string> solverAnswer(const HandView& hand, solver::HandWork work) {
+    const solver::Judge& judge = hand.solve->judge();
+    const KeyCodeArray key = hand.solve->bestKey();
+    solver::HandAssignment answer{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        answer[key[slot]] = symbolOfSlot(slot);
+    }
+    if (hand.completing) {
+        for (std::size_t code = 0; code < 100; ++code) {
+            if (!work.locked[code] && hand.counts[code] > 0) {
+                work.letters[code] = answer[code];
+            }
+        }
+        return {work, "Der Rechner hat alle Codes ergänzt, die nicht fest sind."};
+    }
+    // Of the codes still without a letter, the one the most restarts agree on, the more
+    // frequent of two as sure.
+    const solver::Confidence confidence =
+        judge.best()
+            ? solver::codeConfidence(hand.searched, judge.best()->assignment, judge.best()->cost,
+                                     judge.results(), hand.solve->workers())
+            : solver::Confidence{};
+    std::optional<std::uint8_t> tip;
+    double tipShare = -1;
+    for (const solver::CodeConfidence& c : confidence.codes) {
+        if (work.letters[c.code] != '\0') {
+            continue;
+        }
+        if (c.share > tipShare ||
+            (c.share == tipShare && hand.counts[c.code] > hand.counts[*tip])) {
+            tip = c.code;
+            tipShare = c.share;
+        }
+    }
+    if (!tip) {
+        return {work, "Jeder Code hat schon einen Buchstaben."};
+    }
+    work.letters[*tip] = answer[*tip];
+    return {work, "Tipp: " + TwoDigitCode(*tip) + " ist ein " + std::string(1, answer[*tip]) + "."};
+}
+
+}  // namespace
+
+}  // namespace homophon::web
+
+using homophon::web::argument;
+using homophon::web::coreText;
+using homophon::web::setResult;
+using homophon::web::view;
+
+extern "C" {
+
+// Reads the text to break: the ciphertext (argument 0), or with `oneToOne` the plaintext
+// (argument 0; cleaned with the options first when `clean`) under the one-to-one substitution of
+// the true key set (argument 1, empty when none is known). Argument 2 names the area it comes
+// from. The result: the sentence about it, the code table and whether a true key is known,
+// as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_hand_read(int oneToOne, int clean, int keepBlanks, int keepPeriods) {
+    auto& hand = view();
+    hand.trueKey = homophon::web::wholeKeyOf(argument(1));
+    hand.oneToOne = oneToOne != 0 && hand.trueKey;
+    std::string text = coreText(argument(0));
+    if (hand.oneToOne) {
+        const std::string plain =
+            clean != 0 ? homophon::cleanedText(text, {keepBlanks != 0, keepPeriods != 0}) : text;
+        text.clear();
+        homophon::appendOneToOneCiphertext(plain, *hand.trueKey, text);
+    }
+    hand.ciphertext = homophon::solver::readCiphertext(text);
+    hand.counts = {};
+    for (const std::uint8_t code : hand.ciphertext.codes) {
+        ++hand.counts[code];
+    }
+    const auto distinct = static_cast<std::size_t>(
+        std::count_if(hand.counts.begin(), hand.counts.end(), [](auto n) { return n > 0; }));
+    homophon::web::JsonWriter json;
+    json.open('{');
+    json.key("source").string(homophon::web::sourceSentence(
+        hand.oneToOne ? "Klartext, einfach ersetzt mit dem Keysatz" : argument(2),
+        hand.ciphertext.codes.size(), distinct));
+    json.key("known").boolean(hand.trueKey.has_value());
+    json.key("oneToOne").boolean(hand.oneToOne);
+    homophon::web::writeTable(json, hand);
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
+// The partial plaintext under the letters (argument 0): one character per code group.
+EMSCRIPTEN_KEEPALIVE void hp_hand_plaintext() {
+    setResult(homophon::solver::partialPlaintext(view().ciphertext.codes,
+                                                 homophon::web::lettersOf(argument(0))));
+}
+
+// Every position of `code` in the text, as a JSON array.
+EMSCRIPTEN_KEEPALIVE void hp_hand_positions(int code) {
+    homophon::web::JsonWriter json;
+    json.open('[');
+    const auto& codes = view().ciphertext.codes;
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        if (codes[at] == code) {
+            json.number(static_cast<double>(at));
+        }
+    }
+    json.close(']');
+    setResult(std::move(json.text()));
+}
+
+// The code at position `at` of the text, -1 past its end.
+EMSCRIPTEN_KEEPALIVE int hp_hand_code_at(double at) {
+    const auto& codes = view().ciphertext.codes;
+    return at >= 0 && at < static_cast<double>(codes.size()) ? codes[static_cast<std::size_t>(at)]
+                                                             : -1;
+}
+
+// Hint `kind` (0 word gap, 1 neighbours of `selected`, 2 codes missing, 3 almost a word) under
+// the letters (argument 0), as its sentence.
+EMSCRIPTEN_KEEPALIVE void hp_hand_hint(int kind, int selected) {
+    const auto& hand = view();
+    setResult(homophon::web::hintSentence(
+        static_cast<homophon::web::HandHint>(kind), hand.ciphertext.codes,
+        homophon::web::lettersOf(argument(0)), selected, hand.oneToOne));
+}
+
+// The letters (argument 0) against the true key: the sentence "Prüfen" shows and the codes
+// whose letter is wrong, as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_hand_check() {
+    const auto& hand = view();
+    homophon::web::JsonWriter json;
+    json.open('{');
+    if (hand.trueKey) {
+        const auto check =
+            homophon::solver::checkAgainst(homophon::web::lettersOf(argument(0)), *hand.trueKey);
+        json.key("text").string(std::to_string(check.right) + " von " +
+                                std::to_string(check.assigned) + " vergebenen Codes sind richtig.");
+        json.key("wrong").open('[');
+        for (std::size_t code = 0; code < 100; ++code) {
+            if (check.wrong[code]) {
+                json.number(static_cast<double>(code));
+            }
+        }
+        json.close(']');
+    }
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
+// The work's file (letters in argument 0, locks in argument 1), as the desktop saves it.
+EMSCRIPTEN_KEEPALIVE void hp_hand_file() {
+    setResult(homophon::solver::handWorkText(homophon::web::handWorkOf(argument(0), argument(1))));
+}
+
+// A work file's bytes (argument 0) named argument 1: its letters and locks, or the sentence that
+// says why it is none, as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_hand_open_file() {
+    const auto parse = homophon::solver::parseHandWork(argument(0));
+    homophon::web::JsonWriter json;
+    json.open('{');
+    if (parse.work) {
+        json.key("letters").string(homophon::web::lettersText(parse.work->letters));
+        json.key("locks").string(homophon::web::locksText(parse.work->locked));
+    } else {
+        json.key("error").string(std::string(argument(1)) +
+                                 " ist keine Handarbeit von Homophon: Zeile " +
+                                 std::to_string(parse.faultLine) +
+                                 " ist nicht „Homophon Handarbeit 1“ oder „07 E“ („07 E fest“ für "
+                                 "einen festen Code).");
+    }
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
+// The key-set text that the letters (argument 0) make ("Übernehmen").
+EMSCRIPTEN_KEEPALIVE void hp_hand_key_set() {
+    setResult(homophon::keySetText(
+        homophon::solver::keyOfLetters(homophon::web::lettersOf(argument(0)))));
+}
+
+// Asks the solver on `workers` workers: with `complete` to fill every code that is not locked
+// (letters in argument 0, locks in argument 1), else for one tip. The search runs on the
+// beginning of a long text (searchedLength). The result: the sentence why
+// not, or the fixed codes for the workers (hp_worker_begin), as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete) {
+    auto& hand = view();
+    const auto work = homophon::web::handWorkOf(argument(0), argument(1));
+    homophon::solver::HandAssignment fixed{};
+    for (std::size_t code = 0; complete != 0 && code < 100; ++code) {
+        fixed[code] = work.locked[code] ? work.letters[code] : '\0';
+    }
+    const std::string fixedText = homophon::web::lettersText(fixed);
+    std::string refusal = homophon::web::refusalSentence(hand.ciphertext);
+    if (refusal.empty() &&
+        !homophon::solver::fixedCodesFault(homophon::web::fixedCodesOf(fixedText)).empty()) {
+        refusal =
+            "Die festen Codes passen nicht zusammen: ein Zeichen hat mehr feste Codes, als die "
+            "Tabelle ihm gibt.";
+    }
+    homophon::web::JsonWriter json;
+    json.open('{');
+    if (!refusal.empty()) {
+        json.key("error").string(refusal);
+    } else {
+        hand.completing = complete != 0;
+        const auto& codes = hand.ciphertext.codes;
+        hand.searched.assign(
+            codes.begin(),
+            codes.begin() + static_cast<std::ptrdiff_t>(homophon::web::searchedLength(codes)));
+        hand.solve = std::make_unique<homophon::web::AttackCoordinator>(hand.searched, workers,
+                                                                        std::nullopt);
+        json.key("fixed").string(fixedText);
+        // The workers read the codes as text, the one-to-one ciphertext among them.
+        std::string text;
+        for (const std::uint8_t code : hand.searched) {
+            text += homophon::TwoDigitCode(code) + ' ';
+        }
+        json.key("ciphertext").string(text);
+    }
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
+EMSCRIPTEN_KEEPALIVE int hp_hand_solve_wants_restart(unsigned worker, double doneOnWorker) {
+    return view().solve->wantsRestart(worker, static_cast<std::uint64_t>(doneOnWorker)) ? 1 : 0;
+}
+
+// A worker's finished restart, as hp_attack_report takes it; returns 1 when the search is done.
+EMSCRIPTEN_KEEPALIVE int hp_hand_solve_report(unsigned worker, double restart, double cost,
+                                              int fresh, double evaluations, double seconds) {
+    const auto key = homophon::web::wholeKeyOf(argument(0));
+    if (!key) {
+        return 0;
+    }
+    const homophon::solver::RestartResult result{
+        .assignment = homophon::solver::assignmentOf(*key),
+        .cost = static_cast<std::int64_t>(cost),
+        .thread = worker,
+        .restart = static_cast<std::uint64_t>(restart),
+        .fresh = fresh != 0,
+        .cutShort = false,
+        .evaluations = static_cast<std::uint64_t>(evaluations)};
+    return view().solve->report(result, seconds) ? 1 : 0;
+}
+
+// The solver's answer to the work (letters in argument 0, locks in argument 1): the new
+// letters and the sentence, as JSON; {"text": ...} alone when no restart ended.
+EMSCRIPTEN_KEEPALIVE void hp_hand_solve_answer() {
+    auto& hand = view();
+    homophon::web::JsonWriter json;
+    json.open('{');
+    if (!hand.solve || !hand.solve->judge().best()) {
+        json.key("text").string("Angehalten: noch kein Neustart ist fertig.");
+    } else {
+        const auto [work, sentence] =
+            homophon::web::solverAnswer(hand, homophon::web::handWorkOf(argument(0), argument(1)));
+        json.key("letters").string(homophon::web::lettersText(work.letters));
+        json.key("text").string(sentence);
+    }
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
+}  // extern "C"
