@@ -21,13 +21,18 @@ async function encryptRoad(page, { text, seed = '' } = {}) {
   return { key: await value(page, '#keyText'), cipher: await value(page, '#output') };
 }
 
-// The file that the page's next download writes, once it is whole.
+// The file that the page's next download writes, once it is whole: while a download runs,
+// Chromium writes NAME.crdownload and Firefox an empty NAME beside NAME.part.
 async function nextDownload(session, click) {
   const before = new Set(readdirSync(session.downloads));
   await click();
+  const partial = /\.(crdownload|part)$/;
   for (let i = 0; i < 100; ++i) {
-    const fresh = readdirSync(session.downloads).filter((f) => !before.has(f) && !f.endsWith('.crdownload'));
-    if (fresh.length) return { name: fresh[0], bytes: readFileSync(join(session.downloads, fresh[0])) };
+    const files = readdirSync(session.downloads);
+    const fresh = files.filter((f) => !before.has(f) && !partial.test(f));
+    if (fresh.length && !files.some((f) => partial.test(f))) {
+      return { name: fresh[0], bytes: readFileSync(join(session.downloads, fresh[0])) };
+    }
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   throw new Error('no download');
@@ -272,6 +277,33 @@ async function checkLayout({ page }, { wholeView }) {
       assert.ok(c.bottom <= box.height && c.right <= box.width, `control off screen at ${JSON.stringify(c)}`);
     }
   }
+  // The layer behind each area, where the marks are drawn, as wide and as high as the area's
+  // text, so that its lines are the area's.
+  const layers = await page.evaluate(() => ['input', 'output'].map((id) => {
+    const area = document.getElementById(id);
+    const layer = area.parentElement.querySelector('.backdrop');
+    return { id, area: [area.clientWidth, area.clientHeight], layer: [layer.clientWidth, layer.clientHeight] };
+  }));
+  for (const { id, area, layer } of layers) assert.deepEqual(layer, area, `the layer behind #${id}`);
+  // The ciphertext's lines break between its code groups, never inside one: measured on the
+  // layer, which holds the same text once a cell is marked.
+  await page.click('#keyGrid button[data-slot="0"]');
+  const split = await page.evaluate(() => {
+    const layer = document.getElementById('outputMarks');
+    const walker = document.createTreeWalker(layer, NodeFilter.SHOW_TEXT);
+    const broken = [];
+    for (let node = walker.nextNode(), groups = 0; node && groups < 400; node = walker.nextNode()) {
+      for (const group of node.textContent.matchAll(/\d\d/g)) {
+        const range = document.createRange();
+        range.setStart(node, group.index);
+        range.setEnd(node, group.index + 2);
+        if (range.getClientRects().length > 1) broken.push(group[0]);
+        ++groups;
+      }
+    }
+    return broken;
+  });
+  assert.deepEqual(split, [], 'code groups broken across lines');
   // Every control has a name for a screen reader.
   const nameless = await page.evaluate(() => [...document.querySelectorAll('button, input, textarea, select, canvas')]
     .filter((e) => e.type !== 'file')

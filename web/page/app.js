@@ -249,6 +249,7 @@ function runStep(name) {
 
 function switchRoad(road) {
   ui.road = road;
+  document.body.dataset.road = road;
   steps.repeat();
   if (road === 'decrypt') {
     $('input').value = '';
