@@ -18,7 +18,7 @@ sources=(
     "$root"/cipher/{decryption,statistics}.cpp
     "$root"/text/{utf8,utf16,line_breaks}.cpp
     "$root"/solver/{language_model,ciphertext,search,restarts,solver,confidence}.cpp
-    "$root"/solver/{builtin_model,detection}.cpp
+    "$root"/solver/{builtin_model,detection,sampling}.cpp
     "$out/objects/german_ngrams.cpp"
     "$root"/cli/segment_encryption.cpp
     "$root"/web/{bridge,page_api,analysis_api,worker_api,attack_coordinator}.cpp

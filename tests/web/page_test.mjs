@@ -212,6 +212,35 @@ const cases = {
     }
   },
 
+  // A ciphertext of several thousand groups is searched on the desktop solver's samples: a
+  // beginning of 1,000 codes, then a climb over one that holds every code. With a seed and a
+  // budget the page ends on the key and score of homophon-cli under the same seed and budget,
+  // and "Übernehmen" puts that key into the key-set area.
+  async longCiphertext(session) {
+    const { page } = session;
+    const { cipher } = await encryptRoad(page, { seed: '5' });
+    assert.ok(cipher.length / 3 > 5000);
+    const dir = mkdtempSync(join(tmpdir(), 'homophon-long-'));
+    const native = spawnSync(cliPath, ['solve', '--blanks', '--periods', '--threads', '2', '--restarts', '2',
+      '--seed', '11', '--key-out', join(dir, 'key.txt')], { input: cipher, maxBuffer: 1 << 26 });
+    const nativeKey = readFileSync(join(dir, 'key.txt')).toString('latin1').trim();
+    rmSync(dir, { recursive: true, force: true });
+    const summary = native.stderr.toString();
+    assert.match(summary, /searched on the first [\d,]+ groups/, summary);
+    const nativeScore = summary.match(/score (-?[\d.]+)/)[1];
+    await chooseRoad(page, 'decrypt');
+    await setValue(page, '#input', cipher);
+    await page.click('#tabAttack');
+    await setValue(page, '#attackThreads', '2');
+    await setValue(page, '#attackRestarts', '2');
+    await setValue(page, '#attackSeed', '11');
+    await page.click('#attackStart');
+    await page.waitForSelector('#viewAttack[data-finished]', { timeout: 120000 });
+    assert.equal(await value(page, '#attackScore'), nativeScore.replace('.', ','));
+    await page.click('#attackTake');
+    assert.equal((await value(page, '#keyText')).trim(), nativeKey);
+  },
+
   // The attack breaks the sample's ciphertext in the workers, showing the climbs live and at the
   // end every symbol right, and Stop ends a run without a budget at once, leaving the page ready
   // for the next.

@@ -11,8 +11,11 @@ self.onmessage = async (event) => {
     core.call('worker_load_model', [], [job.keepBlanks ? 1 : 0, job.keepPeriods ? 1 : 0]);
     self.postMessage({ type: 'loaded' });
   } else if (job.type === 'begin') {
-    const groups = core.call('worker_begin', [job.ciphertext], [job.seed >>> 0, job.worker]);
+    const groups = core.call('worker_begin', [job.ciphertext], [job.seed >>> 0, job.worker, job.sample]);
     self.postMessage({ type: 'begun', groups });
+  } else if (job.type === 'complete') {
+    core.call('worker_complete', [job.key]);
+    self.postMessage({ type: 'complete', result: core.json() });
   } else if (job.type === 'restart') {
     core.call('worker_restart');
     self.postMessage({ type: 'restart', result: core.json() });
