@@ -49,7 +49,8 @@ async function launchFirefox(profile, downloads, width, height) {
   return { browser, page };
 }
 
-export async function openPage(htmlPath, { width = 1280, height = 720, touch = false } = {}) {
+// `prepare`, if given, runs in the page before the page's own scripts.
+export async function openPage(htmlPath, { width = 1280, height = 720, touch = false, prepare } = {}) {
   const profile = mkdtempSync(join(tmpdir(), `homophon-${BROWSER}-`));
   const downloads = mkdtempSync(join(tmpdir(), 'homophon-downloads-'));
   const launch = BROWSER === 'firefox' ? launchFirefox : launchChromium;
@@ -65,6 +66,7 @@ export async function openPage(htmlPath, { width = 1280, height = 720, touch = f
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
+  if (prepare) await page.evaluateOnNewDocument(prepare);
   await page.goto(pathToFileURL(htmlPath).href);
   await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
   return {

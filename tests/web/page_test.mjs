@@ -1,6 +1,7 @@
 // The browser edition in a real browser: node page_test.mjs HOMOPHON_HTML CASE [HOMOPHON_CLI]
-// opens the page from disk in headless Chromium and runs one case. Every case also checks that
-// no request left the page and that no script error occurred.
+// opens the page from disk in headless Chromium (or Firefox, HOMOPHON_BROWSER=firefox) and runs
+// one case. Every case also checks that no request left the page and that no script error
+// occurred.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -50,6 +51,28 @@ async function upload(page, picker, name, bytes) {
 
 async function chooseRoad(page, road) {
   await page.click(road === 'decrypt' ? '#dirDecrypt' : '#dirEncrypt');
+}
+
+// 190 symbols of the sample under seed 3.
+async function shortCiphertext(page) {
+  const sample = await value(page, '#input');
+  return (await encryptRoad(page, { text: sample.slice(0, 190), seed: '3' })).cipher;
+}
+
+// The attack on the open attack view with seed 11 and the row's workers and restart budget ends
+// on the score of homophon-cli solve with the same seed, threads and budget.
+async function attackEndsOnNativeScore(page, cipher, row) {
+  const native = spawnSync(cliPath, ['solve', '--blanks', '--periods', '--threads', row.threads,
+    '--restarts', row.restarts, '--seed', '11'], { input: cipher });
+  const nativeScore = (native.stderr.toString().match(/score (-?[\d.]+)/) || [])[1];
+  assert.ok(nativeScore, native.stderr.toString());
+  await setValue(page, '#attackThreads', row.threads);
+  await setValue(page, '#attackRestarts', row.restarts);
+  await setValue(page, '#attackSeed', '11');
+  await page.click('#attackStart');
+  await page.waitForSelector('#viewAttack[data-finished]', { timeout: 120000 });
+  assert.equal(await value(page, '#attackCount'), row.restarts);
+  assert.equal(await value(page, '#attackScore'), nativeScore.replace('.', ','), JSON.stringify(row));
 }
 
 const cases = {
@@ -194,22 +217,21 @@ const cases = {
   // one worker and on several (whose results come in any order). The text is short enough that
   // restarts under another seed end elsewhere.
   async sameScore({ page }) {
-    const sample = await value(page, '#input');
-    const { cipher } = await encryptRoad(page, { text: sample.slice(0, 190), seed: '3' });
+    const cipher = await shortCiphertext(page);
     await page.click('#tabAttack');
     for (const row of [{ threads: '1', restarts: '2' }, { threads: '3', restarts: '5' }]) {
-      const native = spawnSync(cliPath, ['solve', '--blanks', '--periods', '--threads', row.threads,
-        '--restarts', row.restarts, '--seed', '11'], { input: cipher });
-      const nativeScore = (native.stderr.toString().match(/score (-?[\d.]+)/) || [])[1];
-      assert.ok(nativeScore, native.stderr.toString());
-      await setValue(page, '#attackThreads', row.threads);
-      await setValue(page, '#attackRestarts', row.restarts);
-      await setValue(page, '#attackSeed', '11');
-      await page.click('#attackStart');
-      await page.waitForSelector('#viewAttack[data-finished]', { timeout: 120000 });
-      assert.equal(await value(page, '#attackCount'), row.restarts);
-      assert.equal(await value(page, '#attackScore'), nativeScore.replace('.', ','), JSON.stringify(row));
+      await attackEndsOnNativeScore(page, cipher, row);
     }
+  },
+
+  // A browser without Uint8Array.fromBase64 (Safari before 18.2, say) decodes the page's
+  // WebAssembly with atob: the page starts, and a worker's search from that module, the model
+  // inside it, ends on the tool's score.
+  async withoutFromBase64({ page }) {
+    assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
+    const cipher = await shortCiphertext(page);
+    await page.click('#tabAttack');
+    await attackEndsOnNativeScore(page, cipher, { threads: '1', restarts: '1' });
   },
 
   // A ciphertext of several thousand groups is searched on the desktop solver's samples: a
@@ -341,6 +363,11 @@ async function checkLayout({ page }, { wholeView }) {
   assert.deepEqual(nameless, []);
 }
 
+// What a case changes in the page before the page's scripts run.
+const preparations = {
+  withoutFromBase64: () => { delete Uint8Array.fromBase64; },
+};
+
 const layouts = {
   'layout-projector': { width: 1280, height: 720, wholeView: true },
   'layout-laptop': { width: 1366, height: 768, wholeView: true },
@@ -351,7 +378,7 @@ const layouts = {
 async function main() {
   const layout = layouts[caseName];
   if (!layout && !cases[caseName]) throw new Error(`no case ${caseName}`);
-  const session = await openPage(htmlPath, layout || {});
+  const session = await openPage(htmlPath, { ...layout, prepare: preparations[caseName] });
   try {
     if (layout) {
       await encryptRoad(session.page);

@@ -3,7 +3,7 @@
 // to the solver's judge, which keeps the best key and decides when the search is done
 // (hp_attack_*). The page only posts messages and draws.
 /* exported Attack */
-/* global ui, updateControls */
+/* global ui, updateControls, coreModule, coreOptions */
 const Attack = (() => {
   const TIME_LIMIT_SECONDS = 10;  // the desktop attack's limit when no number of restarts is set
   const DRAW_EVERY_MS = 250;
@@ -18,13 +18,14 @@ const Attack = (() => {
   const decimal = (value, digits) => value.toFixed(digits).replace('.', ',');
 
   // A worker from the page's own inlined script: a page opened from disk may load no other file.
-  function newWorker() {
+  function newWorker(module) {
     if (!workerUrl) {
-      const source = $('moduleSource').textContent + '\n' + makeCore.toString() + '\n' +
-        $('workerSource').textContent;
+      const source = [$('moduleSource').textContent, makeCore.toString(), coreOptions.toString(),
+        $('workerSource').textContent].join('\n');
       workerUrl = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
     }
     const worker = new Worker(workerUrl);
+    worker.postMessage({ type: 'module', module });
     // A worker answers each request once; between, while it anneals, it sends its climb.
     worker.onmessage = (event) => {
       if (event.data.type === 'climb') {
@@ -65,7 +66,8 @@ const Attack = (() => {
       pool.workers.forEach((w) => w.terminate());
       pool = { workers: [], variant };
     }
-    while (pool.workers.length < count) pool.workers.push(newWorker());
+    const module = await coreModule;
+    while (pool.workers.length < count) pool.workers.push(newWorker(module));
     const loading = pool.workers.slice(0, count).map((worker) => {
       if (worker.loaded) return Promise.resolve();
       return ask(worker, { type: 'load', keepBlanks, keepPeriods })
