@@ -27,6 +27,7 @@ development_packages=(
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
     desktop-file-utils appstream    # the validators of the desktop entry and the metainfo
     "${web_packages[@]}" chromium   # the browser tests: puppeteer-core drives Chromium
+    firefox-esr                     # and Firefox
     openbox x11-utils               # a window manager (and xprop) for the fit and focus tests
 )
 # npm installs puppeteer-core for the browser tests. Debian's package serves where Node.js came

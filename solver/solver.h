@@ -36,12 +36,6 @@ unsigned availableCores();
 // A seed for a run that was given none.
 std::uint32_t randomSeed();
 
-// The length of the shortest beginning of `codes`, at least `least` long, that holds every code
-// of the whole text twice (or as often as the whole holds it): a key from a sample says nothing
-// about codes the sample lacks. A code not seen twice within `most` codes is left out.
-std::size_t coveringPrefix(const std::vector<std::uint8_t>& codes, std::size_t least,
-                           std::size_t most);
-
 struct SolveOptions {
     unsigned threads = 0;  // 0: one per available core
     // The search ends by this time at the latest; none: only the other rules end it.

@@ -205,11 +205,16 @@ EMSCRIPTEN_KEEPALIVE int hp_attack_wants_restart(unsigned worker, double doneOnW
                : 0;
 }
 
-// Restart `restart` of worker `worker`, finished: its key-set text (argument 0), cost, whether it
-// started fresh and the swaps it scored, `seconds` after the start. Returns 1 when the search is
-// done.
+// The sample the workers are to search now: the ciphertext's first this many codes.
+EMSCRIPTEN_KEEPALIVE double hp_attack_sample() {
+    return static_cast<double>(homophon::web::coordinator()->sampleCodes());
+}
+
+// Restart `restart` of worker `worker` on the first `sample` codes, finished: its key-set text
+// (argument 0), cost, whether it started fresh and the swaps it scored, `seconds` after the
+// start. Returns 1 when the search is done.
 EMSCRIPTEN_KEEPALIVE int hp_attack_report(unsigned worker, double restart, double cost, int fresh,
-                                          double evaluations, double seconds) {
+                                          double evaluations, double sample, double seconds) {
     const auto key = homophon::web::wholeKey(argument(0));
     if (!key) {
         return 0;  // not from one of our workers
@@ -222,7 +227,27 @@ EMSCRIPTEN_KEEPALIVE int hp_attack_report(unsigned worker, double restart, doubl
         .fresh = fresh != 0,
         .cutShort = false,  // a worker's restart always runs to its end
         .evaluations = static_cast<std::uint64_t>(evaluations)};
-    return homophon::web::coordinator()->report(result, seconds) ? 1 : 0;
+    return homophon::web::coordinator()->report(result, static_cast<std::size_t>(sample), seconds)
+               ? 1
+               : 0;
+}
+
+// Whether the best key is still to be climbed over more of the text (hp_worker_complete).
+EMSCRIPTEN_KEEPALIVE int hp_attack_wants_completion() {
+    return homophon::web::coordinator()->wantsCompletion() ? 1 : 0;
+}
+
+// A worker's climb of the best key over the first `codes` codes: its key-set text (argument 0)
+// and cost.
+EMSCRIPTEN_KEEPALIVE void hp_attack_complete(double cost, double codes) {
+    const auto key = homophon::web::wholeKey(argument(0));
+    if (!key) {
+        return;
+    }
+    homophon::web::coordinator()->takeCompletion(
+        {.assignment = homophon::solver::assignmentOf(*key),
+         .cost = static_cast<std::int64_t>(cost),
+         .codes = static_cast<std::size_t>(codes)});
 }
 
 // The attack's state as JSON: the best key so far, its text and score, the counts, the
@@ -232,12 +257,13 @@ EMSCRIPTEN_KEEPALIVE void hp_attack_state() {
     const homophon::solver::Judge& judge = attack.judge();
     homophon::web::JsonWriter json;
     json.open('{');
-    json.key("found").boolean(judge.best().has_value());
+    json.key("found").boolean(attack.found());
     json.key("agreed").boolean(judge.agreed());
-    json.key("score").number(judge.best() ? homophon::solver::scoreOf(judge.best()->cost) : 0);
+    json.key("score").number(attack.bestScore());
+    json.key("searched").number(static_cast<double>(attack.searchedCodes()));
     json.key("plaintext").string(attack.bestPlaintext());
     json.key("key").string(homophon::keySetText(attack.bestKey()));
-    json.key("restarts").number(static_cast<double>(judge.finishedRestarts()));
+    json.key("restarts").number(static_cast<double>(attack.finishedRestarts()));
     json.key("evaluations").number(static_cast<double>(attack.evaluations()));
     json.key("agreement").number(static_cast<double>(judge.agreement()));
     json.key("agreementNeeded").number(static_cast<double>(judge.agreementNeeded()));

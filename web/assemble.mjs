@@ -1,6 +1,7 @@
-// Puts the page together: the template with its style, the compiled module (the built-in model
-// inside it), the worker's script, the page's scripts and the window's sample text, in one file.
-// Usage: node web/assemble.mjs ROOT MODULE_JS OUTPUT_HTML
+// Puts the page together: the template with its style, the compiled module's script and its
+// WebAssembly (the built-in model inside it) as base64, the worker's script, the page's scripts
+// and the window's sample text, in one file.
+// Usage: node web/assemble.mjs ROOT MODULE_JS OUTPUT_HTML (MODULE.wasm beside MODULE.js)
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -21,10 +22,12 @@ function sampleText() {
 const parts = {
   STYLE: page('style.css'),
   MODULE: scriptSafe(readFileSync(modulePath, 'utf8')),
+  // Not script but data, which the HTML parser passes over: base64 holds no "<".
+  WASM: readFileSync(modulePath.replace(/\.js$/, '.wasm')).toString('base64'),
   WORKER: scriptSafe(page('worker.js')),
   CORE: scriptSafe(page('core.js')),
   SAMPLE: scriptSafe(JSON.stringify(sampleText())),
-  APP: scriptSafe(['analysis.js', 'attack.js', 'handattack.js', 'app.js'].map(page).join('\n')),
+  APP: scriptSafe(['analysis.js', 'workers.js', 'attack.js', 'handattack.js', 'app.js'].map(page).join('\n')),
 };
 
 let html = page('homophon.html');

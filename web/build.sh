@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser edition: the core compiled to WebAssembly with Emscripten, the built-in
 # model inside it as the same byte array the desktop programs carry, then one page with the
-# module and the sample text inside. Usage: web/build.sh OUTPUT_DIR
+# module's script, its WebAssembly (as base64) and the sample text inside.
+# Usage: web/build.sh OUTPUT_DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:?usage: web/build.sh OUTPUT_DIR}
@@ -18,7 +19,7 @@ sources=(
     "$root"/cipher/{decryption,statistics}.cpp
     "$root"/text/{utf8,utf16,line_breaks}.cpp
     "$root"/solver/{language_model,ciphertext,search,restarts,solver,confidence}.cpp
-    "$root"/solver/{builtin_model,detection,hints,handwork}.cpp
+    "$root"/solver/{builtin_model,detection,hints,handwork,sampling}.cpp
     "$root"/cipher/one_to_one.cpp
     "$out/objects/german_ngrams.cpp"
     "$root"/cli/segment_encryption.cpp
@@ -46,7 +47,7 @@ for pid in "${pids[@]}"; do
     wait "$pid"  # fails the build, through set -e, when that compilation failed
 done
 em++ "${flags[@]}" "${objects[@]}" \
-    -s MODULARIZE=1 -s EXPORT_NAME=createHomophon -s SINGLE_FILE=1 \
+    -s MODULARIZE=1 -s EXPORT_NAME=createHomophon \
     -s ALLOW_MEMORY_GROWTH=1 -s INITIAL_MEMORY=33554432 -s ENVIRONMENT=web,worker \
     -s EXPORTED_FUNCTIONS=_malloc,_free -s EXPORTED_RUNTIME_METHODS=[] \
     -o "$out/homophon-core.js"

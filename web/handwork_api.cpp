@@ -20,6 +20,7 @@
 #include "json_writer.h"
 #include "solver/confidence.h"
 #include "solver/handwork.h"
+#include "solver/sampling.h"
 #include "solver/search.h"
 #include "solver/solver.h"
 
@@ -281,8 +282,10 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete) {
         hand.searched.assign(
             codes.begin(),
             codes.begin() + static_cast<std::ptrdiff_t>(homophon::web::searchedLength(codes)));
-        hand.solve = std::make_unique<homophon::web::AttackCoordinator>(hand.searched, workers,
-                                                                        std::nullopt);
+        // The searched beginning is the sample already: it holds every code twice.
+        hand.solve = std::make_unique<homophon::web::AttackCoordinator>(
+            hand.searched, workers, std::nullopt,
+            homophon::web::AttackCoordinator::Sampling::Whole);
         json.key("fixed").string(fixedText);
         // The workers read the codes as text, the one-to-one ciphertext among them.
         std::string text;
@@ -314,7 +317,7 @@ EMSCRIPTEN_KEEPALIVE int hp_hand_solve_report(unsigned worker, double restart, d
         .fresh = fresh != 0,
         .cutShort = false,
         .evaluations = static_cast<std::uint64_t>(evaluations)};
-    return view().solve->report(result, seconds) ? 1 : 0;
+    return view().solve->report(result, view().searched.size(), seconds) ? 1 : 0;
 }
 
 // The solver's answer to the work (letters in argument 0, locks in argument 1): the new

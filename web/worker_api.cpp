@@ -3,9 +3,11 @@
 // has no threads to share a stop flag with, so the page decides when to stop.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "bridge.h"
 #include "cipher/keyset.h"
@@ -15,6 +17,7 @@
 #include "solver/ciphertext.h"
 #include "solver/language_model.h"
 #include "solver/restarts.h"
+#include "solver/sampling.h"
 #include "solver/search.h"
 
 // Posts a climb's JSON to the page from inside the worker's module.
@@ -30,6 +33,8 @@ namespace {
 
 struct WorkerSearch {
     std::shared_ptr<const solver::LanguageModel> model;
+    std::vector<std::uint8_t> codes;       // the whole ciphertext
+    std::vector<solver::FixedCode> fixed;  // codes whose symbol the search keeps
     std::unique_ptr<solver::Problem> problem;
     std::unique_ptr<solver::Restarts> restarts;
     std::atomic<bool> never{false};  // a restart here always runs to its end
@@ -86,20 +91,27 @@ EMSCRIPTEN_KEEPALIVE void hp_worker_load_model(int keepBlanks, int keepPeriods) 
 }
 
 // Prepares the ciphertext (argument 0) and the restarts of worker `worker` of a search under
-// `seed`: those of the desktop solver's thread `worker`. Argument 1 holds the fixed codes, a
-// letter per code 00..99 ("-" where the code is free). Returns the number of code groups, or -1
-// when the model rules out a fixed code's letter.
-EMSCRIPTEN_KEEPALIVE int hp_worker_begin(std::uint32_t seed, unsigned worker) {
-    auto ciphertext = homophon::solver::readCiphertext(homophon::web::coreText(argument(0)));
+// `seed` on its first `sample` codes (0: on all of them): those of the desktop solver's thread
+// `worker` on that sample. Argument 1 holds the fixed codes, a letter per code 00..99 ("-" where
+// the code is free). Returns the number of code groups searched, or -1 when the model rules out a
+// fixed code's letter.
+EMSCRIPTEN_KEEPALIVE int hp_worker_begin(std::uint32_t seed, unsigned worker, double sample) {
     auto& current = search();
     current.restarts.reset();
-    const auto fixed = homophon::web::fixedCodesOf(argument(1));
-    if (!homophon::web::fixedCodesHold(*current.model, ciphertext.codes, fixed)) {
+    current.codes = homophon::solver::readCiphertext(homophon::web::coreText(argument(0))).codes;
+    current.fixed = homophon::web::fixedCodesOf(argument(1));
+    if (!homophon::web::fixedCodesHold(*current.model, current.codes, current.fixed)) {
         current.problem.reset();
         return -1;
     }
+    const std::size_t length = sample > 0 && sample < static_cast<double>(current.codes.size())
+                                   ? static_cast<std::size_t>(sample)
+                                   : current.codes.size();
     current.problem = std::make_unique<homophon::solver::Problem>(
-        *current.model, std::move(ciphertext.codes), fixed);
+        *current.model,
+        std::vector<std::uint8_t>(current.codes.begin(),
+                                  current.codes.begin() + static_cast<std::ptrdiff_t>(length)),
+        current.fixed);
     current.restarts = std::make_unique<homophon::solver::Restarts>(
         *current.problem, homophon::solver::scheduleFor(*current.problem), seed, worker);
     current.climb.setListener(homophon::web::postClimb, nullptr);
@@ -119,6 +131,28 @@ EMSCRIPTEN_KEEPALIVE void hp_worker_restart() {
     json.key("restart").number(static_cast<double>(result.restart));
     json.key("fresh").boolean(result.fresh);
     json.key("evaluations").number(static_cast<double>(result.evaluations));
+    json.close('}');
+    homophon::web::setResult(std::move(json.text()));
+}
+
+// Climbs the best key of the sample searched (argument 0, a key-set text) over a beginning of
+// the ciphertext that holds every code, as the desktop solver does at the end of a search; the
+// result is its cost, key-set text and the codes climbed on (0: the sample held them all), as
+// JSON.
+EMSCRIPTEN_KEEPALIVE void hp_worker_complete() {
+    auto& current = search();
+    const auto key = homophon::parseKeySet(homophon::web::coreText(argument(0))).codes;
+    homophon::web::JsonWriter json;
+    json.open('{');
+    const auto completed = key ? homophon::solver::completeSampleKey(
+                                     *current.model, current.codes, current.problem->length(),
+                                     homophon::solver::assignmentOf(*key), current.fixed,
+                                     homophon::solver::Tuning{}, current.never)
+                               : std::nullopt;
+    json.key("codes").number(completed ? static_cast<double>(completed->codes) : 0);
+    if (completed) {
+        homophon::web::writeKey(json, completed->assignment, completed->cost);
+    }
     json.close('}');
     homophon::web::setResult(std::move(json.text()));
 }

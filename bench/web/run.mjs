@@ -1,6 +1,7 @@
-// The WebAssembly solver in headless Chromium against the native one (homophon-cli solve) on the
-// same ciphertexts, and the page's load time. Usage (bench/web/run.sh sets it up):
-//   node run.mjs HOMOPHON_HTML HOMOPHON_CLI [TRIALS]
+// The WebAssembly solver in headless Chromium (or Firefox: HOMOPHON_BROWSER=firefox) against the
+// native one (homophon-cli solve) on the same ciphertexts, and the page's load time. Usage
+// (bench/web/run.sh sets it up):
+//   node run.mjs HOMOPHON_HTML HOMOPHON_CLI [TRIALS] [LONG_TRIALS]
 // Each trial: a passage of the sample text cut to the length, encrypted under a seed by the
 // page and by the tool alike (byte-for-byte the same, as the browser tests check), then broken
 // by both with the stop rule (no restart budget), on 1 and 4 workers or threads.
@@ -9,20 +10,58 @@ import { performance } from 'node:perf_hooks';
 import { openPage } from './browser.mjs';
 
 const [html, cli, trialsText] = process.argv.slice(2);
-const trials = Number(trialsText || 3);  // 0: the load time only
+const trials = Number(trialsText || 3);  // 0: no table of lengths
+// The whole sample text's ciphertext (several thousand groups, searched on samples): these
+// many seeds.
+const longTrials = Number(process.argv[5] ?? 1);
 const lengths = [150, 200, 400, 1000];
 const threadCounts = [1, 4];
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-// From navigation to the page ready (module compiled, grid built), the browser already running.
+// The page's load, the browser already running: from the driver's reload to the page ready
+// (module compiled and instantiated, grid built), and within the page from its navigation to
+// the moment it marks itself ready (the driver's own round trips left out).
 async function loadTimes(runs) {
   const session = await openPage(html);
-  const times = [];
+  const { page } = session;
+  await page.evaluateOnNewDocument(() => {
+    new MutationObserver((changes, observer) => {
+      if (document.body?.dataset.ready !== 'true') return;
+      window.readyAt = performance.now();
+      observer.disconnect();
+    }).observe(document, { attributes: true, childList: true, subtree: true });
+  });
+  const driver = [];
+  const inPage = [];
   for (let i = 0; i < runs; ++i) {
     const start = performance.now();
-    await session.page.reload();
-    await session.page.waitForSelector('body[data-ready="true"]');
-    times.push(performance.now() - start);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    driver.push(performance.now() - start);
+    inPage.push(await page.evaluate(() => window.readyAt));
+  }
+  await session.close();
+  return { driver, inPage };
+}
+
+// On a freshly loaded page, from the first "Start" of the attack on `threads` workers to the
+// search running: the workers made, their instances of the core and their model tables built.
+async function firstStartTimes(runs, threads) {
+  const session = await openPage(html);
+  const { page } = session;
+  const times = [];
+  for (let i = 0; i < runs; ++i) {
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    for (const step of ['#clean', '#drawKey', '#check', '#run']) await page.click(step);
+    await page.click('#tabAttack');
+    await page.$eval('#attackThreads', (e, t) => { e.value = String(t); }, threads);
+    const click = performance.now();
+    await page.click('#attackStart');
+    await page.waitForFunction(() => document.getElementById('attackState').value === 'Läuft ...',
+      { polling: 'mutation' });
+    times.push(performance.now() - click);
+    await page.click('#attackStop');
   }
   await session.close();
   return times;
@@ -101,8 +140,33 @@ for (const length of lengths) {
     }
   }
 }
+// The whole sample text, encrypted under a seed a trial, broken by both on 4 workers or threads
+// with the stop rule.
+const long = [];
+for (let trial = 0; trial < longTrials; ++trial) {
+  const seed = 77 + trial;
+  await page.click('#repeat');
+  await page.$eval('#input', (e, t) => { e.value = t; e.dispatchEvent(new Event('input')); }, sample);
+  await page.$eval('#seed', (e, s) => { e.value = String(s); }, seed);
+  for (const step of ['#clean', '#drawKey', '#check', '#run']) await page.click(step);
+  const cleaned = await page.$eval('#input', (e) => e.value);
+  const cipher = await page.$eval('#output', (e) => e.value);
+  const native = nativeSolve(cipher, 4, seed);
+  const wasm = await wasmSolve(page, 4, seed);
+  long.push({ groups: cipher.length / 3, nativeSeconds: native.seconds, wasmSeconds: wasm.seconds,
+    nativeAccuracy: sharedPrefix(native.plaintext, cleaned), wasmAccuracy: sharedPrefix(wasm.plaintext, cleaned) });
+  console.error(JSON.stringify(long[long.length - 1]));
+}
 await session.close();
 
+if (long.length > 0) {
+  console.log('| groups | threads | native accuracy | wasm accuracy | native s | wasm s | wasm / native |');
+  console.log('|---:|---:|---:|---:|---:|---:|---:|');
+  for (const l of long) {
+    console.log(`| ${l.groups} | 4 | ${(100 * l.nativeAccuracy).toFixed(1)} % | ${(100 * l.wasmAccuracy).toFixed(1)} % | ` +
+      `${l.nativeSeconds.toFixed(2)} | ${l.wasmSeconds.toFixed(2)} | ${(l.wasmSeconds / l.nativeSeconds).toFixed(2)} |`);
+  }
+}
 if (trials > 0) {
   console.log('| groups | threads | native accuracy (median) | wasm accuracy (median) | native s (median) | wasm s (median) | wasm / native |');
   console.log('|---:|---:|---:|---:|---:|---:|---:|');
@@ -121,6 +185,12 @@ if (trials > 0) {
       `${(f.wasmSeconds / f.nativeSeconds).toFixed(2)} | ${f.nativeScore.toFixed(1)} | ${f.wasmScore.toFixed(1)} |`);
   }
 }
+const spread = (xs) => `median ${median(xs).toFixed(0)} ms, min ${Math.min(...xs).toFixed(0)} ms, ` +
+  `max ${Math.max(...xs).toFixed(0)} ms`;
 const loads = await loadTimes(10);
-console.log(`\npage load (file://, navigation to the page ready), 10 runs: median ${median(loads).toFixed(0)} ms, ` +
-  `min ${Math.min(...loads).toFixed(0)} ms, max ${Math.max(...loads).toFixed(0)} ms`);
+console.log(`\npage load (file://), 10 runs: reload to ready ${spread(loads.driver)}; ` +
+  `in the page, navigation to ready ${spread(loads.inPage)}`);
+for (const threads of threadCounts) {
+  console.log(`first Start on ${threads} worker(s) to the search running, 10 runs: ` +
+    `${spread(await firstStartTimes(10, threads))}`);
+}

@@ -15,13 +15,18 @@ export async function encryptRoad(page, { text, seed = '' } = {}) {
   return { key: await value(page, '#keyText'), cipher: await value(page, '#output') };
 }
 
-// The file that the page's next download writes, once it is whole.
+// The file that the page's next download writes, once it is whole: while a download runs,
+// Chromium writes NAME.crdownload and Firefox an empty NAME beside NAME.part.
 export async function nextDownload(session, click) {
   const before = new Set(readdirSync(session.downloads));
   await click();
+  const partial = /\.(crdownload|part)$/;
   for (let i = 0; i < 100; ++i) {
-    const fresh = readdirSync(session.downloads).filter((f) => !before.has(f) && !f.endsWith('.crdownload'));
-    if (fresh.length) return { name: fresh[0], bytes: readFileSync(join(session.downloads, fresh[0])) };
+    const files = readdirSync(session.downloads);
+    const fresh = files.filter((f) => !before.has(f) && !partial.test(f));
+    if (fresh.length && !files.some((f) => partial.test(f))) {
+      return { name: fresh[0], bytes: readFileSync(join(session.downloads, fresh[0])) };
+    }
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   throw new Error('no download');

@@ -1,15 +1,38 @@
 // The browser edition in a real browser: node page_test.mjs HOMOPHON_HTML CASE [HOMOPHON_CLI]
-// opens the page from disk in headless Chromium and runs one case. Every case also checks that
-// no request left the page and that no script error occurred.
+// opens the page from disk in headless Chromium (or Firefox, HOMOPHON_BROWSER=firefox) and runs
+// one case. Every case also checks that no request left the page and that no script error
+// occurred.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openPage } from './browser.mjs';
 import { chooseRoad, encryptRoad, nextDownload, setValue, upload, value } from './page_steps.mjs';
 
 const [htmlPath, caseName, cliPath] = process.argv.slice(2);
+
+// 190 symbols of the sample under seed 3.
+async function shortCiphertext(page) {
+  const sample = await value(page, '#input');
+  return (await encryptRoad(page, { text: sample.slice(0, 190), seed: '3' })).cipher;
+}
+
+// The attack on the open attack view with seed 11 and the row's workers and restart budget ends
+// on the score of homophon-cli solve with the same seed, threads and budget.
+async function attackEndsOnNativeScore(page, cipher, row) {
+  const native = spawnSync(cliPath, ['solve', '--blanks', '--periods', '--threads', row.threads,
+    '--restarts', row.restarts, '--seed', '11'], { input: cipher });
+  const nativeScore = (native.stderr.toString().match(/score (-?[\d.]+)/) || [])[1];
+  assert.ok(nativeScore, native.stderr.toString());
+  await setValue(page, '#attackThreads', row.threads);
+  await setValue(page, '#attackRestarts', row.restarts);
+  await setValue(page, '#attackSeed', '11');
+  await page.click('#attackStart');
+  await page.waitForSelector('#viewAttack[data-finished]', { timeout: 120000 });
+  assert.equal(await value(page, '#attackCount'), row.restarts);
+  assert.equal(await value(page, '#attackScore'), nativeScore.replace('.', ','), JSON.stringify(row));
+}
 
 const cases = {
   // The sample text through cleaning, key drawing and encryption: a code group per symbol of
@@ -153,22 +176,50 @@ const cases = {
   // one worker and on several (whose results come in any order). The text is short enough that
   // restarts under another seed end elsewhere.
   async sameScore({ page }) {
-    const sample = await value(page, '#input');
-    const { cipher } = await encryptRoad(page, { text: sample.slice(0, 190), seed: '3' });
+    const cipher = await shortCiphertext(page);
     await page.click('#tabAttack');
     for (const row of [{ threads: '1', restarts: '2' }, { threads: '3', restarts: '5' }]) {
-      const native = spawnSync(cliPath, ['solve', '--blanks', '--periods', '--threads', row.threads,
-        '--restarts', row.restarts, '--seed', '11'], { input: cipher });
-      const nativeScore = (native.stderr.toString().match(/score (-?[\d.]+)/) || [])[1];
-      assert.ok(nativeScore, native.stderr.toString());
-      await setValue(page, '#attackThreads', row.threads);
-      await setValue(page, '#attackRestarts', row.restarts);
-      await setValue(page, '#attackSeed', '11');
-      await page.click('#attackStart');
-      await page.waitForSelector('#viewAttack[data-finished]', { timeout: 120000 });
-      assert.equal(await value(page, '#attackCount'), row.restarts);
-      assert.equal(await value(page, '#attackScore'), nativeScore.replace('.', ','), JSON.stringify(row));
+      await attackEndsOnNativeScore(page, cipher, row);
     }
+  },
+
+  // A browser without Uint8Array.fromBase64 (Safari before 18.2, say) decodes the page's
+  // WebAssembly with atob: the page starts, and a worker's search from that module, the model
+  // inside it, ends on the tool's score.
+  async withoutFromBase64({ page }) {
+    assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
+    const cipher = await shortCiphertext(page);
+    await page.click('#tabAttack');
+    await attackEndsOnNativeScore(page, cipher, { threads: '1', restarts: '1' });
+  },
+
+  // A ciphertext of several thousand groups is searched on the desktop solver's samples: a
+  // beginning of 1,000 codes, then a climb over one that holds every code. With a seed and a
+  // budget the page ends on the key and score of homophon-cli under the same seed and budget,
+  // and "Übernehmen" puts that key into the key-set area.
+  async longCiphertext(session) {
+    const { page } = session;
+    const { cipher } = await encryptRoad(page, { seed: '5' });
+    assert.ok(cipher.length / 3 > 5000);
+    const dir = mkdtempSync(join(tmpdir(), 'homophon-long-'));
+    const native = spawnSync(cliPath, ['solve', '--blanks', '--periods', '--threads', '2', '--restarts', '2',
+      '--seed', '11', '--key-out', join(dir, 'key.txt')], { input: cipher, maxBuffer: 1 << 26 });
+    const nativeKey = readFileSync(join(dir, 'key.txt')).toString('latin1').trim();
+    rmSync(dir, { recursive: true, force: true });
+    const summary = native.stderr.toString();
+    assert.match(summary, /searched on the first [\d,]+ groups/, summary);
+    const nativeScore = summary.match(/score (-?[\d.]+)/)[1];
+    await chooseRoad(page, 'decrypt');
+    await setValue(page, '#input', cipher);
+    await page.click('#tabAttack');
+    await setValue(page, '#attackThreads', '2');
+    await setValue(page, '#attackRestarts', '2');
+    await setValue(page, '#attackSeed', '11');
+    await page.click('#attackStart');
+    await page.waitForSelector('#viewAttack[data-finished]', { timeout: 120000 });
+    assert.equal(await value(page, '#attackScore'), nativeScore.replace('.', ','));
+    await page.click('#attackTake');
+    assert.equal((await value(page, '#keyText')).trim(), nativeKey);
   },
 
   // The attack breaks the sample's ciphertext in the workers, showing the climbs live and at the
@@ -236,6 +287,33 @@ async function checkLayout({ page }, { wholeView }) {
       assert.ok(c.bottom <= box.height && c.right <= box.width, `control off screen at ${JSON.stringify(c)}`);
     }
   }
+  // The layer behind each area, where the marks are drawn, as wide and as high as the area's
+  // text, so that its lines are the area's.
+  const layers = await page.evaluate(() => ['input', 'output'].map((id) => {
+    const area = document.getElementById(id);
+    const layer = area.parentElement.querySelector('.backdrop');
+    return { id, area: [area.clientWidth, area.clientHeight], layer: [layer.clientWidth, layer.clientHeight] };
+  }));
+  for (const { id, area, layer } of layers) assert.deepEqual(layer, area, `the layer behind #${id}`);
+  // The ciphertext's lines break between its code groups, never inside one: measured on the
+  // layer, which holds the same text once a cell is marked.
+  await page.click('#keyGrid button[data-slot="0"]');
+  const split = await page.evaluate(() => {
+    const layer = document.getElementById('outputMarks');
+    const walker = document.createTreeWalker(layer, NodeFilter.SHOW_TEXT);
+    const broken = [];
+    for (let node = walker.nextNode(), groups = 0; node && groups < 400; node = walker.nextNode()) {
+      for (const group of node.textContent.matchAll(/\d\d/g)) {
+        const range = document.createRange();
+        range.setStart(node, group.index);
+        range.setEnd(node, group.index + 2);
+        if (range.getClientRects().length > 1) broken.push(group[0]);
+        ++groups;
+      }
+    }
+    return broken;
+  });
+  assert.deepEqual(split, [], 'code groups broken across lines');
   // Every control has a name for a screen reader.
   const nameless = await page.evaluate(() => [...document.querySelectorAll('button, input, textarea, select, canvas')]
     .filter((e) => e.type !== 'file')
@@ -243,6 +321,11 @@ async function checkLayout({ page }, { wholeView }) {
     .map((e) => e.outerHTML.slice(0, 80)));
   assert.deepEqual(nameless, []);
 }
+
+// What a case changes in the page before the page's scripts run.
+const preparations = {
+  withoutFromBase64: () => { delete Uint8Array.fromBase64; },
+};
 
 const layouts = {
   'layout-projector': { width: 1280, height: 720, wholeView: true },
@@ -254,7 +337,7 @@ const layouts = {
 async function main() {
   const layout = layouts[caseName];
   if (!layout && !cases[caseName]) throw new Error(`no case ${caseName}`);
-  const session = await openPage(htmlPath, layout || {});
+  const session = await openPage(htmlPath, { ...layout, prepare: preparations[caseName] });
   try {
     if (layout) {
       await encryptRoad(session.page);

@@ -1,7 +1,7 @@
 // The main view: both roads over the core's one state record, the key grid with the code marks
 // both ways, the files, and the status bar. Nothing here ciphers, cleans or counts: every such
 // step is a call into the core.
-/* global createHomophon, makeCore, SAMPLE_TEXT, Analysis, Attack, HandAttack */
+/* global createHomophon, makeCore, coreModule, coreOptions, SAMPLE_TEXT, Analysis, Attack, HandAttack */
 const $ = (id) => document.getElementById(id);
 
 const ui = {
@@ -249,6 +249,7 @@ function runStep(name) {
 
 function switchRoad(road) {
   ui.road = road;
+  document.body.dataset.road = road;
   steps.repeat();
   if (road === 'decrypt') {
     $('input').value = '';
@@ -339,7 +340,7 @@ function wireTabs(list, onShow) {
 let core = null;
 
 async function start() {
-  core = makeCore(await createHomophon());
+  core = makeCore(await createHomophon(coreOptions(await coreModule)));
   buildGrid();
   refreshGrid();
   $('input').value = SAMPLE_TEXT;

@@ -3,66 +3,23 @@
 // to the solver's judge, which keeps the best key and decides when the search is done
 // (hp_attack_*). The page only posts messages and draws.
 /* exported Attack */
-/* global ui, updateControls */
+/* global ui, updateControls, SearchWorkers */
 const Attack = (() => {
   const TIME_LIMIT_SECONDS = 10;  // the desktop attack's limit when no number of restarts is set
   const DRAW_EVERY_MS = 250;
   const COLOURED_SYMBOLS = 4000;
   let core = null;
-  let workerUrl = null;
-  let pool = { workers: [], variant: '' };
+  const pool = SearchWorkers((worker, climb) => climbHeard(worker, climb));
   let run = null;         // the search in progress
   let lastDraw = 0;
 
   const $ = (id) => document.getElementById(id);
   const decimal = (value, digits) => value.toFixed(digits).replace('.', ',');
 
-  // A worker from the page's own inlined script: a page opened from disk may load no other file.
-  function newWorker() {
-    if (!workerUrl) {
-      const source = $('moduleSource').textContent + '\n' + makeCore.toString() + '\n' +
-        $('workerSource').textContent;
-      workerUrl = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
-    }
-    const worker = new Worker(workerUrl);
-    // A worker answers each request once; between, while it anneals, it sends its climb.
-    worker.onmessage = (event) => {
-      if (event.data.type === 'climb') {
-        climbHeard(worker, JSON.parse(event.data.json));
-      } else if (worker.pending) {
-        worker.pending(event.data);
-      }
-    };
-    return worker;
-  }
-
-  function ask(worker, message, transfer) {
-    return new Promise((resolve) => {
-      worker.pending = resolve;
-      worker.postMessage(message, transfer || []);
-    });
-  }
-
   function climbHeard(worker, climb) {
     if (!run || run.done || worker.chain === undefined) return;
     run.climbs[worker.chain] = climb;
     draw(false);
-  }
-
-  async function workersFor(count, keepBlanks, keepPeriods) {
-    const variant = `${keepBlanks}${keepPeriods}`;
-    if (pool.variant !== variant) {
-      pool.workers.forEach((w) => w.terminate());
-      pool = { workers: [], variant };
-    }
-    while (pool.workers.length < count) pool.workers.push(newWorker());
-    const loading = pool.workers.slice(0, count).map((worker) => {
-      if (worker.loaded) return Promise.resolve();
-      return ask(worker, { type: 'load', keepBlanks, keepPeriods })
-        .then(() => { worker.loaded = true; });
-    });
-    await Promise.all(loading);
-    return pool.workers.slice(0, count);
   }
 
   function source() {
@@ -122,12 +79,13 @@ const Attack = (() => {
     const keepBlanks = $('keepBlanks').checked;
     const keepPeriods = $('keepPeriods').checked;
     const truth = from.encrypting ? $('keyText').value : '';
-    run = { from, truth, budget, threads, started: 0, idle: 0, done: false, timer: 0, climbs: [] };
+    run = { from, truth, budget, threads, started: 0, idle: 0, done: false, timer: 0, climbs: [], workers: [] };
     const thisRun = run;
     setRunning(true);
     $('attackState').value = 'Lädt das Sprachmodell ...';
-    const workers = await workersFor(threads, keepBlanks, keepPeriods);
+    const workers = await pool.workersFor(threads, keepBlanks, keepPeriods);
     if (run !== thisRun || run.done) return;
+    run.workers = workers;
     core.call('attack_begin', [from.text], [threads, budget]);
     $('attackState').value = 'Läuft ...';
     run.started = performance.now();
@@ -135,19 +93,27 @@ const Attack = (() => {
     workers.forEach((worker, chain) => drive(worker, chain, seed, thisRun));
   }
 
-  // One worker's loop: begin its restarts, then one at a time while the coordinator wants one.
+  // One worker's loop: one restart at a time while the coordinator wants one, each on the
+  // sample the coordinator searches (a long ciphertext's beginning, longer each time the
+  // restarts on it disagree), the worker's restarts begun afresh on every new sample.
   async function drive(worker, chain, seed, thisRun) {
     worker.chain = chain;
-    await ask(worker, { type: 'begin', ciphertext: thisRun.from.text, seed, worker: chain });
+    let sample = 0;
     for (let done = 0; run === thisRun && !thisRun.done; ++done) {
+      if (core.call('attack_sample') !== sample) {
+        sample = core.call('attack_sample');
+        done = 0;
+        await pool.ask(worker, { type: 'begin', ciphertext: thisRun.from.text, seed, worker: chain, sample });
+        if (run !== thisRun || thisRun.done) return;
+      }
       if (!core.call('attack_wants_restart', [], [chain, done])) break;
-      const reply = await ask(worker, { type: 'restart' });
+      const reply = await pool.ask(worker, { type: 'restart' });
       if (run !== thisRun || thisRun.done) return;
       thisRun.climbs[chain] = null;  // its next restart starts afresh
       const r = reply.result;
       const seconds = (performance.now() - thisRun.started) / 1000;
       const finished = core.call('attack_report', [r.key],
-                                 [chain, r.restart, r.cost, r.fresh ? 1 : 0, r.evaluations, seconds]);
+                                 [chain, r.restart, r.cost, r.fresh ? 1 : 0, r.evaluations, sample, seconds]);
       draw(false);
       if (finished) {
         finish(thisRun.budget ? 'budget' : 'agreement');
@@ -157,15 +123,37 @@ const Attack = (() => {
     if (run === thisRun && ++thisRun.idle === thisRun.threads) finish('budget');
   }
 
+  // The end of a search: a key found on a sample of a long ciphertext is climbed over a
+  // beginning that holds every code, as the desktop solver does, by the first worker free;
+  // Stop meanwhile ends the search with the sample's key.
   function finish(reason) {
-    if (!run || run.done) return;
+    if (!run || (run.done && !(run.completing && reason === 'stopped'))) return;
     run.done = true;
     clearTimeout(run.timer);
     if (reason === 'stopped') {
-      // A restart cannot be interrupted inside a worker: its worker goes, the next run makes another.
-      pool.workers.forEach((w) => w.terminate());
-      pool = { workers: [], variant: '' };
+      pool.dropBusy();
+    } else if (core.call('attack_wants_completion')) {
+      complete(run).then((completed) => { if (completed) conclude(reason); });
+      return;
     }
+    conclude(reason);
+  }
+
+  async function complete(thisRun) {
+    thisRun.completing = true;
+    $('attackState').value = 'Setzt die Codes ein, die die Stichprobe nicht enthält ...';
+    core.call('attack_state');
+    const worker = await pool.freeWorker(thisRun.workers);
+    if (run !== thisRun || !thisRun.completing) return false;
+    const reply = await pool.ask(worker, { type: 'complete', key: core.json().key });
+    if (run !== thisRun || !thisRun.completing) return false;
+    thisRun.completing = false;
+    if (reply.result.codes > 0) core.call('attack_complete', [reply.result.key], [reply.result.cost, reply.result.codes]);
+    return true;
+  }
+
+  function conclude(reason) {
+    run.completing = false;
     const texts = {
       agreement: 'Fertig: mehrere Neustarts fanden denselben Klartext.',
       budget: 'Fertig: alle Neustarts sind gelaufen.',

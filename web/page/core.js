@@ -28,3 +28,28 @@ function makeCore(module) {
     bytes() { return resultBytes().slice(); },
   };
 }
+
+// The core's WebAssembly, compiled once, from the page's own base64 text, in the background while
+// the page goes on. Uint8Array.fromBase64 decodes it natively; where a browser lacks it, atob and
+// a loop do, some milliseconds slower. (A data: URL fetched and compiled as a stream was slower
+// than either: the URL of 3 MB is copied and parsed before a byte is decoded.) The page's instance
+// and every worker's are made from this one module, so that a worker neither decodes nor compiles.
+const coreModule = (() => {
+  const base64 = document.getElementById('wasmSource').textContent.trim();
+  if (Uint8Array.fromBase64) return WebAssembly.compile(Uint8Array.fromBase64(base64));
+  const binary = atob(base64);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return WebAssembly.compile(bytes);
+})();
+
+// The options that make an instance of the core from the compiled `module`, in the page or in
+// a worker, instead of the module script's own loading of its WebAssembly.
+function coreOptions(module) {
+  return {
+    instantiateWasm(imports, done) {
+      WebAssembly.instantiate(module, imports).then((instance) => done(instance, module));
+      return {};  // the exports come through `done`
+    },
+  };
+}

@@ -4,7 +4,7 @@
 // in workers of this view's own, with the locked codes fixed. This file only keeps the letters
 // typed in and draws.
 /* exported HandAttack */
-/* global ui, updateControls, download, makeCore */
+/* global ui, updateControls, download, SearchWorkers */
 const HandAttack = (() => {
   const TIME_LIMIT_SECONDS = 10;  // the desktop solver's limit for a search without a budget
   const MOST_MARKS = 20000;       // the desktop window's limit too
@@ -20,8 +20,7 @@ const HandAttack = (() => {
   let selected = -1;
   let known = false;
   let search = null;      // the solver's run in progress
-  let workerUrl = null;
-  let workers = [];
+  const workers = SearchWorkers();
 
   const $ = (id) => document.getElementById(id);
   const letterText = () => letters.join('');
@@ -187,47 +186,6 @@ const HandAttack = (() => {
 
   // ---- the solver's help ----
 
-  function newWorker() {
-    if (!workerUrl) {
-      const source = $('moduleSource').textContent + '\n' + makeCore.toString() + '\n' +
-        $('workerSource').textContent;
-      workerUrl = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
-    }
-    const worker = new Worker(workerUrl);
-    worker.onmessage = (event) => {
-      if (event.data.type === 'climb' || !worker.pending) return;
-      worker.busy = false;
-      worker.pending(event.data);
-    };
-    return worker;
-  }
-
-  function ask(worker, message) {
-    return new Promise((resolve) => {
-      worker.pending = resolve;
-      worker.busy = true;
-      worker.postMessage(message);
-    });
-  }
-
-  // The workers hold the model of one cleaning; another cleaning needs new ones.
-  async function workersFor(count, keepBlanks, keepPeriods) {
-    const variant = `${keepBlanks}${keepPeriods}`;
-    if (workers.variant !== variant) {
-      workers.forEach((w) => w.terminate());
-      workers = [];
-      workers.variant = variant;
-    }
-    while (workers.length < count) workers.push(newWorker());
-    await Promise.all(workers.slice(0, count).map(async (worker) => {
-      if (!worker.loaded) {
-        await ask(worker, { type: 'load', keepBlanks, keepPeriods });
-        worker.loaded = true;
-      }
-    }));
-    return workers.slice(0, count);
-  }
-
   async function solve(complete) {
     if (search) return;
     // One worker a core, as the desktop solver's threads; a few at most on a large machine, as
@@ -245,7 +203,7 @@ const HandAttack = (() => {
     hint('Der Rechner sucht ...');
     const keepBlanks = $('keepBlanks').checked;
     const keepPeriods = $('keepPeriods').checked;
-    const chosen = await workersFor(threads, keepBlanks, keepPeriods);
+    const chosen = await workers.workersFor(threads, keepBlanks, keepPeriods);
     if (run.done) return;
     run.timer = setTimeout(() => finish(run), TIME_LIMIT_SECONDS * 1000);
     const seed = crypto.getRandomValues(new Uint32Array(1))[0];
@@ -253,14 +211,14 @@ const HandAttack = (() => {
   }
 
   async function drive(run, worker, chain, seed, begun) {
-    const reply = await ask(worker, { type: 'begin', ciphertext: begun.ciphertext, fixed: begun.fixed, seed, worker: chain });
+    const reply = await workers.ask(worker, { type: 'begin', ciphertext: begun.ciphertext, fixed: begun.fixed, seed, worker: chain });
     if (reply.groups < 0) {
       finish(run, 'Ein fester Code steht für ein Zeichen, das die Bereinigung aus dem Text genommen hat.');
       return;
     }
     for (let done = 0; !run.done; ++done) {
       if (!core.call('hand_solve_wants_restart', [], [chain, done])) break;
-      const r = (await ask(worker, { type: 'restart' })).result;
+      const r = (await workers.ask(worker, { type: 'restart' })).result;
       if (run.done) return;
       const seconds = (performance.now() - run.started) / 1000;
       if (core.call('hand_solve_report', [r.key], [chain, r.restart, r.cost, r.fresh ? 1 : 0, r.evaluations, seconds])) {
@@ -278,12 +236,7 @@ const HandAttack = (() => {
     run.done = true;
     clearTimeout(run.timer);
     search = null;
-    // A worker still in a restart would answer the next search's first request with it, and a
-    // restart cannot be interrupted: such a worker goes, the next search makes another.
-    const variant = workers.variant;
-    workers.filter((w) => w.busy).forEach((w) => w.terminate());
-    workers = workers.filter((w) => !w.busy);
-    workers.variant = variant;
+    workers.dropBusy();
     setRunning(false);
     if (fault) {
       hint(fault);
