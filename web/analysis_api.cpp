@@ -99,10 +99,6 @@ std::unique_ptr<AttackCoordinator>& coordinator() {
     return current;
 }
 
-std::optional<KeyCodeArray> wholeKey(std::string_view keySetText) {
-    return parseKeySet(coreText(keySetText)).codes;
-}
-
 // The symbol index of every code under a whole key.
 std::array<std::uint8_t, kSlotCount> symbolsOfCodes(const KeyCodeArray& key) {
     std::array<std::uint8_t, kSlotCount> symbols{};
@@ -215,19 +211,12 @@ EMSCRIPTEN_KEEPALIVE double hp_attack_sample() {
 // start. Returns 1 when the search is done.
 EMSCRIPTEN_KEEPALIVE int hp_attack_report(unsigned worker, double restart, double cost, int fresh,
                                           double evaluations, double sample, double seconds) {
-    const auto key = homophon::web::wholeKey(argument(0));
-    if (!key) {
-        return 0;  // not from one of our workers
+    const auto result =
+        homophon::web::workerRestart(argument(0), worker, restart, cost, fresh != 0, evaluations);
+    if (!result) {
+        return 0;
     }
-    const homophon::solver::RestartResult result{
-        .assignment = homophon::solver::assignmentOf(*key),
-        .cost = static_cast<std::int64_t>(cost),
-        .thread = worker,
-        .restart = static_cast<std::uint64_t>(restart),
-        .fresh = fresh != 0,
-        .cutShort = false,  // a worker's restart always runs to its end
-        .evaluations = static_cast<std::uint64_t>(evaluations)};
-    return homophon::web::coordinator()->report(result, static_cast<std::size_t>(sample), seconds)
+    return homophon::web::coordinator()->report(*result, static_cast<std::size_t>(sample), seconds)
                ? 1
                : 0;
 }

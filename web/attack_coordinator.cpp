@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "bridge.h"
 #include "cipher/keyset.h"
 #include "solver/search.h"
 #include "solver/solver.h"
@@ -84,6 +85,26 @@ double AttackCoordinator::bestScore() const {
 
 std::string AttackCoordinator::bestPlaintext() const {
     return found() ? solver::plaintextOf(codes_, bestKey()) : std::string();
+}
+
+std::optional<KeyCodeArray> wholeKey(std::string_view keySetText) {
+    return parseKeySet(coreText(keySetText)).codes;
+}
+
+std::optional<solver::RestartResult> workerRestart(std::string_view keySetText, unsigned worker,
+                                                   double restart, double cost, bool fresh,
+                                                   double evaluations) {
+    const auto key = wholeKey(keySetText);
+    if (!key) {
+        return std::nullopt;
+    }
+    return solver::RestartResult{.assignment = solver::assignmentOf(*key),
+                                 .cost = static_cast<std::int64_t>(cost),
+                                 .thread = worker,
+                                 .restart = static_cast<std::uint64_t>(restart),
+                                 .fresh = fresh,
+                                 .cutShort = false,  // a worker's restart always runs to its end
+                                 .evaluations = static_cast<std::uint64_t>(evaluations)};
 }
 
 }  // namespace homophon::web

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,5 +77,14 @@ class AttackCoordinator {
     std::uint64_t evaluations_ = 0;
     std::vector<std::pair<double, double>> history_;
 };
+
+// The key set of a key-set text from the page, or none when it is not a whole key set.
+std::optional<KeyCodeArray> wholeKey(std::string_view keySetText);
+
+// A worker's finished restart as the page reports it (the key as a key-set text; the numbers
+// as JavaScript's); none when the key is not a whole key set, so not from one of our workers.
+std::optional<solver::RestartResult> workerRestart(std::string_view keySetText, unsigned worker,
+                                                   double restart, double cost, bool fresh,
+                                                   double evaluations);
 
 }  // namespace homophon::web

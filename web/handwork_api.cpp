@@ -43,10 +43,6 @@ HandView& view() {
     return current;
 }
 
-std::optional<KeyCodeArray> wholeKeyOf(std::string_view keySetText) {
-    return parseKeySet(coreText(keySetText)).codes;
-}
-
 // A restart over the whole of a long text would outlast the time limit: the solver's help
 // searches the beginning that holds every code twice, at least a sample's length and at most
 // two, so that each code gets its letter from context and a restart takes seconds.
@@ -135,7 +131,7 @@ extern "C" {
 // as JSON.
 EMSCRIPTEN_KEEPALIVE void hp_hand_read(int oneToOne, int clean, int keepBlanks, int keepPeriods) {
     auto& hand = view();
-    hand.trueKey = homophon::web::wholeKeyOf(argument(1));
+    hand.trueKey = homophon::web::wholeKey(argument(1));
     hand.oneToOne = oneToOne != 0 && hand.trueKey;
     std::string text = coreText(argument(0));
     if (hand.oneToOne) {
@@ -305,19 +301,12 @@ EMSCRIPTEN_KEEPALIVE int hp_hand_solve_wants_restart(unsigned worker, double don
 // A worker's finished restart, as hp_attack_report takes it; returns 1 when the search is done.
 EMSCRIPTEN_KEEPALIVE int hp_hand_solve_report(unsigned worker, double restart, double cost,
                                               int fresh, double evaluations, double seconds) {
-    const auto key = homophon::web::wholeKeyOf(argument(0));
-    if (!key) {
+    const auto result =
+        homophon::web::workerRestart(argument(0), worker, restart, cost, fresh != 0, evaluations);
+    if (!result) {
         return 0;
     }
-    const homophon::solver::RestartResult result{
-        .assignment = homophon::solver::assignmentOf(*key),
-        .cost = static_cast<std::int64_t>(cost),
-        .thread = worker,
-        .restart = static_cast<std::uint64_t>(restart),
-        .fresh = fresh != 0,
-        .cutShort = false,
-        .evaluations = static_cast<std::uint64_t>(evaluations)};
-    return view().solve->report(result, view().searched.size(), seconds) ? 1 : 0;
+    return view().solve->report(*result, view().searched.size(), seconds) ? 1 : 0;
 }
 
 // The solver's answer to the work (letters in argument 0, locks in argument 1): the new

@@ -2,6 +2,7 @@
 // the DevTools protocol, or Debian's Firefox ESR over WebDriver BiDi (HOMOPHON_BROWSER=firefox).
 // The page is opened from disk as a teacher's USB stick would serve it, and every request that
 // would leave the page is recorded.
+import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -77,4 +78,17 @@ export async function openPage(htmlPath, { width = 1280, height = 720, touch = f
       rmSync(downloads, { recursive: true, force: true });
     },
   };
+}
+
+// Runs `body` on the page opened with `options`, then checks that no request left the page and
+// that no script error occurred, and closes it whatever happened.
+export async function onPage(htmlPath, options, body) {
+  const session = await openPage(htmlPath, options);
+  try {
+    await body(session);
+    assert.deepEqual(session.outside, [], 'requests left the page');
+    assert.deepEqual(session.errors, [], 'script errors');
+  } finally {
+    await session.close();
+  }
 }

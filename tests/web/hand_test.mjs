@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openPage } from './browser.mjs';
+import { onPage, openPage } from './browser.mjs';
 import { encryptRoad, nextDownload, upload, value } from './page_steps.mjs';
 
 const [htmlPath, caseName, cliPath, oraclePath] = process.argv.slice(2);
@@ -357,14 +357,7 @@ async function main() {
   if (caseName === 'layout') {
     await cases.layout();
   } else {
-    const session = await openPage(htmlPath);
-    try {
-      await cases[caseName](session);
-      assert.deepEqual(session.outside, [], 'requests left the page');
-      assert.deepEqual(session.errors, [], 'script errors');
-    } finally {
-      await session.close();
-    }
+    await onPage(htmlPath, {}, cases[caseName]);
   }
   console.log(`${caseName}: passed`);
 }

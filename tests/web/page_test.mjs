@@ -7,7 +7,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openPage } from './browser.mjs';
+import { onPage } from './browser.mjs';
 import { chooseRoad, encryptRoad, nextDownload, setValue, upload, value } from './page_steps.mjs';
 
 const [htmlPath, caseName, cliPath] = process.argv.slice(2);
@@ -337,19 +337,14 @@ const layouts = {
 async function main() {
   const layout = layouts[caseName];
   if (!layout && !cases[caseName]) throw new Error(`no case ${caseName}`);
-  const session = await openPage(htmlPath, { ...layout, prepare: preparations[caseName] });
-  try {
+  await onPage(htmlPath, { ...layout, prepare: preparations[caseName] }, async (session) => {
     if (layout) {
       await encryptRoad(session.page);
       await checkLayout(session, layout);
     } else {
       await cases[caseName](session);
     }
-    assert.deepEqual(session.outside, [], 'requests left the page');
-    assert.deepEqual(session.errors, [], 'script errors');
-  } finally {
-    await session.close();
-  }
+  });
   console.log(`${caseName}: passed`);
 }
 
