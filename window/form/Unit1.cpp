@@ -37,9 +37,12 @@
 
 namespace homophon::window {
 
+using unit1::kGroupsPerRow;
 using unit1::kGroupViewOff;
 using unit1::kGroupViewOn;
 using unit1::kRoads;
+using unit1::kRowsFilter;
+using unit1::kTxtFilter;
 using unit1::RoadCaptions;
 
 CipherState& Unit1State() {
@@ -314,10 +317,21 @@ void TForm1::SpeedButton5Click() {
     }
 }
 
+// A ciphertext is saved as the area's exact bytes, or in the rows the area shows, which
+// decryption reads as the same groups.
 void TForm1::SpeedButton6Click() {
-    if (SaveDialog1.Execute()) {
-        toolkit::saveToFile(SaveDialog1.FileName(), Memo3->Text());
+    const bool ciphertext = encrypting();
+    SaveDialog2.Filter = SaveDialog1.Filter;
+    if (ciphertext) {
+        SaveDialog2.Filter += QStringLiteral("|15 Gruppen pro Zeile|*.txt");
     }
+    SaveDialog2.FilterIndex = kTxtFilter;
+    if (!SaveDialog2.Execute()) {
+        return;
+    }
+    const bool inRows = ciphertext && SaveDialog2.FilterIndex == kRowsFilter;
+    toolkit::saveToFile(SaveDialog2.FileName(),
+                        inRows ? ciphertextInRows(Memo3->Text(), kGroupsPerRow) : Memo3->Text());
 }
 
 void TForm1::SpeedButton7Click() {
