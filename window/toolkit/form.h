@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QScrollArea>
 #include <QSize>
+#include <QString>
 
 #include <initializer_list>
 #include <optional>
@@ -53,8 +54,14 @@ class TForm : public QMainWindow {
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom);
 
+    // Keeps the window's place and size, whether it is maximised, and its zoom under `name` in
+    // the platform's settings (QSettings): takes what is kept there now, the place fitted to the
+    // screen as the designed one is, and keeps them again whenever the window hides or zooms.
+    void RememberAs(const QString& name);
+
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -99,6 +106,8 @@ class TForm : public QMainWindow {
     double leastFactor_ = 1;  // that the screen needs; a smaller window scrolls
     double zoom_ = 1;
     ContentScale scale_;
+    QString rememberedAs_;  // the settings' group, empty where nothing is kept
+    QRect remembered_;      // the inner area's place and size kept there, in place of the design
 };
 
 // Where the inner area `designed` goes so that, with `frame` around it, it lies within `area`:
