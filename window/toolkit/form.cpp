@@ -1,6 +1,7 @@
 #include "window/toolkit/form.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "window/toolkit/buttons.h"
+#include "window/toolkit/zoom.h"
 
 namespace homophon::toolkit {
 namespace {
@@ -148,6 +150,11 @@ void TForm::scaleContent() {
 void TForm::SetZoom(double zoom) {
     zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
     scaleContent();
+    for (QWidget* window : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (window->isWindow()) {
+            zoomWindow(window, zoom_);
+        }
+    }
     if (!rememberedAs_.isEmpty()) {
         QSettings().setValue(rememberedAs_ + kZoomKey, zoom_);
     }
@@ -276,6 +283,17 @@ void TForm::keepFocusOf(QWidget* disabled) {
     keptFocus_ = disabled;
     disabled->installEventFilter(this);
     setFocus(Qt::OtherFocusReason);
+}
+
+// A window of its own, once built and about to show, takes the zoom too.
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::ChildPolished) {
+        auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+        if (child != nullptr && child->isWindow()) {
+            zoomWindow(child, zoom_);
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {

@@ -49,7 +49,8 @@ class TForm : public QMainWindow {
 
     // The factor the content is laid out at: below 1 where the designed window does not fit the
     // screen, above 1 where the window was made larger than designed, times the zoom that
-    // Ctrl++, Ctrl+- and Ctrl+0 set.
+    // Ctrl++, Ctrl+- and Ctrl+0 set. The windows it owns (a frequency view, say) take the zoom too:
+    // their texts and pictures at that factor (zoomWindow).
     double ContentFactor() const { return scale_.factor(); }
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom);
@@ -67,6 +68,7 @@ class TForm : public QMainWindow {
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     // The enabled button of the role, or nullptr.
