@@ -91,7 +91,7 @@ TForm1::TForm1(CipherState& state, QWidget* parent)
         button->setAccessibleName(button->toolTip());
     }
     // The two page-setup buttons show the tool bar's one hint; their groups tell them apart.
-    SpeedButton4->setAccessibleName(QStringLiteral("Druckereinstellungen für den Schlüsselsatz"));
+    SpeedButton4->setAccessibleName(QStringLiteral("Druckereinstellungen für den Keysatz"));
     SpeedButton8->setAccessibleName(QStringLiteral("Druckereinstellungen für den Ciphertext"));
     FormCreate();
     PlaceOnScreen(QRect(130, 153, 1506, 806 + menuBar()->sizeHint().height()));
@@ -431,8 +431,8 @@ void TForm1::loadInput(const QString& fileName) {
 
 void TForm1::print(bool keySet, bool output) {
     QPrinter& chosen = printer();
-    offerFreshName(chosen, keySet && output ? QStringLiteral("Schlüsselsatz und Ciphertext")
-                           : keySet         ? QStringLiteral("Schlüsselsatz")
+    offerFreshName(chosen, keySet && output ? QStringLiteral("Keysatz und Ciphertext")
+                           : keySet         ? QStringLiteral("Keysatz")
                                             : QStringLiteral("Ciphertext"));
     if (!PrintDialog1.Execute(chosen)) {
         return;

@@ -180,7 +180,7 @@ void HandAttackWindow::ReadClick() {
         ++counts_[code];
     }
     source_->setText(
-        QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen, %3 verschiedene Codes. Tippen Sie "
+        QStringLiteral("Ciphertext aus dem %1: %2 Codegruppen, %3 verschiedene Codes. Tippen Sie "
                        "in der Spalte „Buchstabe“ ein Zeichen (A–Z, / für die Wortlücke, . für "
                        "den Punkt); „Fest“ hält einen Code für „Rest ergänzen“ fest.")
             .arg(oneToOne_->isChecked() && trueKey_
