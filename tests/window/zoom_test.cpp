@@ -2,6 +2,7 @@
 // their charts (the frequency view's bars, the attack window's curve) are drawn larger in their
 // own font, and Ctrl+0 gives the design back exactly.
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
@@ -74,6 +75,21 @@ TEST_F(Zoom, ReachesTheTextsAndChartsOfTheWindowsBesideTheForm) {
     EXPECT_EQ(chart.minimumSize(), chartRoom);
     EXPECT_EQ(plaintext.font().pixelSize(), 16);
     EXPECT_DOUBLE_EQ(curve.Zoom(), 1.0);
+}
+
+// The key cells took their design showing the slot numbers, "0" to "99"; a drawn key set puts two
+// digits in every cell, which a zoom and its undoing must leave in full view.
+TEST_F(Zoom, KeepsEveryKeyCellWideEnoughForItsCode) {
+    ui.clickAll({"BitBtn2", "BitBtn6"});
+    for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_0}) {
+        zoomKey(key);
+        for (int slot = 0; slot < 100; ++slot) {
+            const auto& cell = ui.get<QLabel>("KeyCell" + std::to_string(slot));
+            EXPECT_GE(cell.width(), cell.sizeHint().width())
+                << "cell " << slot << " \"" << cell.text().toStdString() << "\" after Ctrl+"
+                << QKeySequence(key).toString().toStdString();
+        }
+    }
 }
 
 // Drawn at twice its size in a widget of twice the size, a chart is its design enlarged: a point
