@@ -2,8 +2,10 @@
 // their charts (the frequency view's bars, the attack window's curve) are drawn larger in their
 // own font, and Ctrl+0 gives the design back exactly.
 #include <QFont>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -18,6 +20,7 @@
 #include "form_driver.h"
 #include "window/analysis/analysiswindow.h"
 #include "window/attack/attackwindow.h"
+#include "window/handattack/handattackwindow.h"
 #include "window/toolkit/charts.h"
 #include "window/toolkit/linechart.h"
 
@@ -75,6 +78,20 @@ TEST_F(Zoom, ReachesTheTextsAndChartsOfTheWindowsBesideTheForm) {
     EXPECT_EQ(chart.minimumSize(), chartRoom);
     EXPECT_EQ(plaintext.font().pixelSize(), 16);
     EXPECT_DOUBLE_EQ(curve.Zoom(), 1.0);
+}
+
+// The hand-attack table fitted its columns to their texts at the design's font; zoomed, every
+// column still shows its head in full.
+TEST_F(Zoom, TheHandAttackTableFitsItsColumnsToTheZoomedTexts) {
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    ui.trigger("VonHand1");
+    auto& table = part<QTableWidget>(*window->form->HandAttackWindow1(), "CodeTable");
+    zoomKey(Qt::Key_Plus);
+    zoomKey(Qt::Key_Plus);
+    for (int column = 0; column < table.columnCount(); ++column) {
+        EXPECT_GE(table.columnWidth(column), table.horizontalHeader()->sectionSizeHint(column))
+            << table.horizontalHeaderItem(column)->text().toStdString();
+    }
 }
 
 // The key cells took their design showing the slot numbers, "0" to "99"; a drawn key set puts two

@@ -166,6 +166,13 @@ void HandAttackWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void HandAttackWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && table_ != nullptr) {
+        table_->resizeColumnsToContents();
+    }
+}
+
 void HandAttackWindow::ReadClick() {
     const Sides sides = face_.sides();
     trueKey_.reset();
