@@ -10,7 +10,10 @@ int main(int argc, char* argv[]) {
     // Ties the window to the installed desktop entry and its icon (Wayland needs this).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.homophon.Homophon"));
     homophon::toolkit::useQtTexts(QLocale(QLocale::German, QLocale::Germany));
+    // The name under which the platform keeps the window's place, size and zoom.
+    QCoreApplication::setOrganizationName(QStringLiteral("Homophon"));
     homophon::window::TForm1 form;
+    form.RememberAs(QStringLiteral("MainWindow"));
     form.show();
     return QApplication::exec();
 }

@@ -9,44 +9,82 @@
 
 namespace homophon {
 
+// How many places of the positional read a line break (CR LF) takes that stands at `place` (0
+// at a group's first character): where a separator stands (place 2 of 3) the break is read as
+// that one separator, so that a ciphertext laid out in rows decrypts as it does on one line;
+// elsewhere its two characters are read as they stand.
+constexpr std::size_t placesOfLineBreak(std::size_t place) {
+    return place % 3 == 2 ? 1 : 2;
+}
+
 // Reads the two characters at positions 1, 4, 7, ... of a ciphertext (one separator character of
-// any kind after each group) and hands each group on. It keeps its place across calls, so a
-// ciphertext fed in pieces gives the same groups as the whole text. A last single character is
-// no group.
+// any kind after each group, or a CR LF where that separator stands: placesOfLineBreak) and hands
+// each group on. A line break elsewhere is read by position like any other characters: inside a
+// group it makes that group and shifts the later ones. It keeps its place across calls, so a
+// ciphertext fed in pieces gives the same groups as the whole text. A last single character is no
+// group.
 class GroupReader {
   public:
     // Calls onGroup(first, second) for every group that the piece completes.
     template <class OnGroup>
     void append(std::string_view text, OnGroup&& onGroup) {
-        std::size_t i = 0;
         const std::size_t n = text.size();
-        // Finish a group that the previous piece began.
-        for (; i < n && phase_ != 0; ++i) {
-            if (phase_ == 1) {
-                onGroup(first_, text[i]);
-            }
-            phase_ = (phase_ + 1) % 3;
-        }
-        if (phase_ != 0) {
-            return;  // the piece ended inside that group
-        }
-        for (; i + 1 < n; i += 3) {
+        std::size_t i = finishPlace(text, onGroup);
+        // At the top of the loop text[i] is a group's first character.
+        while (i + 2 < n) {
             onGroup(text[i], text[i + 1]);
+            i += 3;
+            if (text[i - 1] == '\r') {
+                if (i == n) {
+                    place_ = Place::AfterCr;
+                    return;
+                }
+                i += text[i] == '\n' ? 1 : 0;
+            }
         }
-        // The loop stops at the end (i == n), one short of it with a group's first character
-        // left (i == n - 1), or one past it when the next piece starts with a separator
-        // (i == n + 1).
-        if (i + 1 == n) {
+        // One or two characters left: a group that the next piece ends, or ends with its
+        // separator.
+        if (i + 2 == n) {
+            onGroup(text[i], text[i + 1]);
+            place_ = Place::Separator;
+        } else if (i + 1 == n) {
             first_ = text[i];
-            phase_ = 1;
-        } else if (i == n + 1) {
-            phase_ = 2;
+            place_ = Place::Second;
         }
     }
 
   private:
-    std::size_t phase_ = 0;  // place within the current group of three
-    char first_ = 0;         // first character of a group cut off by the end of a piece
+    enum class Place { First, Second, Separator, AfterCr };
+
+    // Reads what the previous piece left open (a group's second character, its separator, the LF
+    // of a CR LF at the separator's place) and returns where the next group starts.
+    template <class OnGroup>
+    std::size_t finishPlace(std::string_view text, OnGroup& onGroup) {
+        std::size_t i = 0;
+        for (; i < text.size() && place_ != Place::First; ++i) {
+            switch (place_) {
+                case Place::Second:
+                    onGroup(first_, text[i]);
+                    place_ = Place::Separator;
+                    break;
+                case Place::Separator:
+                    place_ = text[i] == '\r' ? Place::AfterCr : Place::First;
+                    break;
+                case Place::AfterCr:
+                    place_ = Place::First;
+                    if (text[i] != '\n') {
+                        return i;  // a group starts right after the CR
+                    }
+                    break;
+                case Place::First:
+                    break;
+            }
+        }
+        return i;
+    }
+
+    Place place_ = Place::First;
+    char first_ = 0;  // first character of a group cut off by the end of a piece
 };
 
 // The characters between code groups: blank, tab and the line breaks.

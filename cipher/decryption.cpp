@@ -36,6 +36,28 @@ void GroupDecoder::append(std::string_view ciphertext, std::string& out) {
     });
 }
 
+std::string ciphertextInRows(std::string_view ciphertext, std::size_t groupsPerRow) {
+    std::string rows;
+    rows.reserve(ciphertext.size() + ciphertext.size() / (3 * groupsPerRow) + 2);
+    std::size_t inRow = 0;
+    GroupReader reader;
+    reader.append(ciphertext, [&](char first, char second) {
+        rows.push_back(first);
+        rows.push_back(second);
+        if (++inRow == groupsPerRow) {
+            rows += "\r\n";
+            inRow = 0;
+        } else {
+            rows.push_back(' ');
+        }
+    });
+    if (inRow > 0) {
+        rows.back() = '\r';
+        rows.push_back('\n');
+    }
+    return rows;
+}
+
 DecryptResult decryptInput(CipherState& state, std::string_view ciphertext,
                            std::string_view keySetText) {
     state.RawText.assign(ciphertext);

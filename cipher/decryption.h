@@ -36,7 +36,8 @@ class CodeLookup {
 };
 
 // Reads code groups at positions 1, 4, 7, ... of a ciphertext (one separator character of any
-// kind between groups) and writes one symbol or marker per group. It keeps its place across
+// kind between groups, or a CR LF in its place: GroupReader) and writes one symbol or marker per
+// group. It keeps its place across
 // calls, so a ciphertext fed in pieces gives the same symbols as the whole text.
 class GroupDecoder {
   public:
@@ -51,6 +52,12 @@ class GroupDecoder {
     GroupReader reader_;
     std::size_t unmatched_ = 0;
 };
+
+// The code groups of a ciphertext as decryption reads them (GroupReader), laid out in rows of
+// `groupsPerRow` (> 0): a blank between the groups of a row, CR LF after every row, the last one
+// too. It decrypts to what the ciphertext decrypts to; a last single character, which is no
+// group, is left out.
+std::string ciphertextInRows(std::string_view ciphertext, std::size_t groupsPerRow);
 
 struct DecryptResult {
     std::string output;  // symbols, with the marker for each unmatched group

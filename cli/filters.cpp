@@ -42,11 +42,9 @@ void OneToOneFilter::append(std::string& piece, ChunkPlace /*place*/, std::strin
 }
 
 void DecryptFilter::append(std::string& piece, ChunkPlace /*place*/, std::string& out) {
-    GroupDecoder decoder(lookup_);
     const std::size_t before = out.size();
-    decoder.append(piece, out);
+    decoder_.append(piece, out);
     groups_ += out.size() - before;
-    unmatched_ += decoder.unmatchedGroups();
 }
 
 }  // namespace homophon::cli

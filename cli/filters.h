@@ -123,22 +123,22 @@ class OneToOneFilter : public TextFilter {
     const KeyCodeArray& codes_;
 };
 
-// Decrypts pieces that each start at a code group, as GroupAligner delivers them; so the
-// pieces need nothing from each other.
+// Decrypts a ciphertext fed in pieces cut anywhere: its reader keeps its place from one piece to
+// the next, as a line break read as a separator moves where the later groups start.
 class DecryptFilter : public TextFilter {
   public:
     // Symbols and "?".
     explicit DecryptFilter(const KeyCellArray& cells)
-        : TextFilter({.independent = true, .writesAscii = true}), lookup_(cells) {}
+        : TextFilter({.writesAscii = true}), lookup_(cells), decoder_(lookup_) {}
     void append(std::string& piece, ChunkPlace place, std::string& out) override;
 
     std::size_t groups() const { return groups_; }
-    std::size_t unmatchedGroups() const { return unmatched_; }
+    std::size_t unmatchedGroups() const { return decoder_.unmatchedGroups(); }
 
   private:
     CodeLookup lookup_;
-    std::atomic<std::size_t> groups_ = 0;
-    std::atomic<std::size_t> unmatched_ = 0;
+    GroupDecoder decoder_;
+    std::size_t groups_ = 0;
 };
 
 }  // namespace homophon::cli

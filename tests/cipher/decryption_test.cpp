@@ -146,6 +146,94 @@ TEST_F(Decryption, AnEntryShorterThanTwoCharactersNeverMatches) {
     EXPECT_EQ(decrypt(code(0) + " " + code(1)), "??");
 }
 
+// Line breaks in a ciphertext: one that stands where a separator stands is read as that
+// separator, so a ciphertext laid out in rows decrypts as it does on one line; one anywhere else
+// is read by position as two characters, as any character there would be.
+struct BreakCase {
+    const char* name;
+    const char* layout;  // a, b, c, d stand for the codes of an A, a "/", an A and a "."
+    const char* decrypted;
+};
+
+class LineBreaksInTheCiphertext : public Decryption, public testing::WithParamInterface<BreakCase> {
+  protected:
+    std::string ciphertext() const {
+        std::string text;
+        for (const char c : std::string_view(GetParam().layout)) {
+            const std::size_t slots[] = {0, 96, 5, 98};
+            text += c >= 'a' && c <= 'd' ? code(slots[c - 'a']) : std::string(1, c);
+        }
+        return text;
+    }
+};
+
+TEST_P(LineBreaksInTheCiphertext, DecryptsAlikeWholeAndInPiecesCutAnywhere) {
+    const std::string text = ciphertext();
+    EXPECT_EQ(decrypt(text), GetParam().decrypted);
+    const CodeLookup lookup(keyCellsFromText(keyText));
+    for (std::size_t first = 0; first <= text.size(); ++first) {
+        for (std::size_t second = first; second <= text.size(); ++second) {
+            GroupDecoder decoder(lookup);
+            std::string out;
+            for (const std::string_view piece : test::cutAt(text, {first, second})) {
+                decoder.append(piece, out);
+            }
+            ASSERT_EQ(out, GetParam().decrypted) << "cut at " << first << " and " << second;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LineBreaksInTheCiphertext,
+    testing::Values(BreakCase{"OneLine", "a b c d ", "A/A."},
+                    BreakCase{"LfBetweenRows", "a b\nc d", "A/A."},
+                    BreakCase{"CrLfBetweenRows", "a b\r\nc d", "A/A."},
+                    BreakCase{"CrBetweenRows", "a b\rc d", "A/A."},
+                    BreakCase{"CrLfAfterEveryGroup", "a\r\nb\r\nc\r\nd\r\n", "A/A."},
+                    BreakCase{"TrailingCrLf", "a b c d\r\n", "A/A."},
+                    BreakCase{"TrailingLf", "a b c d\n", "A/A."},
+                    // Two breaks where one separator stands: the second one starts a group.
+                    BreakCase{"EmptyLineBetweenRows", "a b\r\n\r\nc d", "A/??"},
+                    // Inside a group the break's characters are read by position: that group
+                    // and the groups after it match nothing.
+                    BreakCase{"BreakInsideTheLastGroup", "a b c 9\r\n9", "A/A?"},
+                    BreakCase{"BreakInsideAGroup", "a 9\r\n9 c d", "A???"}),
+    [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Decryption, TheGroupsInRowsDecryptAsTheLineDoes) {
+    std::string line;
+    for (std::size_t slot = 0; slot < 40; ++slot) {
+        line += code(slot) + (slot % 7 == 3 ? "-" : " ");
+    }
+    line += "ZZ 4";  // a group that matches nothing, a single character that is no group
+    const std::string rows = ciphertextInRows(line, 15);
+    EXPECT_EQ(decrypt(rows), decrypt(line));
+    std::string expectedFirstRow;
+    for (std::size_t slot = 0; slot < 15; ++slot) {
+        expectedFirstRow += code(slot) + (slot < 14 ? " " : "\r\n");
+    }
+    EXPECT_EQ(rows.substr(0, expectedFirstRow.size()), expectedFirstRow);
+    // 41 groups: two rows of 15, and the last of 11 ends with its break too.
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 3);
+    EXPECT_EQ(rows.substr(rows.size() - 7), code(39) + " ZZ\r\n");
+    EXPECT_EQ(ciphertextInRows(rows, 15), rows) << "rows read as the line they stand for";
+    EXPECT_EQ(ciphertextInRows(line, 1), ciphertextInRows(rows, 1));
+}
+
+TEST(CiphertextInRows, LaysOutTheGroupsItReads) {
+    struct Case {
+        const char* ciphertext;
+        std::size_t groupsPerRow;
+        const char* rows;
+    };
+    for (const Case& c :
+         {Case{"", 15, ""}, Case{"7", 15, ""}, Case{"12", 15, "12\r\n"},
+          Case{"12-34 56-", 2, "12 34\r\n56\r\n"},
+          Case{"12 34\r\n56 78\r\n", 3, "12 34 56\r\n78\r\n"}, Case{"12 34 5", 2, "12 34\r\n"}}) {
+        EXPECT_EQ(ciphertextInRows(c.ciphertext, c.groupsPerRow), c.rows) << c.ciphertext;
+    }
+}
+
 TEST(KeyCellsFromText, TakesTwoCharactersPerEntryByPositionOnly) {
     std::string text;
     for (unsigned code = 0; code < kSlotCount; ++code) {

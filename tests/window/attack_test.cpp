@@ -446,7 +446,7 @@ TEST_F(Attack, SaysSoWhenTheModelCannotBeLoaded) {
 // that one's.
 struct CleaningCase {
     const char* name;
-    bool detect;       // "Reinigung am Geheimtext erkennen"
+    bool detect;       // "Bereinigung am Ciphertext erkennen"
     bool modelBlanks;  // the model's cleaning
     const char* sentence;
 };
@@ -467,8 +467,8 @@ TEST_P(MismatchedCleaning, IsToldAndTheSearchFollowsTheWinner) {
         ui.click("DetectBox");
     }
     const QString cleaning = ui.text("CleaningLabel");
-    EXPECT_TRUE(cleaning.contains("\"Leerzeichen bleiben erhalten\" ja")) << cleaning.toStdString();
-    EXPECT_TRUE(cleaning.contains("Am Geheimtext erkannt: ohne Leerzeichen (99,9 % sicher)"))
+    EXPECT_TRUE(cleaning.contains("„Leerzeichen bleiben erhalten“ ja")) << cleaning.toStdString();
+    EXPECT_TRUE(cleaning.contains("Am Ciphertext erkannt: ohne Leerzeichen (99,9 % sicher)"))
         << cleaning.toStdString();
     EXPECT_TRUE(ui.shown("CleaningMismatchLabel"));
     EXPECT_EQ(ui.text("CleaningMismatchLabel"), QString::fromUtf8(c.sentence));
@@ -501,11 +501,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MismatchedCleaning,
     testing::Values(
         CleaningCase{"Detected", true, false,
-                     "Der Geheimtext sieht nach einem Klartext ohne Leerzeichen (99,9 % sicher) "
+                     "Der Ciphertext sieht nach einem Klartext ohne Leerzeichen (99,9 % sicher) "
                      "aus, anders als im Hauptfenster eingestellt: der Angriff folgt bei den "
-                     "Leerzeichen dem Geheimtext."},
+                     "Leerzeichen dem Ciphertext."},
         CleaningCase{"DetectionOff", false, true,
-                     "Der Geheimtext sieht nach einem Klartext ohne Leerzeichen (99,9 % sicher) "
+                     "Der Ciphertext sieht nach einem Klartext ohne Leerzeichen (99,9 % sicher) "
                      "aus, anders als im Hauptfenster eingestellt: der Angriff folgt bei den "
                      "Leerzeichen dem Hauptfenster (Erkennung ausgeschaltet)."}),
     [](const testing::TestParamInfo<CleaningCase>& info) { return std::string(info.param.name); });
@@ -514,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Attack, SaysNothingWhereTheCleaningMatches) {
     encryptPartOfTheSample();
     openAttack();
-    EXPECT_TRUE(ui.text("CleaningLabel").contains("Am Geheimtext erkannt: mit Leerzeichen"))
+    EXPECT_TRUE(ui.text("CleaningLabel").contains("Am Ciphertext erkannt: mit Leerzeichen"))
         << ui.text("CleaningLabel").toStdString();
     EXPECT_FALSE(ui.shown("CleaningMismatchLabel"));
 }
@@ -554,10 +554,10 @@ TEST_P(ShortCiphertext, IsRefusedOrWarnedAbout) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ShortCiphertext,
     testing::Values(
-        ShortCase{"Empty", 0, "Im Eingabefeld (Entschlüsseln) steht kein Geheimtext.", false},
+        ShortCase{"Empty", 0, "Im Eingabefeld (Entschlüsseln) steht kein Ciphertext.", false},
         ShortCase{"BelowTheLeast", solver::kMinimumGroups - 1,
                   "Zu kurz: nur 49 Codegruppen. Der Angriff braucht mindestens 50, denn so kurze "
-                  "Geheimtexte passen zu vielen Klartexten.",
+                  "Ciphertexte passen zu vielen Klartexten.",
                   false},
         ShortCase{"TheLeast", solver::kMinimumGroups,
                   "Warnung: nur 50 Codegruppen. Unter 150 kann der gefundene Klartext teilweise "

@@ -31,6 +31,7 @@ using toolkit::TSaveDialog;
 
 constexpr int kAllFiles = 0;
 constexpr int kTxtFiles = 1;
+constexpr int kRowsOfGroups = 2;  // the output on the encryption road only
 
 class Files : public FormTest {
   protected:
@@ -46,6 +47,16 @@ class Files : public FormTest {
     }
     static void answerOpen(const QString& fileName) {
         toolkit::TOpenDialog::setNextAnswer(fileName);
+    }
+
+    // What the command-line tool writes for `arguments` with `input` as its standard input.
+    static std::string toolOutput(const QStringList& arguments, const QString& input) {
+        QProcess tool;
+        tool.setStandardInputFile(input);
+        tool.start(QStringLiteral(HOMOPHON_CLI_PATH), arguments);
+        EXPECT_TRUE(tool.waitForFinished(30000));
+        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        return tool.readAllStandardOutput().toStdString();
     }
 
     QTemporaryDir dir;
@@ -79,13 +90,57 @@ TEST_F(Files, KeySetAndCiphertextSavedHereDecryptInAFreshWindowAndWithTheTool) {
     EXPECT_EQ(there.memoText("Memo3"), cleaned);
     EXPECT_TRUE(errors.empty());
 
-    QProcess tool;
-    tool.setStandardInputFile(path("geheim.txt"));
-    tool.start(QStringLiteral(HOMOPHON_CLI_PATH),
-               {QStringLiteral("decrypt"), QStringLiteral("--key"), path("schluessel.txt")});
-    ASSERT_TRUE(tool.waitForFinished(30000));
-    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    EXPECT_EQ(tool.readAllStandardOutput().toStdString(), cleaned + "\n");
+    EXPECT_EQ(
+        toolOutput({QStringLiteral("decrypt"), QStringLiteral("--key"), path("schluessel.txt")},
+                   path("geheim.txt")),
+        cleaned + "\n");
+}
+
+// "15 Gruppen pro Zeile": the rows the area shows, each ending in a line break, which a fresh
+// window, decrypt and stats --codes read as the same code groups as the one line.
+TEST_F(Files, CiphertextSavedInRowsReadsAsTheLineInAFreshWindowAndWithTheTool) {
+    encrypt();
+    const std::string line = ui.memoText("Memo3");
+    const std::string cleaned = state.WorkText;
+    answerSave(path("schluessel.txt"));
+    ui.click("SpeedButton1");
+    answerSave(path("zeile.txt"));
+    ui.click("SpeedButton6");
+    answerSave(path("reihen"), kRowsOfGroups);
+    ui.click("SpeedButton6");
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    const std::string rows = readBytes(path("reihen.txt"));
+    const std::size_t firstBreak = rows.find("\r\n");
+    ASSERT_EQ(firstBreak, 15 * 3 - 1) << "15 groups, then the break in place of the blank";
+    EXPECT_EQ(rows.substr(0, firstBreak), line.substr(0, firstBreak));
+    EXPECT_EQ(rows.substr(rows.size() - 2), "\r\n");
+
+    const OpenWindow recipient;
+    const FormDriver& there = recipient.ui;
+    there.click("RadioGroup1Item1");
+    answerOpen(path("reihen.txt"));
+    there.click("SpeedButton5");
+    answerOpen(path("schluessel.txt"));
+    there.click("SpeedButton2");
+    there.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(there.memoText("Memo3"), cleaned);
+    EXPECT_TRUE(errors.empty());
+
+    const QStringList decrypt = {QStringLiteral("decrypt"), QStringLiteral("--key"),
+                                 path("schluessel.txt")};
+    EXPECT_EQ(toolOutput(decrypt, path("reihen.txt")), cleaned + "\n");
+    const QStringList stats = {QStringLiteral("stats"), QStringLiteral("--codes")};
+    EXPECT_EQ(toolOutput(stats, path("reihen.txt")), toolOutput(stats, path("zeile.txt")));
+}
+
+TEST_F(Files, OnTheDecryptionRoadTheOutputSavesAsItsBytesWhateverTheFilter) {
+    ui.click("RadioGroup1Item1");
+    ui.paste("Memo1", "00 01 96 98");
+    ui.paste("Memo2", "00 01 02");
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    answerSave(path("klartext"), kRowsOfGroups);  // not offered here
+    ui.click("SpeedButton6");
+    EXPECT_EQ(readBytes(path("klartext")), "AA??");
 }
 
 TEST_F(Files, OutputOfADecryptionSavesAsItsBytes) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cipher/alphabet.h"
+#include "cipher/decryption.h"
 #include "cipher/keyset.h"
 #include "form_driver.h"
 #include "window/form/codehighlight.h"
@@ -141,6 +142,39 @@ TEST_F(Highlight, OnTheDecryptionRoadTheInputAreaHoldsTheCodes) {
     EXPECT_TRUE(cellMarked(markedSlot));
     EXPECT_TRUE(rowMarked('B'));
     EXPECT_EQ(ui.snapshot(), before);
+}
+
+// A ciphertext in rows: the line break stands where a blank stood, and the groups after it are
+// the ones decryption reads.
+TEST_F(Highlight, InRowsTheGroupsAfterALineBreakAreTheOnesDecryptionReads) {
+    encrypt("Abba abba abba. Aaa bab.");
+    const std::string rows = ciphertextInRows(ui.memoText("Memo3"), 15);
+    const QString keySet = QString::fromStdString(ui.memoText("Memo2"));
+    ui.clickAll({"BitBtn3", "RadioGroup1Item1"});
+    ui.paste("Memo1", QString::fromStdString(rows));
+    ui.paste("Memo2", keySet);
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    ASSERT_EQ(ui.memoText("Memo3"), "ABBA/ABBA/ABBA./AAA/BAB.");
+
+    // In the area a line break is one character, as the blank it stands for: a group every
+    // third character.
+    std::string shown = rows;
+    for (std::size_t at = 0; (at = shown.find("\r\n", at)) != std::string::npos;) {
+        shown.erase(at, 1);
+    }
+    const std::size_t group = 17;  // in the second row
+    const unsigned code = std::stoul(shown.substr(3 * group, 2));
+    std::size_t slot = 0;
+    while (state.KeyCodes.at(slot) != code) {
+        ++slot;
+    }
+    ui.click("KeyCell" + std::to_string(slot));
+    EXPECT_EQ(marks("Memo1"), occurrences(shown, code));
+
+    ui.click("KeyCell0");
+    clickAt("Memo1", 3 * group + 1);
+    EXPECT_TRUE(cellMarked(slot));
+    EXPECT_FALSE(cellMarked(0));
 }
 
 // A new key in the grid takes the old key's mark with it: what is marked then is the code under

@@ -109,7 +109,7 @@ TEST_F(Hints, ControlsCarryAccessibleNames) {
         {"SpeedButton1", "Schlüsselsatz Speichern"},
         {"SpeedButton2", "Schlüsselsatz öffnen"},
         {"SpeedButton3", "Schlüsselsatz drucken"},
-        {"SpeedButton4", "Druckereinstellungen für den Schlüsselsatz"},
+        {"SpeedButton4", "Druckereinstellungen für den Keysatz"},
         {"SpeedButton5", "Ciphertext laden"},
         {"SpeedButton6", "Finaltext speichern ..."},
         {"SpeedButton7", "Ciphertext drucken"},

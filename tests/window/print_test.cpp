@@ -179,7 +179,7 @@ TEST_F(Printing, EachPrintIsOfferedAFreshFileNamedAfterWhatItPrints) {
     const std::vector<std::pair<QString, QString>> expected = {
         {dir.filePath("Ciphertext.pdf"), "Ciphertext"},
         {dir.filePath("Ciphertext (2).pdf"), "Ciphertext"},
-        {dir.filePath(QString::fromUtf8("Schlüsselsatz.pdf")), QString::fromUtf8("Schlüsselsatz")},
+        {dir.filePath("Keysatz.pdf"), "Keysatz"},
     };
     EXPECT_EQ(offered, expected);
     EXPECT_EQ(pageCount(pdf()), 1) << "the key sheet stays as it was printed";

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "file_helpers.h"
@@ -139,6 +140,48 @@ TEST_F(RealDialogs, SaveDialogCompletesANameTypedUnderTheTxtFilterAndAsksBeforeR
     EXPECT_TRUE(question.contains(QString::fromUtf8("überschrieben"))) << question.toStdString();
     EXPECT_TRUE(errors.empty());
 }
+
+struct StartCase {
+    const char* name;
+    bool decrypting;
+    const char* control;
+    QStringList filters;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveDialogStart : public RealDialogs, public testing::WithParamInterface<StartCase> {};
+
+// Each save dialog opens with "TXT-Dateien" chosen, so that a name typed at once gets ".txt";
+// the rows of code groups are offered for a ciphertext alone.
+TEST_P(SaveDialogStart, OpensWithTxtChosenAndCompletesATypedName) {
+    const StartCase& c = GetParam();
+    if (c.decrypting) {
+        ui.click("RadioGroup1Item1");
+    }
+    ui.type("Memo2", "01 02");
+    answerNextModal<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.nameFilters(), c.filters);
+        EXPECT_EQ(dialog.selectedNameFilter(), "TXT-Dateien (*.txt)");
+        typeName(dialog, dir.filePath("name"));
+    });
+    ui.click(c.control);
+    EXPECT_TRUE(QFile::exists(dir.filePath("name.txt")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("name")));
+    EXPECT_TRUE(errors.empty());
+}
+
+const QStringList kPlainFilters = {"Alle Dateien (*)", "TXT-Dateien (*.txt)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, SaveDialogStart,
+    testing::Values(StartCase{"KeySet", false, "SpeedButton1", kPlainFilters},
+                    StartCase{"Ciphertext", false, "SpeedButton6",
+                              kPlainFilters + QStringList{"15 Gruppen pro Zeile (*.txt)"}},
+                    StartCase{"Plaintext", true, "SpeedButton6", kPlainFilters}),
+    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace homophon::test

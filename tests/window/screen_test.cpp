@@ -241,7 +241,7 @@ TEST_F(GermanDialogs, SaveDialogSpeaksGermanAndOffersBothFilters) {
         buttons = buttonTexts(dialog);
         filters = dialog.nameFilters();
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(dialog.defaultSuffix(), "") << "the first filter, every file, adds nothing";
+        EXPECT_EQ(dialog.defaultSuffix(), "txt") << "it starts with \"TXT-Dateien\" chosen";
     });
     ui.click("SpeedButton1");
     EXPECT_EQ(title, "Speichern unter");

@@ -218,7 +218,7 @@ const steps = {
       core.call('decrypt', [$('input').value, $('keyText').value]);
       $('output').value = core.text();
       const unmatched = core.call('unmatched_groups');
-      say(unmatched > 0 ? `${unmatched} Codegruppen passen zu keinem Eintrag des Keysatzes ("?").` : '');
+      say(unmatched > 0 ? `${unmatched} Codegruppen passen zu keinem Eintrag des Keysatzes („?“).` : '');
       refreshGrid();
     }
     markSlot(-1, false);

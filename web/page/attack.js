@@ -50,17 +50,17 @@ const Attack = (() => {
   function checkSource(from) {
     core.call('attack_check', [from.text]);
     const check = core.json();
-    if (check.groups === 0) return { refused: `Im ${from.where} steht kein Geheimtext.` };
+    if (check.groups === 0) return { refused: `Im ${from.where} steht kein Ciphertext.` };
     if (check.verdict === 0) {
-      return { refused: `Zu kurz: nur ${check.groups} Codegruppen. Der Angriff braucht mindestens ${check.minimum}, denn so kurze Geheimtexte passen zu vielen Klartexten.` };
+      return { refused: `Zu kurz: nur ${check.groups} Codegruppen. Der Angriff braucht mindestens ${check.minimum}, denn so kurze Ciphertexte passen zu vielen Klartexten.` };
     }
-    let note = `Geheimtext aus dem ${from.where}: ${check.groups} Codegruppen.`;
+    let note = `Ciphertext aus dem ${from.where}: ${check.groups} Codegruppen.`;
     if (check.verdict === 1) {
       note += ` Warnung: nur ${check.groups} Codegruppen. Unter ${check.reliable} kann der gefundene Klartext teilweise falsch sein.`;
     }
     note += ` ${cleaningNote(check.detected)}`;
-    if (check.skipped === 1) note += ` Die Gruppe "${check.firstSkipped}" ist kein zweistelliger Code und wird übersprungen.`;
-    if (check.skipped > 1) note += ` ${check.skipped} Gruppen sind keine zweistelligen Codes und werden übersprungen, die erste "${check.firstSkipped}".`;
+    if (check.skipped === 1) note += ` Die Gruppe „${check.firstSkipped}“ ist kein zweistelliger Code und wird übersprungen.`;
+    if (check.skipped > 1) note += ` ${check.skipped} Gruppen sind keine zweistelligen Codes und werden übersprungen, die erste „${check.firstSkipped}“.`;
     return { note };
   }
 
@@ -278,7 +278,7 @@ const Attack = (() => {
         $('keyText').value = run.key;
         ui.keyLoaded = false;
         updateControls();
-        $('attackSource').textContent = 'Der gefundene Keysatz steht jetzt im Keysatzfeld: weiter mit "Keysatz von Datei geladen" und "Decrypt".';
+        $('attackSource').textContent = 'Der gefundene Keysatz steht jetzt im Keysatzfeld: weiter mit „Keysatz von Datei geladen“ und „Decrypt“.';
       });
     },
     show() {

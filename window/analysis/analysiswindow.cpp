@@ -242,7 +242,7 @@ void AnalysisWindow::buildFrequencyPage(QWidget* page) {
     }
     SymbolChart->SetTitle(QStringLiteral("Symbole des bereinigten Klartexts"));
     CodeChart->SetTitle(
-        QStringLiteral("Codes des Geheimtexts (Farbe: ihr Symbol; Strich: erwarteter Anteil)"));
+        QStringLiteral("Codes des Ciphertexts (Farbe: ihr Symbol; Strich: erwarteter Anteil)"));
     CodeChart->SetLabelEvery(5);
     grid->setRowStretch(0, 1);
 

@@ -61,9 +61,9 @@ struct HalfNames {
 };
 
 const HalfNames kBlanks{QStringLiteral("Leerzeichen"), QStringLiteral("Leerzeichen"),
-                        QStringLiteral("\"Leerzeichen bleiben erhalten\"")};
+                        QStringLiteral("„Leerzeichen bleiben erhalten“")};
 const HalfNames kPeriods{QStringLiteral("Punkte"), QStringLiteral("Punkten"),
-                         QStringLiteral("\"Punkte bleiben erhalten\"")};
+                         QStringLiteral("„Punkte bleiben erhalten“")};
 
 QString withOrWithout(bool kept, const HalfNames& names) {
     return kept ? QStringLiteral("mit ") + names.dative : QStringLiteral("ohne ") + names.symbols;
@@ -93,7 +93,7 @@ QString mismatchText(const CleaningChoice& choice, bool detect) {
         }
         calls << detectedText(half, names);
         follows << QStringLiteral("bei den %1 %2")
-                       .arg(names.dative, half.followsText ? QStringLiteral("dem Geheimtext")
+                       .arg(names.dative, half.followsText ? QStringLiteral("dem Ciphertext")
                                                            : QStringLiteral("dem Hauptfenster"));
         unsure = unsure || !half.followsText;
     }
@@ -107,7 +107,7 @@ QString mismatchText(const CleaningChoice& choice, bool detect) {
                                           .arg(sureness(kSureDetection))
                                     : QStringLiteral(" (Erkennung ausgeschaltet)");
     return QStringLiteral(
-               "Der Geheimtext sieht nach einem Klartext %1 aus, anders als im Hauptfenster "
+               "Der Ciphertext sieht nach einem Klartext %1 aus, anders als im Hauptfenster "
                "eingestellt: der Angriff folgt %2%3.")
         .arg(calls.join(QStringLiteral(" und ")), follows.join(QStringLiteral(" und ")), reason);
 }
@@ -118,7 +118,7 @@ QString cleaningText(const CleaningChoice& choice) {
     };
     const CleanOptions used = choice.used();
     return QStringLiteral(
-               "Hauptfenster: %1 %2, %3 %4. Am Geheimtext erkannt: %5, %6. "
+               "Hauptfenster: %1 %2, %3 %4. Am Ciphertext erkannt: %5, %6. "
                "Sprachmodell: Klartext %7, %8.")
         .arg(kBlanks.option, yesNo(choice.blanks.option), kPeriods.option,
              yesNo(choice.periods.option), detectedText(choice.blanks, kBlanks),

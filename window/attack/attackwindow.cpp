@@ -115,7 +115,7 @@ QString verdictText(const solver::Ciphertext& ciphertext) {
         case solver::Verdict::Refused:
             return QStringLiteral(
                        "Zu kurz: nur %1 Codegruppen. Der Angriff braucht mindestens %2, "
-                       "denn so kurze Geheimtexte passen zu vielen Klartexten.")
+                       "denn so kurze Ciphertexte passen zu vielen Klartexten.")
                 .arg(groups)
                 .arg(solver::kMinimumGroups);
         case solver::Verdict::Unreliable:
@@ -175,9 +175,9 @@ void AttackWindow::build() {
     runState_->setText(QStringLiteral("Bereit."));
     runState_->setWordWrap(true);
     elapsed_ = figure(figures, "ElapsedLabel", QStringLiteral("Laufzeit:"), QString());
-    restartCount_ =
-        figure(figures, "RestartsLabel", QStringLiteral("Neustarts:"),
-               QStringLiteral("Abgeschlossene Suchläufe von einem neuen Startschlüssel"));
+    restartCount_ = figure(
+        figures, "RestartsLabel", QStringLiteral("Neustarts:"),
+        QStringLiteral("Abgeschlossene Suchläufe, jeder von einem neuen zufälligen Keysatz aus"));
     rate_ = figure(figures, "RateLabel", QStringLiteral("Neustarts pro Sekunde:"), QString());
     score_ = figure(figures, "ScoreLabel", QStringLiteral("Bester Wert:"),
                     QStringLiteral("Logarithmus der Wahrscheinlichkeit des besten Klartexts unter "
@@ -249,11 +249,11 @@ void AttackWindow::buildOptions(QWidget* parent) {
     seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
                       QStringLiteral("Mit Startwert, Neustarts und Threads fest kommt bei jedem "
                                      "Lauf dasselbe heraus"));
-    detect_ = new QCheckBox(QStringLiteral("Reinigung am Geheimtext &erkennen"));
+    detect_ = new QCheckBox(QStringLiteral("Bereinigung am Ciphertext &erkennen"));
     detect_->setObjectName(QStringLiteral("DetectBox"));
     detect_->setChecked(true);
     detect_->setToolTip(QStringLiteral(
-        "Wo der Geheimtext sicher zeigt, ob der Klartext Leerzeichen und Punkte hatte, folgt der "
+        "Wo der Ciphertext sicher zeigt, ob der Klartext Leerzeichen und Punkte hatte, folgt der "
         "Angriff ihm; sonst und ohne Haken den Optionen des Hauptfensters"));
     connect(detect_, &QCheckBox::toggled, this, [this] {
         if (!Running()) {
@@ -315,7 +315,7 @@ void AttackWindow::showSource(const Source& source) {
                              "Der wahre Keysatz steht im Keysatzfeld: jedes Zeichen "
                              "zeigt sich grün (richtig) oder rot (falsch).")
                        : QStringLiteral("Ohne wahren Keysatz zeigt nur der Wert den Fortschritt.");
-    source_->setText(QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen. %3")
+    source_->setText(QStringLiteral("Ciphertext aus dem %1: %2 Codegruppen. %3")
                          .arg(area)
                          .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
                          .arg(truth));
@@ -336,7 +336,7 @@ void AttackWindow::showSource(const Source& source) {
                         .arg(firstSkipped);
     }
     if (source.ciphertext.codes.empty()) {
-        messages << QStringLiteral("Im %1 steht kein Geheimtext.").arg(area);
+        messages << QStringLiteral("Im %1 steht kein Ciphertext.").arg(area);
     } else {
         messages << verdictText(source.ciphertext);
     }

@@ -37,9 +37,12 @@
 
 namespace homophon::window {
 
+using unit1::kGroupsPerRow;
 using unit1::kGroupViewOff;
 using unit1::kGroupViewOn;
 using unit1::kRoads;
+using unit1::kRowsFilter;
+using unit1::kTxtFilter;
 using unit1::RoadCaptions;
 
 CipherState& Unit1State() {
@@ -88,7 +91,7 @@ TForm1::TForm1(CipherState& state, QWidget* parent)
         button->setAccessibleName(button->toolTip());
     }
     // The two page-setup buttons show the tool bar's one hint; their groups tell them apart.
-    SpeedButton4->setAccessibleName(QStringLiteral("Druckereinstellungen für den Schlüsselsatz"));
+    SpeedButton4->setAccessibleName(QStringLiteral("Druckereinstellungen für den Keysatz"));
     SpeedButton8->setAccessibleName(QStringLiteral("Druckereinstellungen für den Ciphertext"));
     FormCreate();
     PlaceOnScreen(QRect(130, 153, 1506, 806 + menuBar()->sizeHint().height()));
@@ -314,10 +317,21 @@ void TForm1::SpeedButton5Click() {
     }
 }
 
+// A ciphertext is saved as the area's exact bytes, or in the rows the area shows, which
+// decryption reads as the same groups.
 void TForm1::SpeedButton6Click() {
-    if (SaveDialog1.Execute()) {
-        toolkit::saveToFile(SaveDialog1.FileName(), Memo3->Text());
+    const bool ciphertext = encrypting();
+    SaveDialog2.Filter = SaveDialog1.Filter;
+    if (ciphertext) {
+        SaveDialog2.Filter += QStringLiteral("|15 Gruppen pro Zeile|*.txt");
     }
+    SaveDialog2.FilterIndex = kTxtFilter;
+    if (!SaveDialog2.Execute()) {
+        return;
+    }
+    const bool inRows = ciphertext && SaveDialog2.FilterIndex == kRowsFilter;
+    toolkit::saveToFile(SaveDialog2.FileName(),
+                        inRows ? ciphertextInRows(Memo3->Text(), kGroupsPerRow) : Memo3->Text());
 }
 
 void TForm1::SpeedButton7Click() {
@@ -417,8 +431,8 @@ void TForm1::loadInput(const QString& fileName) {
 
 void TForm1::print(bool keySet, bool output) {
     QPrinter& chosen = printer();
-    offerFreshName(chosen, keySet && output ? QStringLiteral("Schlüsselsatz und Ciphertext")
-                           : keySet         ? QStringLiteral("Schlüsselsatz")
+    offerFreshName(chosen, keySet && output ? QStringLiteral("Keysatz und Ciphertext")
+                           : keySet         ? QStringLiteral("Keysatz")
                                             : QStringLiteral("Ciphertext"));
     if (!PrintDialog1.Execute(chosen)) {
         return;

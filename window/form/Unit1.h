@@ -145,25 +145,26 @@ class TForm1 : public toolkit::TForm {
     QAction* Speichern1 = nullptr;                  // "&Speichern"
     QAction* Speichernunter2 = nullptr;             // "Speichern &unter..."
     // The tool bar's buttons that have no item of their own above.
-    QAction* Schluesselsatzoeffnen1 = nullptr;         // "Schlüsselsatz öffnen"
-    QAction* Finaltextspeichern1 = nullptr;            // "Finaltext speichern ..."
-    QAction* Schluesselsatzdrucken1 = nullptr;         // "Schlüsselsatz drucken"
-    QAction* Ciphertextdrucken1 = nullptr;             // "Ciphertext drucken"
-    QAction* N2 = nullptr;                             // a separator
-    QAction* Drucken1 = nullptr;                       // "&Drucken..."
-    QAction* Druckereinrichtung1 = nullptr;            // "Drucker&einrichtung..."
-    QAction* N1 = nullptr;                             // a separator
-    QAction* Beenden1 = nullptr;                       // "&Beenden"
-    QMenu* Analyse1 = nullptr;                         // "&Analyse"
-    QAction* Haeufigkeitsanalyse1 = nullptr;           // "&Häufigkeitsanalyse"
-    QAction* Angriff1 = nullptr;                       // "&Angriff"
-    QAction* VonHand1 = nullptr;                       // "Von Hand &brechen"
-    QMenu* Hilfe1 = nullptr;                           // "&Hilfe"
-    QAction* Anleitung1 = nullptr;                     // "&Anleitung" (F1)
-    QAction* UeberHomophon1 = nullptr;                 // "Ü&ber Homophon"
-    toolkit::TOpenDialog OpenDialog1{this};            // opens ciphertexts and key sets
-    toolkit::TSaveDialog SaveDialog1{this};            // saves key sets and the output
-    toolkit::TPrintDialog PrintDialog1{this};          // chooses the printer
+    QAction* Schluesselsatzoeffnen1 = nullptr;  // "Schlüsselsatz öffnen"
+    QAction* Finaltextspeichern1 = nullptr;     // "Finaltext speichern ..."
+    QAction* Schluesselsatzdrucken1 = nullptr;  // "Schlüsselsatz drucken"
+    QAction* Ciphertextdrucken1 = nullptr;      // "Ciphertext drucken"
+    QAction* N2 = nullptr;                      // a separator
+    QAction* Drucken1 = nullptr;                // "&Drucken..."
+    QAction* Druckereinrichtung1 = nullptr;     // "Drucker&einrichtung..."
+    QAction* N1 = nullptr;                      // a separator
+    QAction* Beenden1 = nullptr;                // "&Beenden"
+    QMenu* Analyse1 = nullptr;                  // "&Analyse"
+    QAction* Haeufigkeitsanalyse1 = nullptr;    // "&Häufigkeitsanalyse"
+    QAction* Angriff1 = nullptr;                // "&Angriff"
+    QAction* VonHand1 = nullptr;                // "Von Hand &brechen"
+    QMenu* Hilfe1 = nullptr;                    // "&Hilfe"
+    QAction* Anleitung1 = nullptr;              // "&Anleitung" (F1)
+    QAction* UeberHomophon1 = nullptr;          // "Ü&ber Homophon"
+    toolkit::TOpenDialog OpenDialog1{this};     // opens ciphertexts and key sets
+    toolkit::TSaveDialog SaveDialog1{this};     // saves key sets
+    toolkit::TSaveDialog SaveDialog2{this};     // saves the output, a ciphertext also in rows
+    toolkit::TPrintDialog PrintDialog1{this};   // chooses the printer
     toolkit::TPageSetupDialog PageSetupDialog1{this};  // paper, orientation, margins
 
   protected:

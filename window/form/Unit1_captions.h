@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace homophon::window::unit1 {
 
 // BitBtn5 switches the cleaned text between its five-letter groups and the plain text.
@@ -21,5 +23,11 @@ inline const RoadCaptions kRoads[] = {
     {QStringLiteral("Verschlüsseln"), QStringLiteral("Encrypt"), true},
     {QStringLiteral("Entschlüsseln"), QStringLiteral("Decrypt"), false},
 };
+
+// The save dialogs' filters, 1-based: every file, a text file, the ciphertext in rows.
+inline constexpr int kTxtFilter = 2;
+inline constexpr int kRowsFilter = 3;
+// The rows of a ciphertext saved as the area shows it.
+inline constexpr std::size_t kGroupsPerRow = 15;
 
 }  // namespace homophon::window::unit1

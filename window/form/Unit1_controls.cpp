@@ -21,6 +21,7 @@ namespace homophon::window {
 using toolkit::TBitBtnKind;
 using unit1::kGroupViewOff;
 using unit1::kRoads;
+using unit1::kTxtFilter;
 
 namespace {
 
@@ -285,6 +286,7 @@ void TForm1::buildMenu() {
     N1 = separator("N1");
     Beenden1 = item("Beenden1", QStringLiteral("&Beenden"), keys(Key::Quit));
     SaveDialog1.Filter = QStringLiteral("Alle Dateien|*.*|TXT-Dateien|*.txt");
+    SaveDialog1.FilterIndex = kTxtFilter;
     // F10 opens the menu, as on the platforms whose menus take it themselves.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "cipher/code_groups.h"
 #include "cipher/statistics.h"
 #include "window/form/Unit1.h"
 #include "window/form/keygrid.h"
@@ -100,29 +101,30 @@ CodeHighlighter::GroupIndex CodeHighlighter::indexOfText(const QString& text) {
     index.starts.reserve(groups);
     index.numbers.reserve(groups);
     index.codes.reserve(groups);
-    // Groups start at every third byte of the Windows-1252 text; a line break is two bytes
-    // there, and a character outside the code page one.
+    // Groups start at every third place of the Windows-1252 text as decryption reads it: a
+    // line break is two bytes there (one place where it stands for a separator), and a
+    // character outside the code page one.
     const qsizetype size = text.size();
-    std::size_t byte = 0;
+    std::size_t place = 0;
     for (qsizetype i = 0; i < size;) {
         const QChar c = text[i];
-        if (byte % 3 == 0 && i + 1 < size && isDigit(c) && isDigit(text[i + 1])) {
+        if (place % 3 == 0 && i + 1 < size && isDigit(c) && isDigit(text[i + 1])) {
             index.starts.push_back(static_cast<int>(i));
-            index.numbers.push_back(static_cast<std::uint32_t>(byte / 3));
+            index.numbers.push_back(static_cast<std::uint32_t>(place / 3));
             index.codes.push_back(static_cast<std::uint8_t>((c.unicode() - u'0') * 10 +
                                                             (text[i + 1].unicode() - u'0')));
-            // Most groups are two digits and a character of one byte: the next group starts
+            // Most groups are two digits and a character of one place: the next group starts
             // right after them (a third of the steps on a ciphertext of millions of groups).
             if (i + 2 < size && isOneByte(text[i + 2])) {
                 i += 3;
-                byte += 3;
+                place += 3;
                 continue;
             }
         }
         if (c.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate()) {
             ++i;
         }
-        byte += isLineBreak(c) ? 2 : 1;
+        place += isLineBreak(c) ? placesOfLineBreak(place) : 1;
         ++i;
     }
     return index;

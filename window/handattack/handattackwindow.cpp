@@ -166,6 +166,13 @@ void HandAttackWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void HandAttackWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && table_ != nullptr) {
+        table_->resizeColumnsToContents();
+    }
+}
+
 void HandAttackWindow::ReadClick() {
     const Sides sides = face_.sides();
     trueKey_.reset();
@@ -180,7 +187,7 @@ void HandAttackWindow::ReadClick() {
         ++counts_[code];
     }
     source_->setText(
-        QStringLiteral("Geheimtext aus dem %1: %2 Codegruppen, %3 verschiedene Codes. Tippen Sie "
+        QStringLiteral("Ciphertext aus dem %1: %2 Codegruppen, %3 verschiedene Codes. Tippen Sie "
                        "in der Spalte „Buchstabe“ ein Zeichen (A–Z, / für die Wortlücke, . für "
                        "den Punkt); „Fest“ hält einen Code für „Rest ergänzen“ fest.")
             .arg(oneToOne_->isChecked() && trueKey_

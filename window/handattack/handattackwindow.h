@@ -55,6 +55,8 @@ class HandAttackWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // A zoom changes the window's font: the table's columns fit their texts again.
+    void changeEvent(QEvent* event) override;
 
   private:
     enum class Ask { Tip, Complete };

@@ -15,7 +15,7 @@ Punkte; Umlaute werden zu AE, OE, UE, ß zu SZ. Jedes Zeichen hat eine Reihe von
 häufige Zeichen mehr (E acht, I und N sieben, seltene zwei). Beim Verschlüsseln wird für jedes
 Zeichen zufällig einer seiner Codes gewählt: so sehen häufige Buchstaben nicht häufig aus.</p>
 <p><b>Hauptfenster.</b> Verschlüsseln: „Eingabetext Bereinigen“ → „Keysatz zufällig bestimmen“ →
-„Alles korrekt eingestellt?“ → „Encrypt“. Entschlüsseln: „Decrypt“ wählen, Geheimtext und
+„Alles korrekt eingestellt?“ → „Encrypt“. Entschlüsseln: „Decrypt“ wählen, Ciphertext und
 Keysatz laden, „Keysatz von Datei geladen“ → „Decrypt“.</p>
 <p><b>Häufigkeitsanalyse</b> (Analyse). Links die Zeichen, rechts die Codes, auf einer Skala.
 Achten Sie darauf: die Codes sind viel flacher verteilt – nur die zwei Codes der Wortlücke
@@ -25,7 +25,7 @@ aussähe; „Ohne Wortlücken“ zeigt, wie flach der Rest ist.</p>
 füllt sich. Beginnen Sie mit „Hinweis: Wortlücke“, dann „fast ein Wort“ und „fehlende Codes“.
 Sperren Sie sichere Codes mit „Fest“ und lassen Sie „Rest ergänzen“ den Rest tun. „Prüfen“
 zählt, wie viele Codes stimmen.</p>
-<p><b>Angriff</b> (Analyse). Der Rechner bricht den Geheimtext allein, mit einem Modell des
+<p><b>Angriff</b> (Analyse). Der Rechner bricht den Ciphertext allein, mit einem Modell des
 Deutschen; beobachten Sie, wie der Klartext Schritt für Schritt lesbar wird.</p>)";
 
 }  // namespace

@@ -53,7 +53,24 @@ QString percent(double share) {
 void TPicture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
-    Paint(painter, QRectF(rect()));
+    painter.scale(zoom_, zoom_);
+    Paint(painter, paintedArea());
+}
+
+void TPicture::SetZoom(double zoom) {
+    if (zoom == zoom_) {
+        return;
+    }
+    if (!designMinimum_) {
+        designMinimum_ = minimumSize();
+    }
+    zoom_ = zoom;
+    setMinimumSize(*designMinimum_ * zoom_);
+    update();
+}
+
+QRectF TPicture::paintedArea() const {
+    return {0, 0, width() / zoom_, height() / zoom_};
 }
 
 bool TPicture::event(QEvent* event) {
@@ -182,8 +199,9 @@ void TBarChart::Paint(QPainter& painter, const QRectF& area) const {
     painter.restore();
 }
 
-int TBarChart::BarAt(QPointF point) const {
-    const QRectF plot = plotArea(QRectF(rect()));
+int TBarChart::BarAt(QPointF widgetPoint) const {
+    const QPointF point = painted(widgetPoint);
+    const QRectF plot = plotArea(paintedArea());
     if (bars_.empty() || !plot.adjusted(0, 0, 0, kLabelHeight).contains(point)) {
         return -1;
     }
@@ -273,8 +291,9 @@ void THeatMap::Paint(QPainter& painter, const QRectF& area) const {
     painter.restore();
 }
 
-int THeatMap::CellAt(QPointF point) const {
-    const QRectF grid = gridArea(QRectF(rect()));
+int THeatMap::CellAt(QPointF widgetPoint) const {
+    const QPointF point = painted(widgetPoint);
+    const QRectF grid = gridArea(paintedArea());
     const int n = Size();
     if (n == 0 || !grid.contains(point)) {
         return -1;

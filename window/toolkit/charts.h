@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -23,9 +24,19 @@ class TPicture : public QWidget {
     // Paints the picture into `area` of `painter`'s device.
     virtual void Paint(QPainter& painter, const QRectF& area) const = 0;
 
+    // On screen the picture is drawn `zoom` times its size, texts and margins alike, into an
+    // area that much smaller (zoomWindow sets it); its least size grows with it, so that a
+    // zoomed picture keeps the room its design needs.
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+
+    // The area that Paint() draws the widget into, and where a point of the widget lies there.
+    QRectF paintedArea() const;
+    QPointF painted(QPointF point) const { return point / zoom_; }
 
     // The tool tip for a point of the widget, empty for none.
     virtual QString TipAt(QPointF point) const = 0;
@@ -33,6 +44,10 @@ class TPicture : public QWidget {
     // What a screen reader says of the picture: `title` as its name, and the tips of its
     // largest parts (by `values`) as its description.
     void describe(const QString& title, const std::vector<double>& values, const QStringList& tips);
+
+  private:
+    double zoom_ = 1;
+    std::optional<QSize> designMinimum_;  // taken at the first zoom
 };
 
 // How many of a chart's largest parts its description names.

@@ -35,6 +35,7 @@ class TLabel : public QLabel {
     TLabel(const QString& caption, QWidget* parent);
 
     void SetAutoSize(bool on);
+    bool AutoSize() const { return autoSize_; }
     void SetCaption(const QString& caption);
 
   protected:

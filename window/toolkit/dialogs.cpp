@@ -158,7 +158,8 @@ QString withExtension(const QString& fileName, const QString& extension) {
 }
 
 std::optional<TSaveDialog::Answer> askForFileToSave(QWidget* owner, const QString& filter,
-                                                    const QStringList& nameFilters) {
+                                                    const QStringList& nameFilters,
+                                                    int startFilter) {
     QFileDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(nameFilters);
@@ -169,8 +170,10 @@ std::optional<TSaveDialog::Answer> askForFileToSave(QWidget* owner, const QStrin
     };
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
     if (!nameFilters.isEmpty()) {
-        dialog.selectNameFilter(nameFilters.constFirst());
-        followFilter(nameFilters.constFirst());
+        const QString& start =
+            nameFilters.at(std::clamp<qsizetype>(startFilter, 0, nameFilters.size() - 1));
+        dialog.selectNameFilter(start);
+        followFilter(start);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
@@ -192,11 +195,12 @@ QStringList TSaveDialog::nameFilters() const {
 bool TSaveDialog::Execute() {
     std::optional<Answer> answer;
     if (!takeQueued<TSaveDialog>(answer)) {
-        answer = askForFileToSave(owner_, Filter, nameFilters());
+        answer = askForFileToSave(owner_, Filter, nameFilters(), FilterIndex - 1);
     }
     if (!answer) {
         return false;
     }
+    FilterIndex = answer->filterIndex + 1;
     fileName_ = withExtension(answer->fileName, extensionOf(Filter, answer->filterIndex));
     return true;
 }

@@ -58,6 +58,9 @@ class TSaveDialog {
     explicit TSaveDialog(QWidget* owner) : owner_(owner) {}
 
     QString Filter;
+    // The filter (1-based, as Filter lists them) that the dialog starts with; after Execute()
+    // the one in force when the user confirmed.
+    int FilterIndex = 1;
 
     // Runs the dialog; true when the user confirmed a name, which FileName() then gives.
     bool Execute();

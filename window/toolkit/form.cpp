@@ -1,11 +1,13 @@
 #include "window/toolkit/form.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <cmath>
 
 #include "window/toolkit/buttons.h"
+#include "window/toolkit/zoom.h"
 
 namespace homophon::toolkit {
 namespace {
@@ -29,6 +32,11 @@ constexpr double kLeastReadableFactor = 0.7;
 constexpr double kZoomStep = 1.1;
 constexpr double kLeastZoom = 0.5;
 constexpr double kMostZoom = 3;
+
+// The keys of what a window keeps in the settings, under its name.
+const QString kGeometryKey = QStringLiteral("geometry");
+const QString kMaximizedKey = QStringLiteral("maximized");
+const QString kZoomKey = QStringLiteral("zoom");
 
 QPoint scaledPoint(QPoint p, double factor) {
     return {static_cast<int>(std::lround(p.x() * factor)),
@@ -90,7 +98,8 @@ void TForm::fitToScreen() {
                               kLeastReadableFactor, 1.0);
     const QSize size(static_cast<int>(std::floor(contentSize_.width() * leastFactor_)),
                      static_cast<int>(std::floor(contentSize_.height() * leastFactor_)) + bars);
-    const QRect fitted = fitInto(QRect(designed_.topLeft(), size), frame, availableArea());
+    const QRect wanted = remembered_.isValid() ? remembered_ : QRect(designed_.topLeft(), size);
+    const QRect fitted = fitInto(wanted, frame, availableArea());
     if (fitted != geometry()) {
         setGeometry(fitted);
     }
@@ -141,6 +150,38 @@ void TForm::scaleContent() {
 void TForm::SetZoom(double zoom) {
     zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
     scaleContent();
+    for (QWidget* window : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (window->isWindow()) {
+            zoomWindow(window, zoom_);
+        }
+    }
+    if (!rememberedAs_.isEmpty()) {
+        QSettings().setValue(rememberedAs_ + kZoomKey, zoom_);
+    }
+}
+
+void TForm::RememberAs(const QString& name) {
+    rememberedAs_ = name + QChar(u'/');
+    const QSettings settings;
+    remembered_ = settings.value(rememberedAs_ + kGeometryKey).toRect();
+    if (remembered_.isValid()) {
+        fitToScreen();
+    }
+    if (settings.value(rememberedAs_ + kMaximizedKey).toBool()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    SetZoom(settings.value(rememberedAs_ + kZoomKey, 1.0).toDouble());
+}
+
+// A window that hides (closes, among others) keeps its place and size as the user left them.
+void TForm::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (rememberedAs_.isEmpty()) {
+        return;
+    }
+    QSettings settings;
+    settings.setValue(rememberedAs_ + kGeometryKey, normalGeometry());
+    settings.setValue(rememberedAs_ + kMaximizedKey, isMaximized());
 }
 
 void TForm::addZoomKeys() {
@@ -242,6 +283,17 @@ void TForm::keepFocusOf(QWidget* disabled) {
     keptFocus_ = disabled;
     disabled->installEventFilter(this);
     setFocus(Qt::OtherFocusReason);
+}
+
+// A window of its own, once built and about to show, takes the zoom too.
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::ChildPolished) {
+        auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+        if (child != nullptr && child->isWindow()) {
+            zoomWindow(child, zoom_);
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QScrollArea>
 #include <QSize>
+#include <QString>
 
 #include <initializer_list>
 #include <optional>
@@ -48,18 +49,26 @@ class TForm : public QMainWindow {
 
     // The factor the content is laid out at: below 1 where the designed window does not fit the
     // screen, above 1 where the window was made larger than designed, times the zoom that
-    // Ctrl++, Ctrl+- and Ctrl+0 set.
+    // Ctrl++, Ctrl+- and Ctrl+0 set. The windows it owns (a frequency view, say) take the zoom too:
+    // their texts and pictures at that factor (zoomWindow).
     double ContentFactor() const { return scale_.factor(); }
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom);
 
+    // Keeps the window's place and size, whether it is maximised, and its zoom under `name` in
+    // the platform's settings (QSettings): takes what is kept there now, the place fitted to the
+    // screen as the designed one is, and keeps them again whenever the window hides or zooms.
+    void RememberAs(const QString& name);
+
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     // The enabled button of the role, or nullptr.
@@ -99,6 +108,8 @@ class TForm : public QMainWindow {
     double leastFactor_ = 1;  // that the screen needs; a smaller window scrolls
     double zoom_ = 1;
     ContentScale scale_;
+    QString rememberedAs_;  // the settings' group, empty where nothing is kept
+    QRect remembered_;      // the inner area's place and size kept there, in place of the design
 };
 
 // Where the inner area `designed` goes so that, with `frame` around it, it lies within `area`:

@@ -166,8 +166,9 @@ void TLineChart::Paint(QPainter& painter, const QRectF& area) const {
     painter.restore();
 }
 
-QString TLineChart::TipAt(QPointF point) const {
-    const std::optional<Frame> frame = frameIn(QRectF(rect()), fontMetrics());
+QString TLineChart::TipAt(QPointF widgetPoint) const {
+    const QPointF point = painted(widgetPoint);
+    const std::optional<Frame> frame = frameIn(paintedArea(), fontMetrics());
     if (!frame || !frame->plot.contains(point)) {
         return {};
     }

@@ -26,7 +26,7 @@ class TLineChart : public TPicture {
     const std::vector<QPointF>& Points() const { return points_; }
     void Clear() { SetPoints({}, 0); }
 
-    QSize sizeHint() const override { return {420, 220}; }
+    QSize sizeHint() const override { return QSize(420, 220) * Zoom(); }
 
     void Paint(QPainter& painter, const QRectF& area) const override;
 

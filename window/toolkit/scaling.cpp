@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/toolkit/controls.h"
+
 namespace homophon::toolkit {
 namespace {
 
@@ -18,6 +20,14 @@ QRect scaledRect(const QRect& r, double factor) {
     const int top = scaled(r.top(), factor);
     return {left, top, scaled(r.left() + r.width(), factor) - left,
             scaled(r.top() + r.height(), factor) - top};
+}
+
+// A caption that sizes itself to its text took its size from the text it showed when the design
+// was taken; it may show a longer one now (a key cell's "7" became "07"), so only its place is
+// the design's, and its size its own fit at the new font.
+bool sizesItself(const QWidget* widget) {
+    const auto* label = qobject_cast<const TLabel*>(widget);
+    return label != nullptr && label->AutoSize();
 }
 
 }  // namespace
@@ -70,7 +80,12 @@ void ContentScale::apply(double factor) {
         if (design.font) {
             design.widget->setFont(scaledFont(*design.font, factor));
         }
-        design.widget->setGeometry(scaledRect(design.geometry, factor));
+        const QRect place = scaledRect(design.geometry, factor);
+        if (sizesItself(design.widget)) {
+            design.widget->move(place.topLeft());
+        } else {
+            design.widget->setGeometry(place);
+        }
     });
 }
 

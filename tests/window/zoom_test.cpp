@@ -1,0 +1,134 @@
+// The main window's zoom (Ctrl++, Ctrl+-, Ctrl+0) reaches the windows beside it: their texts grow,
+// their charts (the frequency view's bars, the attack window's curve) are drawn larger in their
+// own font, and Ctrl+0 gives the design back exactly.
+#include <QFont>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "form_driver.h"
+#include "window/analysis/analysiswindow.h"
+#include "window/attack/attackwindow.h"
+#include "window/handattack/handattackwindow.h"
+#include "window/toolkit/charts.h"
+#include "window/toolkit/linechart.h"
+
+namespace homophon::test {
+namespace {
+
+class Zoom : public FormTest {
+  protected:
+    void zoomKey(Qt::Key key) const {
+        ui.focus("Memo1");
+        ui.press(key, Qt::ControlModifier);
+    }
+
+    template <class W>
+    static W& part(const QWidget& window, const char* name) {
+        auto* found = window.findChild<W*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            throw std::logic_error(std::string("no part ") + name);
+        }
+        return *found;
+    }
+};
+
+TEST_F(Zoom, ReachesTheTextsAndChartsOfTheWindowsBesideTheForm) {
+    ui.trigger("Haeufigkeitsanalyse1");
+    const QWidget& analysis = *window->form->AnalysisWindow1();
+    const auto& chart = part<toolkit::TBarChart>(analysis, "SymbolChart");
+    const QFont design = analysis.font();
+    const QFont figuresDesign = part<QLabel>(analysis, "SymbolFigures").font();
+    const QFont chartDesign = chart.font();
+    const QSize chartRoom = chart.minimumSize();
+
+    zoomKey(Qt::Key_Plus);
+    zoomKey(Qt::Key_Plus);
+    const double zoom = 1.1 * 1.1;
+    EXPECT_NEAR(analysis.font().pointSizeF(), design.pointSizeF() * zoom, 0.01);
+    EXPECT_NEAR(part<QLabel>(analysis, "SymbolFigures").font().pointSizeF(),
+                figuresDesign.pointSizeF() * zoom, 0.01);
+    EXPECT_DOUBLE_EQ(chart.Zoom(), zoom);
+    EXPECT_EQ(chart.font(), chartDesign) << "the chart scales its drawing, not its font too";
+    EXPECT_EQ(chart.minimumSize(), chartRoom * zoom) << "the drawing keeps the room it needs";
+
+    // A window opened after the zoom takes it as it shows, a font of its own as well.
+    ui.trigger("Angriff1");
+    const QWidget& attack = *window->form->AttackWindow1();
+    const auto& plaintext = part<QTextEdit>(attack, "PlaintextView");
+    EXPECT_EQ(plaintext.font().pixelSize(), std::lround(16 * zoom));
+    const auto& curve = part<toolkit::TLineChart>(attack, "ScoreChart");
+    EXPECT_DOUBLE_EQ(curve.Zoom(), zoom);
+
+    zoomKey(Qt::Key_0);
+    EXPECT_EQ(analysis.font(), design);
+    EXPECT_EQ(part<QLabel>(analysis, "SymbolFigures").font(), figuresDesign);
+    EXPECT_DOUBLE_EQ(chart.Zoom(), 1.0);
+    EXPECT_EQ(chart.minimumSize(), chartRoom);
+    EXPECT_EQ(plaintext.font().pixelSize(), 16);
+    EXPECT_DOUBLE_EQ(curve.Zoom(), 1.0);
+}
+
+// The hand-attack table fitted its columns to their texts at the design's font; zoomed, every
+// column still shows its head in full.
+TEST_F(Zoom, TheHandAttackTableFitsItsColumnsToTheZoomedTexts) {
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    ui.trigger("VonHand1");
+    auto& table = part<QTableWidget>(*window->form->HandAttackWindow1(), "CodeTable");
+    zoomKey(Qt::Key_Plus);
+    zoomKey(Qt::Key_Plus);
+    for (int column = 0; column < table.columnCount(); ++column) {
+        EXPECT_GE(table.columnWidth(column), table.horizontalHeader()->sectionSizeHint(column))
+            << table.horizontalHeaderItem(column)->text().toStdString();
+    }
+}
+
+// The key cells took their design showing the slot numbers, "0" to "99"; a drawn key set puts two
+// digits in every cell, which a zoom and its undoing must leave in full view.
+TEST_F(Zoom, KeepsEveryKeyCellWideEnoughForItsCode) {
+    ui.clickAll({"BitBtn2", "BitBtn6"});
+    for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_0}) {
+        zoomKey(key);
+        for (int slot = 0; slot < 100; ++slot) {
+            const auto& cell = ui.get<QLabel>("KeyCell" + std::to_string(slot));
+            EXPECT_GE(cell.width(), cell.sizeHint().width())
+                << "cell " << slot << " \"" << cell.text().toStdString() << "\" after Ctrl+"
+                << QKeySequence(key).toString().toStdString();
+        }
+    }
+}
+
+// Drawn at twice its size in a widget of twice the size, a chart is its design enlarged: a point
+// finds the bar that half of it finds at the design size.
+TEST_F(Zoom, AChartAtTwiceItsSizeFindsItsBarsAtTwiceTheDistance) {
+    toolkit::TBarChart chart(nullptr);
+    chart.SetTitle(QStringLiteral("Titel"));
+    chart.SetBars({{QStringLiteral("A"), 0.5, Qt::red, 0.4, {}},
+                   {QStringLiteral("B"), 0.25, Qt::blue, std::nullopt, {}}});
+    chart.resize(300, 200);
+    std::vector<int> design;
+    for (int x = 0; x < 300; x += 5) {
+        design.push_back(chart.BarAt(QPointF(x, 100)));
+    }
+    ASSERT_NE(std::count(design.begin(), design.end(), 1), 0);
+    chart.resize(600, 400);
+    chart.SetZoom(2);
+    for (int x = 0; x < 300; x += 5) {
+        EXPECT_EQ(chart.BarAt(QPointF(2 * x, 200)), design[static_cast<std::size_t>(x / 5)])
+            << "at " << x;
+    }
+}
+
+}  // namespace
+}  // namespace homophon::test
