@@ -123,7 +123,7 @@ std::string hintSentence(HandHint hint, std::span<const std::uint8_t> codes,
 }
 
 std::string sourceSentence(std::string_view where, std::size_t groups, std::size_t distinct) {
-    return "Geheimtext aus dem " + std::string(where) + ": " + count(groups) + " Codegruppen, " +
+    return "Ciphertext aus dem " + std::string(where) + ": " + count(groups) + " Codegruppen, " +
            count(distinct) +
            " verschiedene Codes. Tippen Sie in der Spalte „Buchstabe“ ein Zeichen (A–Z, / für "
            "die Wortlücke, . für den Punkt); „Fest“ hält einen Code für „Rest ergänzen“ fest.";
@@ -135,7 +135,7 @@ std::string refusalSentence(const solver::Ciphertext& ciphertext) {
     }
     return "Zu kurz: nur " + count(ciphertext.codes.size()) + " Codegruppen. Der Angriff braucht " +
            "mindestens " + count(solver::kMinimumGroups) +
-           ", denn so kurze Geheimtexte passen zu vielen Klartexten.";
+           ", denn so kurze Ciphertexte passen zu vielen Klartexten.";
 }
 
 }  // namespace homophon::web
