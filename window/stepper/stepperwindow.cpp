@@ -148,11 +148,9 @@ StepperWindow::StepperWindow(Face& face, QWidget* parent)
 StepperWindow::~StepperWindow() = default;
 
 void StepperWindow::build() {
+    // The grid takes the window's whole height on the left, so that all 28 rows stand in view
+    // on a 720-pixel screen; the sentences and the texts stand beside it.
     auto* layout = new QVBoxLayout(this);
-    explanation_ = new QLabel(this);
-    explanation_->setObjectName(QStringLiteral("ExplanationText"));
-    explanation_->setWordWrap(true);
-    layout->addWidget(explanation_);
     auto* middle = new QHBoxLayout;
     auto* gridBox = new QWidget;
     gridBox->setObjectName(QStringLiteral("GridBox"));
@@ -161,10 +159,15 @@ void StepperWindow::build() {
     auto* gridArea = new QScrollArea(this);
     gridArea->setObjectName(QStringLiteral("GridArea"));
     gridArea->setAccessibleName(QStringLiteral("Keygitter"));
+    gridArea->setFrameShape(QFrame::NoFrame);
     gridArea->setWidget(gridBox);
     gridArea->setFixedWidth(kGridSize.width() + 24);
     middle->addWidget(gridArea);
     auto* texts = new QVBoxLayout;
+    explanation_ = new QLabel(this);
+    explanation_->setObjectName(QStringLiteral("ExplanationText"));
+    explanation_->setWordWrap(true);
+    texts->addWidget(explanation_);
     input_ = view("InputView", QStringLiteral("Gelesener Text"), this);
     output_ = view("OutputView", QStringLiteral("Geschriebener Text"), this);
     inputCaption_ = caption({}, input_, this);
@@ -173,18 +176,23 @@ void StepperWindow::build() {
     texts->addWidget(input_, 1);
     texts->addWidget(outputCaption_);
     texts->addWidget(output_, 1);
+    // What the last step did is the lesson: it stands out, and the keyboard reaches it.
     stepText_ = new QLabel(this);
     stepText_->setObjectName(QStringLiteral("StepText"));
     stepText_->setWordWrap(true);
+    QFont stepFont = stepText_->font();
+    stepFont.setBold(true);
+    stepFont.setPointSizeF(stepFont.pointSizeF() * 1.2);
+    stepText_->setFont(stepFont);
     stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     stepText_->setFocusPolicy(Qt::StrongFocus);
     texts->addWidget(stepText_);
-    middle->addLayout(texts, 1);
-    layout->addLayout(middle, 1);
     source_ = new QLabel(this);
     source_->setObjectName(QStringLiteral("SourceText"));
     source_->setWordWrap(true);
-    layout->addWidget(source_);
+    texts->addWidget(source_);
+    middle->addLayout(texts, 1);
+    layout->addLayout(middle, 1);
     layout->addWidget(buildControls());
     QWidget* const order[] = {forward_, back_,     playButton_, pause_,  speed_,  end_,
                               start_,   stepText_, input_,      output_, gridArea};
@@ -210,6 +218,10 @@ QWidget* StepperWindow::buildControls() {
     speed_->setRange(kSlowest, kFastest);
     speed_->setValue(kStartSpeed);
     speed_->setMinimumWidth(160);
+    speedText_ = new QLabel(this);
+    speedText_->setObjectName(QStringLiteral("SpeedText"));
+    speedText_->setMinimumWidth(
+        speedText_->fontMetrics().horizontalAdvance(QStringLiteral("50 Schritte/s")));
     connect(speed_, &QSlider::valueChanged, this, [this] { setInterval(); });
     for (QWidget* control : {static_cast<QWidget*>(back_), static_cast<QWidget*>(forward_),
                              static_cast<QWidget*>(playButton_), static_cast<QWidget*>(pause_)}) {
@@ -217,6 +229,7 @@ QWidget* StepperWindow::buildControls() {
     }
     row->addWidget(caption(QStringLiteral("&Tempo:"), speed_, this));
     row->addWidget(speed_);
+    row->addWidget(speedText_);
     row->addStretch(1);
     row->addWidget(end_);
     row->addWidget(start_);
@@ -351,6 +364,9 @@ void StepperWindow::StartClick() {
 
 void StepperWindow::setInterval() {
     play_.setInterval(1000 / speed_->value());
+    speedText_->setText(speed_->value() == 1
+                            ? QStringLiteral("1 Schritt/s")
+                            : QStringLiteral("%1 Schritte/s").arg(speed_->value()));
 }
 
 void StepperWindow::showSteps() {

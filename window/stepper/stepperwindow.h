@@ -79,6 +79,7 @@ class StepperWindow : public QWidget {
     QPushButton* end_ = nullptr;
     QPushButton* start_ = nullptr;
     QSlider* speed_ = nullptr;
+    QLabel* speedText_ = nullptr;  // the slider's steps per second
 };
 
 }  // namespace homophon::window
