@@ -35,12 +35,14 @@ class CodeLookup {
     explicit CodeLookup(const KeyCellArray& cells);
 
     // The symbol for a group, or '\0' when no cell holds it.
-    char symbolFor(char first, char second) const { return kSymbolOfSlot[slotFor(first, second)]; }
+    char symbolFor(char first, char second) const {
+        const std::uint8_t slot = slotFor(first, second);
+        return slot == kNoSlot ? '\0' : kShownOfSlot[slot];
+    }
 
     DecodedGroup decode(char first, char second) const {
         const std::uint8_t slot = slotFor(first, second);
-        const char symbol = kSymbolOfSlot[slot];
-        return {slot, symbol == '\0' ? kUnmatchedMarker : symbol};
+        return {slot, kShownOfSlot[slot]};
     }
 
   private:
@@ -48,13 +50,15 @@ class CodeLookup {
         return slots_[static_cast<unsigned char>(first) << 8 | static_cast<unsigned char>(second)];
     }
 
-    // The symbol of each slot number, '\0' for kNoSlot.
-    static constexpr std::array<char, 256> kSymbolOfSlot = [] {
-        std::array<char, 256> symbols{};
+    // What the output shows for each slot number: its symbol, kUnmatchedMarker for kNoSlot. One
+    // table read and no branch per group, as decryption reads every group through decode().
+    static constexpr std::array<char, 256> kShownOfSlot = [] {
+        std::array<char, 256> shown{};
+        shown.fill(kUnmatchedMarker);
         for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-            symbols[slot] = symbolOfSlot(slot);
+            shown[slot] = symbolOfSlot(slot);
         }
-        return symbols;
+        return shown;
     }();
 
     std::array<std::uint8_t, 65536> slots_{};
