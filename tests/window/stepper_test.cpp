@@ -42,6 +42,17 @@ class Stepper : public FormTest {
 
     QString stepperText(const char* name) const { return ui.get<QLabel>(name).text(); }
 
+    // The caption whose access key leads to a view.
+    QString captionOf(const char* view) const {
+        const QWidget& target = ui.get(view);
+        for (const QLabel* label : target.window()->findChildren<QLabel*>()) {
+            if (label->buddy() == &target) {
+                return label->text();
+            }
+        }
+        return {};
+    }
+
     // The output view's text without the breaks between its rows.
     QString stepperOutput() const {
         return ui.get<QPlainTextEdit>("OutputView").toPlainText().remove(QLatin1Char('\n'));
@@ -132,6 +143,38 @@ TEST_F(Stepper, EndsAtThePlaintextThatDecryptWrites) {
     ui.clickAll({"BitBtn9", "BitBtn8"});
     EXPECT_EQ(stepped, QString::fromStdString(ui.memoText("Memo3")));
     EXPECT_EQ(stepper.CurrentSteps()->count(), 33u);
+}
+
+// A text longer than a page: the views hold the page of the last step done, and the captions say
+// which steps those are; across the page's edge, forward and back, the views hold the right rows.
+TEST_F(Stepper, ShowsALongTextOnePageAtATime) {
+    state.Random.seed(7);
+    ui.click("BitBtn1");
+    // 22 symbols, which 12,000 is no multiple of: each page starts elsewhere in the sentence.
+    ui.paste("Memo1", QStringLiteral("Der Hund bellt nicht. ").repeated(600));
+    const QString cleaned = QStringLiteral("DER/HUND/BELLT/NICHT./").repeated(600);
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    const QString ciphertext = QString::fromStdString(ui.memoText("Memo3"));
+    ASSERT_EQ(ciphertext.size(), 3 * 13200);
+    StepperWindow& stepper = open();
+    const auto inputView = [&] {
+        return ui.get<QPlainTextEdit>("InputView").toPlainText().remove(QLatin1Char('\n'));
+    };
+    EXPECT_EQ(inputView(), cleaned.left(12000));
+    ui.click("EndButton");
+    EXPECT_EQ(inputView(), cleaned.mid(12000));
+    EXPECT_EQ(stepperOutput(), ciphertext.mid(3 * 12000));
+    const QString lastPage = QStringLiteral("Schritte 12.001 bis 13.200 von 13.200");
+    EXPECT_EQ(captionOf("InputView"), QStringLiteral("&Klartext (bereinigt), ") + lastPage + ":");
+    for (int i = 0; i < 1200; ++i) {
+        stepper.BackClick();
+    }
+    EXPECT_EQ(stepper.CurrentSteps()->done(), 12000u);
+    EXPECT_EQ(stepperOutput(), ciphertext.left(3 * 12000));
+    EXPECT_EQ(inputView(), cleaned.left(12000));
+    EXPECT_TRUE(captionOf("OutputView").contains("Schritte 1 bis 12.000 von 13.200"));
+    ui.click("ForwardButton");
+    EXPECT_EQ(stepperOutput(), ciphertext.mid(3 * 12000, 3));
 }
 
 TEST_F(Stepper, SaysWhatIsMissingWhereThereIsNothingToStep) {

@@ -16,6 +16,7 @@
 #include "cipher/encryption.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/encoding.h"
+#include "window/toolkit/numbers.h"
 
 namespace homophon::window {
 
@@ -252,9 +253,7 @@ void StepperWindow::read() {
     } else {
         readDecryption(sides);
     }
-    outputShown_ = 0;
-    output_->clear();
-    input_->setPlainText(steps_ ? shownRows(steps_->input(), steps_->inputUnit(), 0) : QString());
+    pageShown_ = kNoPage;
     showSteps();
     forward_->setFocus(Qt::OtherFocusReason);
 }
@@ -263,8 +262,8 @@ void StepperWindow::readEncryption(const Sides& sides) {
     explanation_->setText(QStringLiteral(
         "Jedes Zeichen des bereinigten Textes bekommt zufällig einen der Codes seiner Zeile im "
         "Keygitter: häufige Buchstaben haben mehr Codes zur Auswahl."));
-    inputCaption_->setText(QStringLiteral("&Klartext (bereinigt):"));
-    outputCaption_->setText(QStringLiteral("&Geheimtext:"));
+    inputTitle_ = QStringLiteral("&Klartext (bereinigt)");
+    outputTitle_ = QStringLiteral("&Geheimtext");
     if (sides.keySet.isEmpty()) {
         source_->setText(
             QStringLiteral("Noch kein Keysatz: im Hauptfenster zuerst „Keysatz "
@@ -302,8 +301,8 @@ void StepperWindow::readDecryption(const Sides& sides) {
     explanation_->setText(QStringLiteral(
         "Jede Zweiergruppe des Geheimtextes wird im Keygitter gesucht: die Zeile ihres Feldes "
         "nennt das Zeichen des Klartextes."));
-    inputCaption_->setText(QStringLiteral("&Geheimtext (Zweiergruppen):"));
-    outputCaption_->setText(QStringLiteral("&Klartext:"));
+    inputTitle_ = QStringLiteral("&Geheimtext (Zweiergruppen)");
+    outputTitle_ = QStringLiteral("&Klartext");
     const std::string keySet = toolkit::toWindows1252(sides.keySet);
     steps_ = Steps::decryption(toolkit::toWindows1252(sides.cipher), keySet);
     grid_->showCells(keyCellsFromText(keySet));
@@ -379,8 +378,38 @@ void StepperWindow::showSteps() {
     end_->setEnabled(!atEnd);
     playButton_->setEnabled(!atEnd && !play_.isActive());
     pause_->setEnabled(play_.isActive());
+    showPage();
     showOutput();
     markStep();
+}
+
+void StepperWindow::showPage() {
+    const std::size_t done = steps_ ? steps_->done() : 0;
+    const std::size_t first = pageStart(done);
+    if (first == pageShown_) {
+        return;
+    }
+    pageShown_ = first;
+    outputShown_ = first;
+    output_->clear();
+    const std::size_t count = steps_ ? steps_->count() : 0;
+    const std::size_t end = std::min(count, first + kStepsPerPage);
+    QString page;
+    if (steps_) {
+        const std::size_t unit = steps_->inputUnit();
+        input_->setPlainText(
+            shownRows(steps_->input().substr(first * unit, (end - first) * unit), unit, 0));
+    } else {
+        input_->clear();
+    }
+    if (count > kStepsPerPage) {
+        page = QStringLiteral(", Schritte %1 bis %2 von %3")
+                   .arg(toolkit::germanNumber(static_cast<double>(first + 1), 0),
+                        toolkit::germanNumber(static_cast<double>(end), 0),
+                        toolkit::germanNumber(static_cast<double>(count), 0));
+    }
+    inputCaption_->setText(inputTitle_ + page + QLatin1Char(':'));
+    outputCaption_->setText(outputTitle_ + page + QLatin1Char(':'));
 }
 
 void StepperWindow::showOutput() {
@@ -388,13 +417,16 @@ void StepperWindow::showOutput() {
     const std::size_t unit = steps_ ? steps_->outputUnit() : 1;
     if (done < outputShown_) {
         QTextCursor cursor(output_->document());
-        cursor.setPosition(done == 0 ? 0 : static_cast<int>(positionInRows(done - 1, unit) + unit));
+        cursor.setPosition(
+            done == pageShown_
+                ? 0
+                : static_cast<int>(positionInRows(done - 1 - pageShown_, unit) + unit));
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     } else if (done > outputShown_) {
-        const QString rows =
-            shownRows(steps_->output().substr(outputShown_ * unit), unit, outputShown_);
-        if (outputShown_ == 0) {
+        const QString rows = shownRows(steps_->output().substr(outputShown_ * unit), unit,
+                                       outputShown_ - pageShown_);
+        if (outputShown_ == pageShown_) {
             output_->setPlainText(rows);
         } else {
             QTextCursor cursor(output_->document());
@@ -418,9 +450,9 @@ void StepperWindow::markStep() {
         return;
     }
     const Step step = steps_->step(done - 1);
-    markUnit(input_, step.index, steps_->inputUnit(), step.read.size());
-    markUnit(output_, step.index, steps_->outputUnit(),
-             std::min<std::size_t>(step.written.size(), 2));
+    const std::size_t inPage = step.index - pageShown_;
+    markUnit(input_, inPage, steps_->inputUnit(), step.read.size());
+    markUnit(output_, inPage, steps_->outputUnit(), std::min<std::size_t>(step.written.size(), 2));
     grid_->lightRun(step.row);
     grid_->highlight(step.slot);
     const QString read = shownText(step.read);

@@ -54,13 +54,22 @@ class StepperWindow : public QWidget {
     void readDecryption(const Sides& sides);
     // Shows the steps done: the marks, the output, the step's sentence, the buttons.
     void showSteps();
+    // Fills the views with the page of the last step done, where it is not the page they hold.
+    void showPage();
     void showOutput();
     void markStep();
     void setInterval();
 
     Face& face_;
     std::optional<Steps> steps_;
-    std::size_t outputShown_ = 0;  // steps whose output the output view holds
+    // The first step of the page that the views hold (kNoPage: none yet), and the steps whose
+    // output the output view holds, counted from the first of all.
+    static constexpr std::size_t kNoPage = static_cast<std::size_t>(-1);
+    std::size_t pageShown_ = kNoPage;
+    std::size_t outputShown_ = 0;
+    // The views' captions without the page.
+    QString inputTitle_;
+    QString outputTitle_;
     QTimer play_;
     QTimer reread_;
 

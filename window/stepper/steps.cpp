@@ -148,4 +148,8 @@ std::string inRows(std::string_view units, std::size_t unit, std::size_t first) 
     return text;
 }
 
+std::size_t pageStart(std::size_t done) {
+    return done == 0 ? 0 : (done - 1) / kStepsPerPage * kStepsPerPage;
+}
+
 }  // namespace homophon::window

@@ -51,7 +51,7 @@ class Steps {
 
     // Step `index` (below done(), or below count() once it was reached before).
     Step step(std::size_t index) const;
-    // What the steps done so far read (their units joined) and wrote.
+    // What all steps read (their units joined), and what the steps done so far wrote.
     std::string_view input() const { return input_; }
     std::string_view output() const {
         return std::string_view(output_).substr(0, outputUnit_ * done_);
@@ -90,5 +90,14 @@ class Steps {
 std::size_t unitsPerRow(std::size_t unit);
 std::size_t positionInRows(std::size_t index, std::size_t unit);
 std::string inRows(std::string_view units, std::size_t unit, std::size_t first);
+
+// The views hold one page of steps at a time, so that showing a step of a long text costs what it
+// costs in a short one. A page is whole rows of either kind of unit, so that a unit's place in its
+// page's rows is positionInRows of its index less the page's first.
+inline constexpr std::size_t kStepsPerPage = 12000;
+static_assert(kStepsPerPage % 60 == 0 && kStepsPerPage % 15 == 0);
+// The first step of the page that the views show when `done` steps are done: the page of the last
+// step done, the first page before any.
+std::size_t pageStart(std::size_t done);
 
 }  // namespace homophon::window
