@@ -2,6 +2,7 @@
 // by its buttons and keys, it ends at the ciphertext that "Encrypt" writes with the same random
 // source (before and after "Encrypt") and at the plaintext that "Decrypt" writes, and it changes
 // none of the main window's texts.
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -175,6 +176,24 @@ TEST_F(Stepper, ShowsALongTextOnePageAtATime) {
     EXPECT_TRUE(captionOf("OutputView").contains("Schritte 1 bis 12.000 von 13.200"));
     ui.click("ForwardButton");
     EXPECT_EQ(stepperOutput(), ciphertext.mid(3 * 12000, 3));
+}
+
+// Whatever the keyboard reaches in the window, a screen reader can name.
+TEST_F(Stepper, EveryControlTheKeyboardReachesHasAName) {
+    prepareEncryption();
+    StepperWindow& stepper = open();
+    int reached = 0;
+    for (QWidget* control : stepper.findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) == 0 || !control->isVisibleTo(&stepper)) {
+            continue;
+        }
+        ++reached;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << control->objectName().toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+    EXPECT_GE(reached, 10);  // seven controls, the sentence, two texts, the grid
 }
 
 TEST_F(Stepper, SaysWhatIsMissingWhereThereIsNothingToStep) {
