@@ -18,6 +18,9 @@ inline constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ/.";
 inline constexpr char kWordGap = '/';
 inline constexpr char kFullStop = '.';
 
+// Stands for no slot: a code that no key cell holds, a byte that is no symbol.
+inline constexpr std::uint8_t kNoSlot = 0xFF;
+
 // A symbol's contiguous run of homophone slots.
 struct SlotRun {
     std::uint8_t first;

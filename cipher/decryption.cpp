@@ -14,11 +14,12 @@ KeyCellArray keyCellsFromText(std::string_view keySetText) {
 }
 
 CodeLookup::CodeLookup(const KeyCellArray& cells) {
+    slots_.fill(kNoSlot);
     for (std::size_t slot = kSlotCount; slot-- > 0;) {  // downwards, so the lowest slot wins
         const std::string& cell = cells[slot];
         if (cell.size() == 2) {
-            symbols_[static_cast<unsigned char>(cell[0]) << 8 |
-                     static_cast<unsigned char>(cell[1])] = symbolOfSlot(slot);
+            slots_[static_cast<unsigned char>(cell[0]) << 8 | static_cast<unsigned char>(cell[1])] =
+                static_cast<std::uint8_t>(slot);
         }
     }
 }
@@ -26,13 +27,9 @@ CodeLookup::CodeLookup(const KeyCellArray& cells) {
 void GroupDecoder::append(std::string_view ciphertext, std::string& out) {
     out.reserve(out.size() + ciphertext.size() / 3 + 1);
     reader_.append(ciphertext, [&](char first, char second) {
-        const char symbol = lookup_.symbolFor(first, second);
-        if (symbol == '\0') {
-            ++unmatched_;
-            out.push_back(kUnmatchedMarker);
-        } else {
-            out.push_back(symbol);
-        }
+        const DecodedGroup group = lookup_.decode(first, second);
+        unmatched_ += group.slot == kNoSlot ? 1 : 0;
+        out.push_back(group.shown);
     });
 }
 

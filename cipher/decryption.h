@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,20 +20,48 @@ inline constexpr char kUnmatchedMarker = '?';
 // positions 3k+1 and 3k+2, fewer where the text ends before them.
 KeyCellArray keyCellsFromText(std::string_view keySetText);
 
+// One code group's decryption: the slot of the cell that holds it (kNoSlot for none) and what
+// the output shows for it, its slot's symbol or kUnmatchedMarker.
+struct DecodedGroup {
+    unsigned slot;
+    char shown;
+};
+
 // Constant-time lookup of a code group among 100 cells. The lowest slot wins when cells repeat,
-// and a cell of fewer than two characters matches nothing.
+// and a cell of fewer than two characters matches nothing. Decryption of a whole text and the
+// window that shows it group by group both decode through it.
 class CodeLookup {
   public:
     explicit CodeLookup(const KeyCellArray& cells);
 
     // The symbol for a group, or '\0' when no cell holds it.
     char symbolFor(char first, char second) const {
-        return symbols_[static_cast<unsigned char>(first) << 8 |
-                        static_cast<unsigned char>(second)];
+        const std::uint8_t slot = slotFor(first, second);
+        return slot == kNoSlot ? '\0' : kShownOfSlot[slot];
+    }
+
+    DecodedGroup decode(char first, char second) const {
+        const std::uint8_t slot = slotFor(first, second);
+        return {slot, kShownOfSlot[slot]};
     }
 
   private:
-    std::array<char, 65536> symbols_{};
+    std::uint8_t slotFor(char first, char second) const {
+        return slots_[static_cast<unsigned char>(first) << 8 | static_cast<unsigned char>(second)];
+    }
+
+    // What the output shows for each slot number: its symbol, kUnmatchedMarker for kNoSlot. One
+    // table read and no branch per group, as decryption reads every group through decode().
+    static constexpr std::array<char, 256> kShownOfSlot = [] {
+        std::array<char, 256> shown{};
+        shown.fill(kUnmatchedMarker);
+        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+            shown[slot] = symbolOfSlot(slot);
+        }
+        return shown;
+    }();
+
+    std::array<std::uint8_t, 65536> slots_{};
 };
 
 // Reads code groups at positions 1, 4, 7, ... of a ciphertext (one separator character of any

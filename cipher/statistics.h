@@ -108,9 +108,6 @@ class CodeTally {
     std::size_t beforeOpen_ = 0;  // previous_ before it
 };
 
-// Marks a code that no key cell holds.
-inline constexpr std::uint8_t kNoSlot = 0xFF;
-
 // The slot that each code stands for as decryption reads the key cells: the lowest slot whose
 // cell holds the code's two digits; kNoSlot for a code that no cell holds.
 std::array<std::uint8_t, kCodeCount> slotsOfCodes(const KeyCellArray& cells);

@@ -8,9 +8,12 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 #include "cipher/cleaning.h"
+#include "cipher/random_source.h"
+#include "cipher/state.h"
 
 namespace homophon::window {
 
@@ -35,6 +38,13 @@ struct Sides {
     QString keySet;
 };
 
+// What "Encrypt" draws its codes with: the key codes of the last key drawing and the random
+// source, both copies, so that a window that draws the same codes moves neither of the form's.
+struct EncryptionDraws {
+    KeyCodeArray codes{};
+    RandomSource random;
+};
+
 class Face : public QObject {
     Q_OBJECT
   public:
@@ -47,6 +57,10 @@ class Face : public QObject {
     // Writes a key-set text (Windows-1252 bytes) into the key-set area, as a user could type it;
     // the main window's next steps ("Keysatz von Datei geladen", "Decrypt") take it from there.
     virtual void writeKeySet(std::string_view keySetText) = 0;
+    // The draws the last "Encrypt" started from (none before the first), and those the next one
+    // starts from.
+    virtual std::optional<EncryptionDraws> lastEncryption() const = 0;
+    virtual EncryptionDraws nextEncryption() const = 0;
 
   signals:
     // An area, an option or the road changed.

@@ -3,7 +3,9 @@
 // widget puts off until it is shown is counted where it falls, and beside it the longest time the
 // event loop stood still during the step (a window that does not repaint). With --analysis the
 // analysis window is open throughout, and each step also shows how long the analysis took to catch
-// up and the longest time the main window's event loop stood still meanwhile.
+// up and the longest time the main window's event loop stood still meanwhile. With --stepper the
+// window "Schritt für Schritt" steps through the encryption and the decryption: opened, 100 steps,
+// "Zum Ende".
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -25,6 +27,7 @@
 #include "german_text.h"
 #include "window/analysis/analysiswindow.h"
 #include "window/form/Unit1.h"
+#include "window/stepper/stepperwindow.h"
 #include "window/toolkit/dialogs.h"
 
 using homophon::window::TForm1;
@@ -48,6 +51,7 @@ const std::vector<Size> kSizes = {{"100 KiB", kKiB * 100},
                                   {"19 MiB", kKiB * 19456}};
 
 bool withAnalysis = false;
+bool withStepper = false;
 // --no-row-paragraphs: the text areas take every line as one paragraph, to measure what the
 // row paragraphs save.
 bool rowParagraphs = true;
@@ -58,6 +62,10 @@ std::vector<Size> chosenSizes(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--analysis") {
             withAnalysis = true;
+            continue;
+        }
+        if (std::string(argv[i]) == "--stepper") {
+            withStepper = true;
             continue;
         }
         if (std::string_view(argv[i]) == "--no-row-paragraphs") {
@@ -170,6 +178,24 @@ Run runWorkflow(const std::string& input) {
         }
     };
 
+    // The stepper on the road the form is on: open, 100 steps one by one, to the end, closed.
+    const auto stepThrough = [&](const char* road) {
+        if (!withStepper) {
+            return;
+        }
+        const std::string prefix = std::string("stepper ") + road + ": ";
+        step((prefix + "open").c_str(), [&] { form.SchrittfuerSchritt1->trigger(); });
+        homophon::window::StepperWindow& stepper = *form.StepperWindow1();
+        step((prefix + "100 steps").c_str(), [&] {
+            for (int i = 0; i < 100; ++i) {
+                stepper.ForwardClick();
+                QCoreApplication::processEvents();
+            }
+        });
+        step((prefix + "to end").c_str(), [&] { stepper.EndClick(); });
+        stepper.close();
+    };
+
     std::string cleaned;
     QString ciphertext;
     QString keySet;
@@ -183,6 +209,7 @@ Run runWorkflow(const std::string& input) {
     step("draw key set", [&] { form.BitBtn6->click(); });
     step("confirm", [&] { form.BitBtn7->click(); });
     step("encrypt", [&] { form.BitBtn8->click(); });
+    stepThrough("encrypt");
     step("copy ciphertext", [&] { ciphertext = copyAllOf(form.Memo3); });
     step("copy key set", [&] { keySet = copyAllOf(form.Memo2); });
     // A drawn key set keeps "key set loaded" disabled until the reset.
@@ -192,6 +219,7 @@ Run runWorkflow(const std::string& input) {
     step("paste key set", [&] { pasteInto(form.Memo2, keySet); });
     step("key set loaded", [&] { form.BitBtn9->click(); });
     step("decrypt", [&] { form.BitBtn8->click(); });
+    stepThrough("decrypt");
     // The text as a file, loaded into the key-set area as its open button does: read on a worker
     // thread while the event loop goes on, then shown.
     QTemporaryFile file;

@@ -271,12 +271,18 @@ TEST(CodeLookup, AgreesWithAWalkOverTheCellsForEveryPairOfBytes) {
         for (unsigned b = 0; b < 256; ++b) {
             const std::string group{static_cast<char>(a), static_cast<char>(b)};
             char expected = '\0';
+            unsigned expectedSlot = kNoSlot;
             for (std::size_t k = 0; k < kSlotCount && expected == '\0'; ++k) {
                 if (cells[k] == group) {
                     expected = symbolOfSlot(k);
+                    expectedSlot = static_cast<unsigned>(k);
                 }
             }
             ASSERT_EQ(lookup.symbolFor(group[0], group[1]), expected) << a << " " << b;
+            const DecodedGroup decoded = lookup.decode(group[0], group[1]);
+            ASSERT_EQ(decoded.slot, expectedSlot) << a << " " << b;
+            ASSERT_EQ(decoded.shown, expected == '\0' ? kUnmatchedMarker : expected)
+                << a << " " << b;
         }
     }
 }

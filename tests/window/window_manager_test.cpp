@@ -16,6 +16,7 @@
 #include "form_driver.h"
 #include "window/analysis/analysiswindow.h"
 #include "window/attack/attackwindow.h"
+#include "window/stepper/stepperwindow.h"
 #include "window/toolkit/form.h"
 
 namespace homophon::test {
@@ -65,13 +66,14 @@ TEST_F(WithWindowManager, EveryControlIsInSightWithoutScrolling) {
     }
 }
 
-// The analysis and attack windows fit the screen with their frames, too.
+// The analysis, attack and stepper windows fit the screen with their frames, too.
 TEST_F(WithWindowManager, TheOtherWindowsFitTheScreen) {
-    for (const char* item : {"Haeufigkeitsanalyse1", "Angriff1"}) {
+    for (const char* item : {"Haeufigkeitsanalyse1", "Angriff1", "SchrittfuerSchritt1"}) {
         ui.trigger(item);
     }
     for (QWidget* other : {static_cast<QWidget*>(window->form->AnalysisWindow1()),
-                           static_cast<QWidget*>(window->form->AttackWindow1())}) {
+                           static_cast<QWidget*>(window->form->AttackWindow1()),
+                           static_cast<QWidget*>(window->form->StepperWindow1())}) {
         ASSERT_NE(other, nullptr);
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return other->frameGeometry() != other->geometry(); }, 10000));

@@ -25,6 +25,7 @@
 #include "window/form/keysetcheck.h"
 #include "window/form/printout.h"
 #include "window/handattack/handattackwindow.h"
+#include "window/stepper/stepperwindow.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/focus.h"
@@ -51,6 +52,17 @@ CipherState& Unit1State() {
 }
 
 namespace {
+
+// Shows a window beside the form (the frequency view, the attack, ...), made on first use.
+template <class Window>
+void showBeside(Window*& window, Face& face, QWidget* form) {
+    if (window == nullptr) {
+        window = new Window(face, form);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
 // The status bar's value panels that the handlers write.
 constexpr int kRoadPanel = 1;
@@ -227,6 +239,7 @@ void TForm1::BitBtn8Click() {
     if (encrypting()) {
         // The marks need the ciphertext's groups; the worker has the text at hand.
         CodeHighlighter::GroupIndex groups;
+        lastEncryption_ = EncryptionDraws{.codes = state_.KeyCodes, .random = state_.Random};
         toolkit::runOnWorker(QStringLiteral("Text wird verschlüsselt ..."), this,
                              {[&] { output = encryptWorkText(state_); }, showOutput,
                               [&] { groups = CodeHighlighter::indexOfText(shown.written); }});
@@ -478,12 +491,7 @@ QPrinter& TForm1::printer() {
 }
 
 void TForm1::Haeufigkeitsanalyse1Click() {
-    if (analysis_ == nullptr) {
-        analysis_ = new AnalysisWindow(*face_, this);
-    }
-    analysis_->show();
-    analysis_->raise();
-    analysis_->activateWindow();
+    showBeside(analysis_, *face_, this);
 }
 
 bool TForm1::ShowsBlocks() const {
@@ -511,21 +519,15 @@ Face& TForm1::face() const {
 }
 
 void TForm1::Angriff1Click() {
-    if (attack_ == nullptr) {
-        attack_ = new AttackWindow(*face_, this);
-    }
-    attack_->show();
-    attack_->raise();
-    attack_->activateWindow();
+    showBeside(attack_, *face_, this);
 }
 
 void TForm1::VonHand1Click() {
-    if (handAttack_ == nullptr) {
-        handAttack_ = new HandAttackWindow(*face_, this);
-    }
-    handAttack_->show();
-    handAttack_->raise();
-    handAttack_->activateWindow();
+    showBeside(handAttack_, *face_, this);
+}
+
+void TForm1::SchrittfuerSchritt1Click() {
+    showBeside(stepper_, *face_, this);
 }
 
 void TForm1::showRoad() {

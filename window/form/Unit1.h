@@ -8,10 +8,11 @@
 #include <QPrinter>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cipher/state.h"
-#include "window/form/keygrid.h"
+#include "window/keygrid/keygrid.h"
 #include "window/sides.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/choices.h"
@@ -25,6 +26,7 @@ namespace homophon::window {
 class AnalysisWindow;
 class AttackWindow;
 class HandAttackWindow;
+class StepperWindow;
 class CodeHighlighter;
 class FormFace;
 
@@ -70,6 +72,7 @@ class TForm1 : public toolkit::TForm {
     void Haeufigkeitsanalyse1Click();
     void Angriff1Click();
     void VonHand1Click();
+    void SchrittfuerSchritt1Click();
 
     // Whether the input area shows the cleaned text in blocks of five.
     bool ShowsBlocks() const;
@@ -89,6 +92,12 @@ class TForm1 : public toolkit::TForm {
     AttackWindow* AttackWindow1() const { return attack_; }
     // The hand attack's window, once it was opened.
     HandAttackWindow* HandAttackWindow1() const { return handAttack_; }
+    // The window "Schritt für Schritt", once it was opened.
+    StepperWindow* StepperWindow1() const { return stepper_; }
+    // The state record, for the face's copies of the encryption's draws.
+    const CipherState& State() const { return state_; }
+    // What the last "Encrypt" drew with, as it started; none before the first.
+    const std::optional<EncryptionDraws>& LastEncryption() const { return lastEncryption_; }
 
     // The control tree.
     toolkit::TPanel* Panel1 = nullptr;              // the form beneath the tool bar
@@ -158,6 +167,7 @@ class TForm1 : public toolkit::TForm {
     QAction* Haeufigkeitsanalyse1 = nullptr;    // "&Häufigkeitsanalyse"
     QAction* Angriff1 = nullptr;                // "&Angriff"
     QAction* VonHand1 = nullptr;                // "Von Hand &brechen"
+    QAction* SchrittfuerSchritt1 = nullptr;     // "&Schritt für Schritt" (F9)
     QMenu* Hilfe1 = nullptr;                    // "&Hilfe"
     QAction* Anleitung1 = nullptr;              // "&Anleitung" (F1)
     QAction* UeberHomophon1 = nullptr;          // "Ü&ber Homophon"
@@ -227,6 +237,8 @@ class TForm1 : public toolkit::TForm {
     AnalysisWindow* analysis_ = nullptr;
     AttackWindow* attack_ = nullptr;
     HandAttackWindow* handAttack_ = nullptr;
+    StepperWindow* stepper_ = nullptr;
+    std::optional<EncryptionDraws> lastEncryption_;
     QString keySetFile_;  // where "Speichern" saves the key set; empty until it was saved
     // Whether the input area shows the cleaning of its own text (or its five-letter view), as
     // the encryption needs; an edit by the user ends it.

@@ -304,6 +304,9 @@ void TForm1::buildAnalysisMenu() {
     Angriff1->setShortcut(QKeySequence(Qt::Key_F8));
     VonHand1 = Analyse1->addAction(QStringLiteral("Von Hand &brechen"));
     VonHand1->setObjectName(QStringLiteral("VonHand1"));
+    SchrittfuerSchritt1 = Analyse1->addAction(QStringLiteral("&Schritt für Schritt"));
+    SchrittfuerSchritt1->setObjectName(QStringLiteral("SchrittfuerSchritt1"));
+    SchrittfuerSchritt1->setShortcut(QKeySequence(Qt::Key_F9));
     Hilfe1 = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     Hilfe1->menuAction()->setObjectName(QStringLiteral("Hilfe1"));
     Anleitung1 = Hilfe1->addAction(QStringLiteral("&Anleitung"));
@@ -374,6 +377,7 @@ void TForm1::wireHandlers() {
         {Beenden1, &TForm1::Beenden1Click},
         {Angriff1, &TForm1::Angriff1Click},
         {VonHand1, &TForm1::VonHand1Click},
+        {SchrittfuerSchritt1, &TForm1::SchrittfuerSchritt1Click},
     };
     for (const auto& item : items) {
         const auto handler = item.second;  // a structured binding cannot be captured in C++20

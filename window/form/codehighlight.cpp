@@ -10,7 +10,7 @@
 #include "cipher/code_groups.h"
 #include "cipher/statistics.h"
 #include "window/form/Unit1.h"
-#include "window/form/keygrid.h"
+#include "window/keygrid/keygrid.h"
 #include "window/toolkit/encoding.h"
 
 namespace homophon::window {

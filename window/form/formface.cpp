@@ -44,6 +44,14 @@ void FormFace::writeKeySet(std::string_view keySetText) {
     form_.Memo2->SetText(keySetText);
 }
 
+std::optional<EncryptionDraws> FormFace::lastEncryption() const {
+    return form_.LastEncryption();
+}
+
+EncryptionDraws FormFace::nextEncryption() const {
+    return {.codes = form_.State().KeyCodes, .random = form_.State().Random};
+}
+
 const QString& FormFace::textOf(const toolkit::TMemo* area) const {
     for (AreaText& known : areas_) {
         if (known.area == area) {

@@ -24,6 +24,8 @@ class FormFace final : public Face {
     Sides sides() const override;
     Road road() const override;
     void writeKeySet(std::string_view keySetText) override;
+    std::optional<EncryptionDraws> lastEncryption() const override;
+    EncryptionDraws nextEncryption() const override;
 
   private:
     // The area's written text; read again only after the area changed, so that a change of one

@@ -17,6 +17,10 @@ Zeichen zufällig einer seiner Codes gewählt: so sehen häufige Buchstaben nich
 <p><b>Hauptfenster.</b> Verschlüsseln: „Eingabetext Bereinigen“ → „Keysatz zufällig bestimmen“ →
 „Alles korrekt eingestellt?“ → „Encrypt“. Entschlüsseln: „Decrypt“ wählen, Ciphertext und
 Keysatz laden, „Keysatz von Datei geladen“ → „Decrypt“.</p>
+<p><b>Schritt für Schritt</b> (Analyse, F9). Zeichen für Zeichen: das Zeichen, seine Zeile im
+Keygitter, der gezogene Code. Achten Sie darauf: dasselbe Zeichen bekommt immer wieder einen
+anderen Code. Am Ende steht derselbe Ciphertext, den „Encrypt“ schreibt. Beim Entschlüsseln
+umgekehrt: die Zweiergruppe, ihr Feld im Keygitter, das Zeichen seiner Zeile.</p>
 <p><b>Häufigkeitsanalyse</b> (Analyse). Links die Zeichen, rechts die Codes, auf einer Skala.
 Achten Sie darauf: die Codes sind viel flacher verteilt – nur die zwei Codes der Wortlücke
 ragen heraus. „Zum Vergleich: einfache Ersetzung“ zeigt, wie es mit nur einem Code pro Zeichen

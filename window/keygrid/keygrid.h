@@ -1,5 +1,6 @@
 // The key-assignment grid: one coloured header per cipher symbol and, beside it, one cell per
-// homophone slot of that symbol, showing the slot's key cell text.
+// homophone slot of that symbol, showing the slot's key cell text. The main window and "Schritt
+// für Schritt" both show their key in it.
 #pragma once
 
 #include <QWidget>
@@ -31,11 +32,18 @@ class KeyGrid {
 
     // Marks one cell and the header of its row (nothing for std::nullopt); the mark before goes.
     void highlight(std::optional<std::size_t> slot);
+    // Lights every cell of a row (0..27 in alphabet order; nothing for std::nullopt), the slots a
+    // symbol's code is drawn from; the row lit before goes dark. A highlighted cell shows its mark
+    // above the light.
+    void lightRun(std::optional<std::size_t> row);
 
   private:
-    void showMarked(std::size_t slot, bool marked);
+    // Colours a cell and its row's header as the mark and the light leave them.
+    void paintCell(std::size_t slot);
+    void paintRow(std::size_t row);
 
     std::optional<std::size_t> highlighted_;
+    std::optional<std::size_t> litRow_;
     std::array<toolkit::TPanel*, kSymbolCount> rowPanels_{};
     std::array<toolkit::TLabel*, kSlotCount> cellLabels_{};
 };

@@ -1,4 +1,4 @@
-#include "window/form/keygrid.h"
+#include "window/keygrid/keygrid.h"
 
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/style.h"
@@ -13,6 +13,8 @@ constexpr int kRowStep = 21;
 constexpr int kCellLeft = 90;
 constexpr int kCellStep = 30;
 constexpr int kCellStartWidth = 20;
+// The background of a lit row's cells, pale enough for black text.
+const QColor kLitCell{0xBF, 0xE4, 0xFF};
 
 int headerTop(std::size_t row) {
     return 20 + kRowStep * static_cast<int>(row);
@@ -90,25 +92,45 @@ void KeyGrid::setRowShown(char symbol, bool shown) {
 }
 
 void KeyGrid::highlight(std::optional<std::size_t> slot) {
-    if (highlighted_) {
-        showMarked(*highlighted_, false);
-    }
+    const std::optional<std::size_t> before = highlighted_;
     highlighted_ = slot;
-    if (highlighted_) {
-        showMarked(*highlighted_, true);
+    for (const auto changed : {before, slot}) {
+        if (changed) {
+            paintRow(*symbolIndex(symbolOfSlot(*changed)));
+        }
     }
 }
 
-void KeyGrid::showMarked(std::size_t slot, bool marked) {
+void KeyGrid::lightRun(std::optional<std::size_t> row) {
+    const std::optional<std::size_t> before = litRow_;
+    litRow_ = row;
+    for (const auto changed : {before, row}) {
+        if (changed) {
+            paintRow(*changed);
+        }
+    }
+}
+
+void KeyGrid::paintRow(std::size_t row) {
+    const SlotRun run = HomophoneTable.at(row);
+    for (std::size_t slot = run.first; slot < std::size_t{run.first} + run.count; ++slot) {
+        paintCell(slot);
+    }
+    const bool marked =
+        litRow_ == row || (highlighted_ && *symbolIndex(symbolOfSlot(*highlighted_)) == row);
+    toolkit::setColours(rowPanels_[row], toolkit::clWhite,
+                        marked ? toolkit::clRed : toolkit::clNavy);
+}
+
+void KeyGrid::paintCell(std::size_t slot) {
     toolkit::TLabel* cell = cellLabels_.at(slot);
-    toolkit::TPanel* header = rowPanels_.at(*symbolIndex(symbolOfSlot(slot)));
-    if (marked) {
+    if (highlighted_ == slot) {
         toolkit::setColours(cell, toolkit::clBlack, toolkit::clYellow);
-        toolkit::setColours(header, toolkit::clWhite, toolkit::clRed);
+    } else if (litRow_ && *symbolIndex(symbolOfSlot(slot)) == *litRow_) {
+        toolkit::setColours(cell, toolkit::clBlack, kLitCell);
     } else {
         cell->setAutoFillBackground(false);
         toolkit::setColours(cell, toolkit::clGreen);
-        toolkit::setColours(header, toolkit::clWhite, toolkit::clNavy);
     }
 }
 
