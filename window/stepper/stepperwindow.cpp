@@ -29,6 +29,11 @@ constexpr int kSlowest = 1;
 constexpr int kFastest = 50;
 constexpr int kStartSpeed = 4;
 
+// A count in the German way, with a dot between thousands.
+QString countText(std::size_t count) {
+    return toolkit::germanNumber(static_cast<double>(count), 0);
+}
+
 // A button whose access letter presses it at once, as the main window's do.
 QPushButton* button(const QString& caption, const char* name, QWidget* parent,
                     std::function<void()> onClick) {
@@ -294,7 +299,7 @@ void StepperWindow::readEncryption(const Sides& sides) {
                                  "„Encrypt“ ihn gezogen hat.")
                 : QStringLiteral("Die Schritte ziehen dieselben Codes, die „Encrypt“ im "
                                  "Hauptfenster als Nächstes zieht.")) +
-        QStringLiteral(" %1 Zeichen.").arg(static_cast<qulonglong>(steps_->count())));
+        QStringLiteral(" %1 Zeichen.").arg(countText(steps_->count())));
 }
 
 void StepperWindow::readDecryption(const Sides& sides) {
@@ -310,7 +315,7 @@ void StepperWindow::readDecryption(const Sides& sides) {
         QStringLiteral("Der Ciphertext des Eingabefelds mit dem Keysatz des Keysatzfelds, wie "
                        "„Decrypt“ ihn liest: %1 Codegruppen. Eine Gruppe, die in keinem Feld "
                        "steht, ergibt „?“.")
-            .arg(static_cast<qulonglong>(steps_->count())));
+            .arg(countText(steps_->count())));
 }
 
 void StepperWindow::ForwardClick() {
@@ -404,9 +409,7 @@ void StepperWindow::showPage() {
     }
     if (count > kStepsPerPage) {
         page = QStringLiteral(", Schritte %1 bis %2 von %3")
-                   .arg(toolkit::germanNumber(static_cast<double>(first + 1), 0),
-                        toolkit::germanNumber(static_cast<double>(end), 0),
-                        toolkit::germanNumber(static_cast<double>(count), 0));
+                   .arg(countText(first + 1), countText(end), countText(count));
     }
     inputCaption_->setText(inputTitle_ + page + QLatin1Char(':'));
     outputCaption_->setText(outputTitle_ + page + QLatin1Char(':'));
@@ -457,9 +460,8 @@ void StepperWindow::markStep() {
     grid_->highlight(step.slot);
     const QString read = shownText(step.read);
     const QString written = shownText(step.written).trimmed();
-    const QString where = QStringLiteral("Schritt %1 von %2: ")
-                              .arg(static_cast<qulonglong>(done))
-                              .arg(static_cast<qulonglong>(steps_->count()));
+    const QString where =
+        QStringLiteral("Schritt %1 von %2: ").arg(countText(done), countText(steps_->count()));
     QString what;
     if (!step.slot) {
         what = QStringLiteral("die Gruppe %1 steht in keinem Feld, also „?“.").arg(read);
