@@ -18,8 +18,13 @@ std::string code2(std::uint8_t code) {
     return TwoDigitCode(code);
 }
 
+// A count in the German way, with a dot between thousands ("9.938"), as the window writes it.
 std::string count(std::size_t n) {
-    return std::to_string(n);
+    std::string digits = std::to_string(n);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) {
+        digits.insert(at - 3, 1, '.');
+    }
+    return digits;
 }
 
 std::string neighbourList(const std::vector<solver::Neighbour>& neighbours) {

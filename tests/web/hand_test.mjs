@@ -272,7 +272,7 @@ const cases = {
         const shown = await text(page, id);
         const ic = (digits) => side.ic.toFixed(digits).replace('.', ',');
         const normalised = (digits) => side.ic_normalized.toFixed(digits).replace('.', ',');
-        assert.ok(shown.includes(`Länge: ${side.length}   verschieden: ${side.distinct} von ${members}`), `${id}: ${shown}`);
+        assert.ok(shown.includes(`Länge: ${side.length.toLocaleString('de-DE')}   verschieden: ${side.distinct} von ${members}`), `${id}: ${shown}`);
         assert.ok(shown.includes(`Roh ${ic(4)}: so wahrscheinlich zeigen zwei zufällig gewählte Stellen dasselbe Zeichen.`), shown);
         assert.ok(shown.includes(`Normiert ${normalised(2)}: roh mal ${members}; 1 hieße, alle ${members} kämen gleich oft vor.`), shown);
         const scales = await page.$$eval(`${id} .scale`, (s) => s.map((x) => x.getAttribute('aria-label')));

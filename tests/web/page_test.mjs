@@ -85,7 +85,7 @@ const cases = {
     const decimal = (x) => x.toFixed(3).replace('.', ',');
     for (const [id, stats, members] of [['#symbolFigures', expected([], raw), 28], ['#codeFigures', expected(['--codes'], cipher), 100]]) {
       const text = await shown(id);
-      assert.ok(text.includes(`Länge: ${stats.length}   verschieden: ${stats.distinct} von ${members}`), text);
+      assert.ok(text.includes(`Länge: ${stats.length.toLocaleString('de-DE')}   verschieden: ${stats.distinct} von ${members}`), text);
       assert.ok(text.includes(`normiert: ${decimal(stats.ic_normalized)}`), text);
       assert.ok(text.includes(`Entropie: ${decimal(stats.entropy_bits)} bit von höchstens ${decimal(stats.entropy_max_bits)} bit`), text);
     }

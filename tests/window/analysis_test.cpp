@@ -24,6 +24,7 @@
 #include "window/analysis/analysiswindow.h"
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
+#include "window/toolkit/numbers.h"
 
 namespace homophon::test {
 namespace {
@@ -164,7 +165,9 @@ TEST_F(Analysis, FollowsEveryStepOfTheEncryptionRoad) {
     const AnalysisWindow& window = open();
     const auto symbols = [&] { return figures(window, "SymbolFigures"); };
     const auto codes = [&] { return figures(window, "CodeFigures"); };
-    const auto length = [](std::size_t n) { return QStringLiteral("Länge: %1 ").arg(n); };
+    const auto length = [](std::size_t n) {
+        return QStringLiteral("Länge: %1 ").arg(toolkit::germanNumber(static_cast<double>(n), 0));
+    };
 
     EXPECT_TRUE(symbols().startsWith(length(kept))) << "the raw input, cleaned for the count";
     EXPECT_TRUE(codes().startsWith(length(0)));

@@ -13,6 +13,8 @@ const Analysis = (() => {
   const colourOf = (symbol) => (symbol < 0 ? '#999' : `hsl(${(symbol * 137) % 360} 65% 45%)`);
   const percent = (share) => (100 * share).toFixed(2).replace('.', ',') + ' %';
   const decimal = (value, digits) => value.toFixed(digits).replace('.', ',');
+  // A count with a dot between thousands, as the desktop window writes it.
+  const count = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, '.');
   const codeName = (code) => String(code).padStart(2, '0');
   const checked = (id) => document.getElementById(id).checked;
 
@@ -98,7 +100,7 @@ const Analysis = (() => {
   // what this side says `before` and `after` that), then the scales.
   function figuresHtml(figures, members, noun, { before = [], after = [] } = {}) {
     const line = (text) => `<div>${text}</div>`;
-    return line(`Länge: ${figures.length}   verschieden: ${figures.distinct} von ${members} ${noun}`) +
+    return line(`Länge: ${count(figures.length)}   verschieden: ${figures.distinct} von ${members} ${noun}`) +
       before.map(line).join('') +
       line(`Roh ${decimal(figures.ic, 4)}: so wahrscheinlich zeigen zwei zufällig gewählte Stellen dasselbe Zeichen.`) +
       line(`Normiert ${decimal(figures.icNormalized, 2)}: roh mal ${members}; 1 hieße, alle ${members} kämen gleich oft vor.`) +

@@ -63,7 +63,7 @@ QString codeName(std::size_t code) {
 
 QString figuresText(const FrequencyFigures& f, std::size_t alphabet, const QString& members) {
     return QStringLiteral("Länge: %1   verschieden: %2 von %3 %4")
-        .arg(f.length)
+        .arg(germanNumber(static_cast<double>(f.length), 0))
         .arg(f.distinct)
         .arg(alphabet)
         .arg(members);

@@ -194,7 +194,7 @@ void HandAttackWindow::ReadClick() {
                      ? QStringLiteral("Klartext, einfach ersetzt mit dem Keysatz")
                  : sides.road == Road::Decryption ? QStringLiteral("Eingabefeld")
                                                   : QStringLiteral("Ausgabefeld"))
-            .arg(static_cast<qulonglong>(ciphertext_.codes.size()))
+            .arg(toolkit::germanNumber(static_cast<double>(ciphertext_.codes.size()), 0))
             .arg(std::count_if(counts_.begin(), counts_.end(), [](auto n) { return n > 0; })));
     checkButton_->setEnabled(trueKey_.has_value());
     showWrong_->setEnabled(trueKey_.has_value());

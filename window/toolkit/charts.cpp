@@ -14,6 +14,7 @@
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/numbers.h"
 #include "window/toolkit/savefile.h"
+#include "window/toolkit/scaling.h"
 
 namespace homophon::toolkit {
 namespace {
@@ -25,10 +26,18 @@ constexpr double kLabelHeight = 16;
 void paintTitle(QPainter& painter, const QRectF& area, const QString& title) {
     QFont font = painter.font();
     font.setBold(true);
+    // A chart narrower than its title (three side by side) sets it a little smaller before
+    // it cuts it, and cuts it with an ellipsis rather than in the middle of a word.
+    constexpr double kSmallest = 0.8;
+    const double wanted = QFontMetricsF(font).horizontalAdvance(title);
+    if (wanted > area.width()) {
+        font = scaledFont(font, std::max(kSmallest, area.width() / wanted));
+    }
     painter.save();
     painter.setFont(font);
+    const QString shown = QFontMetricsF(font).elidedText(title, Qt::ElideRight, area.width());
     painter.drawText(QRectF(area.left(), area.top(), area.width(), kTitleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, title);
+                     Qt::AlignLeft | Qt::AlignVCenter, shown);
     painter.restore();
 }
 
@@ -128,6 +137,19 @@ void TBarChart::SetBars(std::vector<TBar> bars) {
     update();
 }
 
+int TBarChart::labelStep(const QFontMetrics& metrics, double barWidth) const {
+    double widest = 0;
+    for (const TBar& bar : bars_) {
+        widest = std::max<double>(widest, metrics.horizontalAdvance(bar.label));
+    }
+    // The designed step, or a multiple of it where the labels would otherwise run together.
+    int every = labelEvery_;
+    while (every < static_cast<int>(bars_.size()) && every * barWidth < widest + 2) {
+        every += labelEvery_;
+    }
+    return every;
+}
+
 void TBarChart::SetLabelEvery(int n) {
     labelEvery_ = std::max(1, n);
     update();
@@ -177,6 +199,7 @@ void TBarChart::Paint(QPainter& painter, const QRectF& area) const {
     }
     const double width = plot.width() / static_cast<double>(bars_.size());
     const double gap = width > 6 ? width * 0.15 : 0;
+    const int every = labelStep(painter.fontMetrics(), width);
     for (std::size_t i = 0; i < bars_.size(); ++i) {
         const TBar& bar = bars_[i];
         const double left = plot.left() + width * static_cast<double>(i);
@@ -188,9 +211,13 @@ void TBarChart::Paint(QPainter& painter, const QRectF& area) const {
             painter.setPen(QPen(Qt::black, 2));
             painter.drawLine(QPointF(left, y), QPointF(left + width, y));
         }
-        if (static_cast<int>(i) % labelEvery_ == 0) {
+        if (static_cast<int>(i) % every == 0) {
+            // Centred on its bar and as wide as it needs: a bar of a narrow chart is a few
+            // pixels wide, and a label cut to that width reads as nothing.
+            const double labelWidth = painter.fontMetrics().horizontalAdvance(bar.label) + 2;
             painter.setPen(Qt::black);
-            painter.drawText(QRectF(left - width, plot.bottom() + 2, 3 * width, kLabelHeight),
+            painter.drawText(QRectF(left + (width - labelWidth) / 2, plot.bottom() + 2, labelWidth,
+                                    kLabelHeight),
                              Qt::AlignHCenter | Qt::AlignTop, bar.label);
         }
     }

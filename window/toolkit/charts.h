@@ -89,6 +89,9 @@ class TBarChart : public TPicture {
   private:
     QRectF plotArea(const QRectF& area) const;
     double scaleTop() const;
+    // Every how many bars a label stands: the designed step, or a multiple of it where labels
+    // of bars `barWidth` wide would run together.
+    int labelStep(const QFontMetrics& metrics, double barWidth) const;
 
     QString title_;
     std::vector<TBar> bars_;
