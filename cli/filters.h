@@ -82,13 +82,6 @@ class UnitAligner : public TextFilter {
     std::string held_;
 };
 
-// Pieces of a ciphertext that each start at a code group (positions 1, 4, 7, ... of the whole
-// text).
-class GroupAligner : public UnitAligner {
-  public:
-    GroupAligner() : UnitAligner(3) {}
-};
-
 // Pieces of a cleaned text that each start at an encryption segment.
 class SegmentAligner : public UnitAligner {
   public:
