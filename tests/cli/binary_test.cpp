@@ -511,8 +511,11 @@ TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
     const QString withGaps = encrypted({});
     const QString withoutGaps = encrypted({"--no-blanks"});
     // What is tested is what solve says and keeps, not how well it does: a restart a thread
-    // bounds the runs even under the sanitizers, and always finishes one.
+    // bounds the runs even under the sanitizers, and always finishes one. Without word gaps a
+    // restart anneals four times as long, so those runs take one restart on one thread: two
+    // took over two minutes under the sanitizers on a two-core machine.
     const QStringList budget{"solve", "--restarts", "2", "--threads", "2", "--seed", "3"};
+    const QStringList oneRestart{"solve", "--restarts", "1", "--threads", "1", "--seed", "3"};
 
     const QString recovered = dir_.filePath("recovered.txt");
     const Outcome gaps = runTool(
@@ -532,13 +535,13 @@ TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
     EXPECT_NE(std::find(codes->begin() + e.first, codes->begin() + e.first + e.count, 17),
               codes->begin() + e.first + e.count);
 
-    const Outcome noGaps = runTool(budget + QStringList{"--quiet", withoutGaps});
+    const Outcome noGaps = runTool(oneRestart + QStringList{"--quiet", withoutGaps});
     ASSERT_EQ(noGaps.exitCode, 0) << noGaps.err;
     EXPECT_NE(noGaps.err.find("cleaning: word gaps no (detected, 99.9 % sure), full stops yes "
                               "(cannot be told without word gaps)"),
               std::string::npos)
         << noGaps.err;
-    const Outcome given = runTool(budget + QStringList{"--no-periods", withoutGaps});
+    const Outcome given = runTool(oneRestart + QStringList{"--no-periods", withoutGaps});
     EXPECT_NE(given.err.find("full stops no (as given)"), std::string::npos) << given.err;
 }
 
