@@ -159,7 +159,9 @@ TEST_P(StopReasons, EndWithTheirReasonAndAWholeKey) {
             break;  // the full schedule: three threads find the same text in well under a second
         case StopReason::TimeLimit:
             options = quick(options, model, ciphertext);
-            options.tuning.agreement = 1000;  // never reached
+            // One annealing run longer than any test: only the limit, checked within a run,
+            // ends it.
+            options.schedule->moves = std::numeric_limits<std::size_t>::max() / 2;
             options.timeLimit = kLimit;
             break;
         case StopReason::RestartBudget:
@@ -186,17 +188,15 @@ TEST_P(StopReasons, EndWithTheirReasonAndAWholeKey) {
     EXPECT_TRUE(wholeKey(result.key));
     EXPECT_EQ(result.plaintext, plaintextOf(ciphertext.codes, result.key));
     EXPECT_TRUE(result.found);
-    if (GetParam().reason != StopReason::TimeLimit) {  // a slow machine may finish none by then
+    if (GetParam().reason == StopReason::TimeLimit) {
+        // Cut short in its first run, not before the limit: the key is that run's best so far.
+        EXPECT_EQ(result.restarts, 0u);
+        EXPECT_GE(result.elapsedSeconds, kLimit.count());
+    } else {
         EXPECT_GE(result.restarts, 1u);
     }
     if (GetParam().reason == StopReason::RestartBudget) {
         EXPECT_EQ(result.restarts, 5u);
-    }
-    if (GetParam().reason == StopReason::TimeLimit) {
-        // Within a swap of the limit, and far within a sweep (5,000 swaps at 400 groups): a
-        // second is the margin of a loaded machine and the sanitizers.
-        EXPECT_GE(result.elapsedSeconds, kLimit.count());
-        EXPECT_LT(result.elapsedSeconds, kLimit.count() + 1.0);
     }
 }
 
