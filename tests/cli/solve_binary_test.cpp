@@ -57,6 +57,10 @@ void waitUntilSearching(QProcess& process) {
 }
 
 const QStringList kSeeded = {"solve", "--restarts", "1", "--threads", "1", "--seed", "2"};
+// The length of the key-file tests' ciphertext: a restart anneals fewer moves on a longer text,
+// and one on 1,000 groups takes a quarter of the time of one on 300 (two seconds against eight
+// under the sanitizers).
+constexpr std::size_t kKeyFileSymbols = 1000;
 
 class Solve : public testing::Test {
   protected:
@@ -68,7 +72,7 @@ class Solve : public testing::Test {
 // A key file that cannot be written (a file size limit of 0) loses nothing: the plaintext is on
 // standard output, the old key file is as it was, and the tool says why and exits 1.
 TEST_F(Solve, AFailedKeyFileKeepsThePlaintextAndTheOldFile) {
-    const std::string input = ciphertext(300);
+    const std::string input = ciphertext(kKeyFileSymbols);
     const QString key = path("key.txt");
     QFile old(key);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -78,7 +82,7 @@ TEST_F(Solve, AFailedKeyFileKeepsThePlaintextAndTheOldFile) {
     const Outcome limited =
         runTool(kSeeded + QStringList{"--key-out", key}, input, {}, "ulimit -f 0");
     EXPECT_EQ(limited.exitCode, 1);
-    EXPECT_EQ(limited.out.size(), 301U);  // the 300 symbols and the line break
+    EXPECT_EQ(limited.out.size(), kKeyFileSymbols + 1);  // the symbols and the line break
     EXPECT_NE(limited.err.find("homophon-cli: " + key.toStdString() + ": "), std::string::npos)
         << limited.err;
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -88,7 +92,7 @@ TEST_F(Solve, AFailedKeyFileKeepsThePlaintextAndTheOldFile) {
 // A pipe (here through a symlink) takes the key set as it is and stays a pipe; a folder is
 // refused, the plaintext written all the same.
 TEST_F(Solve, AKeyFileThatIsNoRegularFileIsWrittenIntoOrRefusedButNeverReplaced) {
-    const std::string input = ciphertext(300);
+    const std::string input = ciphertext(kKeyFileSymbols);
     const QString fifo = path("fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(fifo, path("link")));
@@ -122,10 +126,14 @@ TEST_P(StopSignal, EndsTheSearchWithTheBestKeySoFar) {
     const std::string input = ciphertext(1000);
     // A signal before the first restart ended gives no key (and says so): on a loaded machine
     // the model's loading and a restart may take longer than the first wait, so wait longer.
+    // The waits count from when the tool has read its input. A plain build finishes its first
+    // restarts within the first, a sanitizer build on two cores within the second: there four
+    // threads took twice as long as two, which have a core each.
     Outcome run;
-    for (const int seconds : {2, 10, 60}) {
+    for (const int seconds : {1, 3, 10, 60}) {
         QProcess process;
-        startTool(process, {"solve", "--restarts", "1000000", "--threads", "4"}, input);
+        startTool(process, {"solve", "--restarts", "1000000", "--threads", "2"}, input);
+        waitUntilSearching(process);
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
         ::kill(static_cast<pid_t>(process.processId()), GetParam());
         run = finishedTool(process);
