@@ -268,6 +268,7 @@ TEST(Solver, WithoutPeriodsTheFullStopStaysOffTheText) {
 
 // A long ciphertext is searched on its beginning; a sample whose restarts do not agree grows
 // (here every time, with one thread, until it is the whole), and the key decrypts the whole.
+// With one thread only fresh restarts agree, and a sample's two restarts hold one fresh one.
 TEST(Solver, SearchesASampleThatGrowsUntilTheRestartsAgree) {
     const std::string plaintext = test::heldOutSymbols(1000);
     const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 2027));
@@ -276,6 +277,11 @@ TEST(Solver, SearchesASampleThatGrowsUntilTheRestartsAgree) {
     options.tuning.sampleCodes = 250;
     options.tuning.restartsPerSample = 1;
     options.tuning.agreement = 2;
+    options.tuning.freshEvery = 2;  // the whole's second fresh restart is its third, not fifth
+    // Every sample anneals as long as the whole does: the samples' restarts need only end
+    // without agreeing, and their own schedules (four times the moves at 250 codes) took most of
+    // the time.
+    options.schedule = scheduleFor(Problem(test::shippedModel(), ciphertext.codes));
     Solver solver(test::shippedModel(), ciphertext, options);
     const SolveResult result = solver.run();
     EXPECT_EQ(result.reason, StopReason::Agreement);
@@ -286,6 +292,7 @@ TEST(Solver, SearchesASampleThatGrowsUntilTheRestartsAgree) {
     // sample that lacks a code would guess its symbol.
     options.threads = 3;
     options.tuning = Tuning{};
+    options.schedule.reset();
     options.tuning.sampleCodes = 500;
     const SolveResult sampled = Solver(test::shippedModel(), ciphertext, options).run();
     EXPECT_GE(sampled.searchedCodes, 500u);
