@@ -8,7 +8,8 @@
 # locked first (the order a class reads off the counts) and codes drawn at random among those
 # that occur. The search is the button's own: every core this process may use, its time limit
 # and stop rule, so the machine's cores and load are logged beside the figures. SUMMARY_ONLY=1
-# runs no trials and makes the summary and the plot anew from the kept *.tsv.
+# runs no trials and makes the summary and the plot anew from the kept *.tsv; APPEND=1 adds the
+# runs to the kept ones (more numbers of locked codes, say) instead of starting them anew.
 # Writes bench/solve/results/complete-{count,random}.tsv (one line per trial and number of
 # locked codes, seeds included), locked-log.txt, locked-summary.txt and locked.png.
 set -euo pipefail
@@ -30,10 +31,10 @@ log() {
 }
 
 if [[ -z ${SUMMARY_ONLY:-} ]]; then
-    : > "$out/locked-log.txt"
+    [[ -n ${APPEND:-} ]] || : > "$out/locked-log.txt"
     # One search at a time: the button's search takes every core it may use.
     for order in $orders; do
-        : > "$out/complete-$order.tsv"
+        [[ -n ${APPEND:-} ]] || : > "$out/complete-$order.tsv"
         for groups in ${lengths//,/ }; do
             log "complete-$order, $groups groups, $trials trials, locked $locked: starts"
             "$bench" --model solver/model/german.ngrams --text "$text" --trials "$trials" \
@@ -45,14 +46,17 @@ if [[ -z ${SUMMARY_ONLY:-} ]]; then
 fi
 
 # Per series, length and number of locked codes: trials, median and 10th percentile accuracy,
-# the share at >= 99 %, the share the time limit ended, restarts and wall time (median).
+# the share at >= 99 %, the share of trials under 99 % whose text the model scores at least as
+# well as the truth (no search finds the truth there), the share the time limit ended, restarts
+# and wall time (median).
 python3 - "$out" > "$out/locked-summary.txt" <<'PY'
 import csv, statistics, sys, os
 out = sys.argv[1]
 def pct(values, q):
     values = sorted(values)
     return values[min(len(values) - 1, int(q * (len(values) - 1) + 0.5))]
-print("order\tgroups\tlocked\ttrials\tmedian\tp10\t>=99%\tby_time\trestarts_med\ttime_med\tthreads")
+print("order\tgroups\tlocked\ttrials\tmedian\tp10\t>=99%\tmodel_err\tby_time\trestarts_med"
+      "\ttime_med\tthreads")
 for order in ("count", "random"):
     path = os.path.join(out, f"complete-{order}.tsv")
     if not os.path.exists(path):
@@ -63,8 +67,11 @@ for order in ("count", "random"):
     for groups, locked in sorted(rows, key=lambda k: (-k[0], k[1])):
         trials = rows[(groups, locked)]
         acc = [float(r[4]) for r in trials]
+        missed = [r for r in trials if float(r[4]) < 0.99]
+        by_model = sum(float(r[10]) >= 0 for r in missed)
         print(f"{order}\t{groups}\t{locked}\t{len(acc)}\t{100*statistics.median(acc):.1f}"
               f"\t{100*pct(acc, 0.1):.1f}\t{100*sum(a >= 0.99 for a in acc)/len(acc):.0f}"
+              f"\t{f'{100*by_model/len(missed):.0f}' if missed else '-'}"
               f"\t{100*sum(r[9] == 'time' for r in trials)/len(trials):.0f}"
               f"\t{statistics.median(int(r[6]) for r in trials):.0f}"
               f"\t{statistics.median(float(r[5]) for r in trials):.2f}\t{trials[0][8]}")
@@ -78,9 +85,16 @@ for order in count random; do
     done
 done
 plots=()
+colour=1
 for groups in ${lengths//,/ }; do
-    plots+=("\"$out/plot-count-$groups.dat\" using 3:7 with linespoints lw 2 title \"$groups groups, most frequent codes locked first\"")
-    plots+=("\"$out/plot-random-$groups.dat\" using 3:7 with linespoints dt 2 title \"$groups groups, codes locked at random\"")
+    for order in count random; do
+        data=$out/plot-$order-$groups.dat
+        [[ -s $data ]] || continue
+        [[ $order == count ]] && what="most frequent codes locked first" dash=1 \
+            || what="codes locked at random" dash=2
+        plots+=("\"$data\" using 3:7 with linespoints lw 2 dt $dash lc $colour title \"$groups groups, $what\"")
+    done
+    colour=$((colour + 1))
 done
 gnuplot <<GP
 set terminal pngcairo size 900,560 font "Liberation Sans,11"
