@@ -2,14 +2,15 @@
 # How many right codes a class must lock before "Rest ergänzen" finishes the text: the hand
 # attack's search with the first N codes locked to their true letters, on held-out prose.
 #   bench/solve/locked.sh [TRIALS] [BUILD_DIR]      (TRIALS per length, default 50)
-# LENGTHS (default 400,200) and LOCKED (default 0,1,2,3,4,6,8,10,15,20) choose the rows, ORDERS
+# LENGTHS (default 400,200) and LOCKED (default 0,2,5,10,15,20,30,40,50,60) choose the rows, ORDERS
 # the series (default "count random"); every number of locked codes runs on the same passages and
 # keys. Two series: the most frequent codes
 # locked first (the order a class reads off the counts) and codes drawn at random among those
 # that occur. The search is the button's own: every core this process may use, its time limit
 # and stop rule, so the machine's cores and load are logged beside the figures. SUMMARY_ONLY=1
 # runs no trials and makes the summary and the plot anew from the kept *.tsv; APPEND=1 adds the
-# runs to the kept ones (more numbers of locked codes, say) instead of starting them anew.
+# runs to the kept ones (more numbers of locked codes, say) instead of starting them anew, and
+# SEED (default 1) gives other passages and keys, so that APPEND=1 SEED=2 adds further trials.
 # Writes bench/solve/results/complete-{count,random}.tsv (one line per trial and number of
 # locked codes, seeds included), locked-log.txt, locked-summary.txt and locked.png.
 set -euo pipefail
@@ -17,8 +18,9 @@ cd "$(dirname "$0")/../.."
 trials=${1:-50}
 build=${2:-build/default}
 lengths=${LENGTHS:-400,200}
-locked=${LOCKED:-0,1,2,3,4,6,8,10,15,20}
+locked=${LOCKED:-0,2,5,10,15,20,30,40,50,60}
 orders=${ORDERS:-count random}
+seed=${SEED:-1}
 out=bench/solve/results
 mkdir -p "$out"
 bench=$build/bench/solve/homophon-bench-solve
@@ -36,10 +38,10 @@ if [[ -z ${SUMMARY_ONLY:-} ]]; then
     for order in $orders; do
         [[ -n ${APPEND:-} ]] || : > "$out/complete-$order.tsv"
         for groups in ${lengths//,/ }; do
-            log "complete-$order, $groups groups, $trials trials, locked $locked: starts"
+            log "complete-$order, $groups groups, $trials trials (seed $seed), locked $locked: starts"
             "$bench" --model solver/model/german.ngrams --text "$text" --trials "$trials" \
                 --groups "$groups" --method complete --locked "$locked" --lock-order "$order" \
-                --seed 1 >> "$out/complete-$order.tsv"
+                --seed "$seed" >> "$out/complete-$order.tsv"
         done
     done
     log "done:"
