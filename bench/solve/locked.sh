@@ -2,11 +2,10 @@
 # How many right codes a class must lock before "Rest ergänzen" finishes the text: the hand
 # attack's search with the first N codes locked to their true letters, on held-out prose.
 #   bench/solve/locked.sh [TRIALS] [BUILD_DIR]      (TRIALS per length, default 50)
-# LENGTHS (default 400,200) and LOCKED (default 0,2,5,10,15,20,30,40,50,60) choose the rows, ORDERS
-# the series (default "count random"); every number of locked codes runs on the same passages and
-# keys. Two series: the most frequent codes
-# locked first (the order a class reads off the counts) and codes drawn at random among those
-# that occur. The search is the button's own: every core this process may use, its time limit
+# LENGTHS (default 400,200) and LOCKED (default 0,2,5,10,15,20,30,40,50,60,70,80) choose the
+# rows, ORDERS the series (default "count random"); every number of locked codes runs on the same
+# passages and keys. Two series: the most frequent codes locked first (the order a class reads off
+# the counts) and codes drawn at random among those that occur. The search is the button's own: every core this process may use, its time limit
 # and stop rule, so the machine's cores and load are logged beside the figures. SUMMARY_ONLY=1
 # runs no trials and makes the summary and the plot anew from the kept *.tsv; APPEND=1 adds the
 # runs to the kept ones (more numbers of locked codes, say) instead of starting them anew, and
@@ -18,7 +17,7 @@ cd "$(dirname "$0")/../.."
 trials=${1:-50}
 build=${2:-build/default}
 lengths=${LENGTHS:-400,200}
-locked=${LOCKED:-0,2,5,10,15,20,30,40,50,60}
+locked=${LOCKED:-0,2,5,10,15,20,30,40,50,60,70,80}
 orders=${ORDERS:-count random}
 seed=${SEED:-1}
 out=bench/solve/results
@@ -50,7 +49,8 @@ fi
 # Per series, length and number of locked codes: trials, median and 10th percentile accuracy,
 # the share at >= 99 %, the share of trials under 99 % whose text the model scores at least as
 # well as the truth (no search finds the truth there), the share the time limit ended, restarts
-# and wall time (median).
+# and wall time (median), and how many different codes occur (median). A trial in which fewer
+# codes occur than the row locks has every code locked.
 python3 - "$out" > "$out/locked-summary.txt" <<'PY'
 import csv, statistics, sys, os
 out = sys.argv[1]
@@ -58,14 +58,14 @@ def pct(values, q):
     values = sorted(values)
     return values[min(len(values) - 1, int(q * (len(values) - 1) + 0.5))]
 print("order\tgroups\tlocked\ttrials\tmedian\tp10\t>=99%\tmodel_err\tby_time\trestarts_med"
-      "\ttime_med\tthreads")
+      "\ttime_med\tthreads\tcodes_med")
 for order in ("count", "random"):
     path = os.path.join(out, f"complete-{order}.tsv")
     if not os.path.exists(path):
         continue
     rows = {}
     for r in csv.reader(open(path), delimiter="\t"):
-        rows.setdefault((int(r[1]), int(r[15])), []).append(r)
+        rows.setdefault((int(r[1]), int(r[17])), []).append(r)
     for groups, locked in sorted(rows, key=lambda k: (-k[0], k[1])):
         trials = rows[(groups, locked)]
         acc = [float(r[4]) for r in trials]
@@ -76,7 +76,8 @@ for order in ("count", "random"):
               f"\t{f'{100*by_model/len(missed):.0f}' if missed else '-'}"
               f"\t{100*sum(r[9] == 'time' for r in trials)/len(trials):.0f}"
               f"\t{statistics.median(int(r[6]) for r in trials):.0f}"
-              f"\t{statistics.median(float(r[5]) for r in trials):.2f}\t{trials[0][8]}")
+              f"\t{statistics.median(float(r[5]) for r in trials):.2f}\t{trials[0][8]}"
+              f"\t{statistics.median(int(r[16]) for r in trials):.0f}")
 PY
 cat "$out/locked-summary.txt"
 

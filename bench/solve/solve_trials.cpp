@@ -2,10 +2,12 @@
 // of the text, a fresh random key set, a ciphertext made by the core's encryption (the function
 // that `homophon-cli encrypt` runs), then the attack. One line per trial on standard output:
 //   method  groups  trial  seed  accuracy  seconds  restarts  evaluations  threads  stop  gap
-//   sure_right  sure_wrong  unsure_right  unsure_wrong  locked
+//   sure_right  sure_wrong  unsure_right  unsure_wrong  locked  codes  asked
 // where gap is the found key's score less the true key's (nats; above zero the model prefers a
 // wrong text, below zero the search missed the truth's better score), and the last four count
-// the codes of the ciphertext by the solver's confidence mark and whether their symbol is right.
+// the codes of the ciphertext by the solver's confidence mark and whether their symbol is right;
+// locked is how many codes were locked, codes how many different ones occur, and asked the
+// number of locked codes the trial was run for (more than occur: every code locked).
 // With --show the true and the found text of every trial go to standard error. The method
 // truth-climb is no attack: it starts from the true key, to show where the model itself leads away
 // from the truth.
@@ -417,18 +419,26 @@ Outcome complete(const Trial& t, const std::vector<std::uint8_t>& order, std::si
     return outcome;
 }
 
+// How many right codes the method complete locked, and how many it was asked to lock.
+struct Locking {
+    std::size_t locked = 0;
+    std::size_t asked = 0;
+};
+
 void printLine(const std::string& method, std::size_t trial, const Trial& t, const Problem& problem,
-               const Outcome& o, std::size_t locked, bool showTexts) {
+               const Outcome& o, Locking locking, bool showTexts) {
     static constexpr std::array<const char*, 4> kReasons = {"agreement", "budget", "time",
                                                             "cancelled"};
     const double gap = scoreOf(fullCost(problem, assignmentOf(t.state.KeyCodes))) -
                        scoreOf(fullCost(problem, assignmentFromText(problem, o.found)));
-    std::printf("%s\t%zu\t%zu\t%u\t%.4f\t%.3f\t%llu\t%llu\t%u\t%s\t%.1f\t%zu\t%zu\t%zu\t%zu\t%zu\n",
-                method.c_str(), t.truth.size(), trial, t.seed, accuracy(t.truth, o.found),
-                o.seconds, static_cast<unsigned long long>(o.result.restarts),
-                static_cast<unsigned long long>(o.result.evaluations), o.result.threads,
-                kReasons[static_cast<std::size_t>(o.result.reason)], -gap, o.marks[0], o.marks[1],
-                o.marks[2], o.marks[3], locked);
+    std::printf(
+        "%s\t%zu\t%zu\t%u\t%.4f\t%.3f\t%llu\t%llu\t%u\t%s\t%.1f\t%zu\t%zu\t%zu\t%zu\t%zu\t%zu"
+        "\t%zu\n",
+        method.c_str(), t.truth.size(), trial, t.seed, accuracy(t.truth, o.found), o.seconds,
+        static_cast<unsigned long long>(o.result.restarts),
+        static_cast<unsigned long long>(o.result.evaluations), o.result.threads,
+        kReasons[static_cast<std::size_t>(o.result.reason)], -gap, o.marks[0], o.marks[1],
+        o.marks[2], o.marks[3], locking.locked, codesByCount(t.parsed.codes).size(), locking.asked);
     if (showTexts) {
         std::fprintf(stderr, "truth %s\nfound %s\n", t.truth.c_str(), o.found.c_str());
     }
@@ -459,7 +469,7 @@ void runTrials(const Settings& settings, const LanguageModel& model,
         if (settings.method != "complete") {
             const Outcome o = searches ? solve(settings, model, problem, t)
                                        : baseline(settings, counts, problem, t);
-            printLine(settings.method, trial, t, problem, o, 0, settings.showTexts);
+            printLine(settings.method, trial, t, problem, o, {}, settings.showTexts);
             continue;
         }
         RandomSource lockRandom(t.seed);
@@ -468,7 +478,7 @@ void runTrials(const Settings& settings, const LanguageModel& model,
         for (const std::size_t wanted : settings.locked) {
             const std::size_t locked = std::min(wanted, order.size());
             const Outcome o = complete(t, order, locked, settings.cleaning);
-            printLine(name, trial, t, problem, o, locked, settings.showTexts);
+            printLine(name, trial, t, problem, o, {locked, wanted}, settings.showTexts);
         }
     }
 }
