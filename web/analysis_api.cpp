@@ -195,15 +195,14 @@ EMSCRIPTEN_KEEPALIVE void hp_attack_begin(unsigned workers, double budget) {
 }
 
 EMSCRIPTEN_KEEPALIVE int hp_attack_wants_restart(unsigned worker, double doneOnWorker) {
-    return homophon::web::coordinator()->wantsRestart(worker,
-                                                      static_cast<std::uint64_t>(doneOnWorker))
-               ? 1
-               : 0;
+    const auto& attack = homophon::web::coordinator();
+    return attack && attack->wantsRestart(worker, static_cast<std::uint64_t>(doneOnWorker)) ? 1 : 0;
 }
 
 // The sample the workers are to search now: the ciphertext's first this many codes.
 EMSCRIPTEN_KEEPALIVE double hp_attack_sample() {
-    return static_cast<double>(homophon::web::coordinator()->sampleCodes());
+    const auto& attack = homophon::web::coordinator();
+    return attack ? static_cast<double>(attack->sampleCodes()) : 0;
 }
 
 // Restart `restart` of worker `worker` on the first `sample` codes, finished: its key-set text
@@ -213,35 +212,41 @@ EMSCRIPTEN_KEEPALIVE int hp_attack_report(unsigned worker, double restart, doubl
                                           double evaluations, double sample, double seconds) {
     const auto result =
         homophon::web::workerRestart(argument(0), worker, restart, cost, fresh != 0, evaluations);
-    if (!result) {
+    const auto& attack = homophon::web::coordinator();
+    if (!result || !attack) {
         return 0;
     }
-    return homophon::web::coordinator()->report(*result, static_cast<std::size_t>(sample), seconds)
-               ? 1
-               : 0;
+    return attack->report(*result, static_cast<std::size_t>(sample), seconds) ? 1 : 0;
 }
 
 // Whether the best key is still to be climbed over more of the text (hp_worker_complete).
 EMSCRIPTEN_KEEPALIVE int hp_attack_wants_completion() {
-    return homophon::web::coordinator()->wantsCompletion() ? 1 : 0;
+    const auto& attack = homophon::web::coordinator();
+    return attack && attack->wantsCompletion() ? 1 : 0;
 }
 
 // A worker's climb of the best key over the first `codes` codes: its key-set text (argument 0)
 // and cost.
 EMSCRIPTEN_KEEPALIVE void hp_attack_complete(double cost, double codes) {
     const auto key = homophon::web::wholeKey(argument(0));
-    if (!key) {
+    const auto& attack = homophon::web::coordinator();
+    if (!key || !attack) {
         return;
     }
-    homophon::web::coordinator()->takeCompletion(
-        {.assignment = homophon::solver::assignmentOf(*key),
-         .cost = static_cast<std::int64_t>(cost),
-         .codes = static_cast<std::size_t>(codes)});
+    attack->takeCompletion({.assignment = homophon::solver::assignmentOf(*key),
+                            .cost = static_cast<std::int64_t>(cost),
+                            .codes = static_cast<std::size_t>(codes)});
 }
 
 // The attack's state as JSON: the best key so far, its text and score, the counts, the
-// agreement and the score's history.
+// agreement and the score's history; before the first attack, an attack that found nothing.
 EMSCRIPTEN_KEEPALIVE void hp_attack_state() {
+    if (!homophon::web::coordinator()) {
+        setResult(
+            R"({"found":false,"agreed":false,"score":0,"searched":0,"plaintext":"","key":"",)"
+            R"("restarts":0,"evaluations":0,"agreement":0,"agreementNeeded":0,"history":[]})");
+        return;
+    }
     const auto& attack = *homophon::web::coordinator();
     const homophon::solver::Judge& judge = attack.judge();
     homophon::web::JsonWriter json;

@@ -5,9 +5,6 @@
 #include <array>
 #include <utility>
 
-#include "text/line_breaks.h"
-#include "text/utf8.h"
-
 namespace homophon::web {
 
 namespace {
@@ -30,14 +27,6 @@ std::string_view argument(int index) {
 
 void setResult(std::string text) {
     result() = std::move(text);
-}
-
-std::string coreText(std::string_view utf8) {
-    return text::withCrLf(text::windows1252OfUtf8(utf8));
-}
-
-std::string pageText(std::string_view windows1252) {
-    return text::utf8Of(windows1252);
 }
 
 }  // namespace homophon::web

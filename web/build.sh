@@ -23,7 +23,7 @@ sources=(
     "$root"/cipher/one_to_one.cpp
     "$out/objects/german_ngrams.cpp"
     "$root"/cli/segment_encryption.cpp
-    "$root"/web/{bridge,page_api,analysis_api,worker_api,attack_coordinator}.cpp
+    "$root"/web/{bridge,page_text,page_api,analysis_api,worker_api,attack_coordinator}.cpp
     "$root"/web/{hand_bridge,hand_texts,handwork_api}.cpp
 )
 flags=(-std=c++20 -O3 -Wall -Wextra -Wpedantic -Werror -I"$root")

@@ -135,23 +135,28 @@ EMSCRIPTEN_KEEPALIVE void hp_worker_restart() {
     homophon::web::setResult(std::move(json.text()));
 }
 
-// Climbs the best key of the sample searched (argument 0, a key-set text) over a beginning of
-// the ciphertext that holds every code, as the desktop solver does at the end of a search; the
-// result is its cost, key-set text and the codes climbed on (0: the sample held them all), as
-// JSON.
-EMSCRIPTEN_KEEPALIVE void hp_worker_complete() {
+// Climbs the best key (argument 0, a key-set text) of the search's sample, the ciphertext's
+// first `sample` codes, over a beginning of the ciphertext that holds every code, as the desktop
+// solver does at the end of a search; the result is its cost, key-set text and the codes climbed
+// on (0: the sample held them all), as JSON. The sample is the page's: this worker's own may be
+// an earlier, shorter one.
+EMSCRIPTEN_KEEPALIVE void hp_worker_complete(double sample) {
     auto& current = search();
     const auto key = homophon::parseKeySet(homophon::web::coreText(argument(0))).codes;
+    const bool sampled = sample > 0 && sample < static_cast<double>(current.codes.size());
     homophon::web::JsonWriter json;
     json.open('{');
-    const auto completed = key ? homophon::solver::completeSampleKey(
-                                     *current.model, current.codes, current.problem->length(),
-                                     homophon::solver::assignmentOf(*key), current.fixed,
-                                     homophon::solver::Tuning{}, current.never)
-                               : std::nullopt;
+    const auto completed =
+        key && sampled ? homophon::solver::completeSampleKey(
+                             *current.model, current.codes, static_cast<std::size_t>(sample),
+                             homophon::solver::assignmentOf(*key), current.fixed,
+                             homophon::solver::Tuning{}, current.never)
+                       : std::nullopt;
     json.key("codes").number(completed ? static_cast<double>(completed->codes) : 0);
-    if (completed) {
-        homophon::web::writeKey(json, completed->assignment, completed->cost);
+    if (completed) {  // no plaintext: the page shows the completed key over the whole text
+        json.key("cost").number(static_cast<double>(completed->cost));
+        json.key("key").string(
+            homophon::keySetText(homophon::solver::keyCodesOf(completed->assignment)));
     }
     json.close('}');
     homophon::web::setResult(std::move(json.text()));

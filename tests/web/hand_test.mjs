@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { onPage, openPage } from './browser.mjs';
+import { BROWSER, onPage } from './browser.mjs';
 import { encryptRoad, nextDownload, upload, value } from './page_steps.mjs';
 
 const [htmlPath, caseName, cliPath, oraclePath] = process.argv.slice(2);
@@ -317,9 +317,8 @@ const cases = {
       { width: 800, height: 1280, touch: true }, { width: 1280, height: 800, touch: true, whole: true },
     ];
     for (const size of sizes) {
-      const session = await openPage(htmlPath, size);
-      try {
-        const { page } = session;
+      // onPage checks that no request left the page and that no script error occurred.
+      await onPage(htmlPath, size, async ({ page }) => {
         await encryptRoad(page, { seed: '1' });
         await openHand(page);
         const box = await page.evaluate(() => ({
@@ -335,19 +334,23 @@ const cases = {
         }
         const first = (await rowCodes(page))[0];
         if (size.touch) {
-          await page.tap(`#handTable tr[data-code="${first}"] .hand-letter`);
+          // Firefox's WebDriver BiDi here cannot synthesize a touch: a click there.
+          const cell = `#handTable tr[data-code="${first}"] .hand-letter`;
+          await (BROWSER === 'firefox' ? page.click(cell) : page.tap(cell));
           await page.keyboard.type('e');
         } else {
+          // The two headers, then the first cell; Firefox stops on the scrolling table first.
           await page.focus('#handOneToOne');
-          for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');  // the two headers, the first cell
-          assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), `Buchstabe für Code ${first}`);
+          const stops = [];
+          while (stops.length < 4 && stops.at(-1) !== `Buchstabe für Code ${first}`) {
+            await page.keyboard.press('Tab');
+            stops.push(await page.evaluate(() => document.activeElement.getAttribute('aria-label')));
+          }
+          assert.equal(stops.at(-1), `Buchstabe für Code ${first}`, JSON.stringify(stops));
           await page.keyboard.type('e');
         }
         assert.equal((await shownLetters(page))[Number(first)], 'E', where);
-        assert.deepEqual(session.errors, [], 'script errors');
-      } finally {
-        await session.close();
-      }
+      });
     }
   },
 };

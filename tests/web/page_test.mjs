@@ -103,6 +103,7 @@ const cases = {
     const cleaned = await value(page, '#input');
     const keyFile = await nextDownload(session, () => page.click('#saveKey'));
     const cipherFile = await nextDownload(session, () => page.click('#saveOutput'));
+    assert.deepEqual([keyFile.name, cipherFile.name], ['keysatz.txt', 'ciphertext.txt']);
     assert.equal(keyFile.bytes.toString('latin1'), key);
     assert.equal(cipherFile.bytes.toString('latin1'), cipher);
     await chooseRoad(page, 'decrypt');
@@ -258,6 +259,43 @@ const cases = {
     await page.click('#attackStop');
     assert.equal(await page.$eval('#viewAttack', (v) => v.dataset.finished), 'stopped');
     assert.equal(await page.$eval('#attackStart', (b) => b.disabled), false);
+  },
+
+  // A search ends however it ends, and the next starts at once on workers that answer it: Stop
+  // while the first run's workers still load the model, a run ended by the time limit while
+  // restarts were still running (on codes without a plaintext, whose restarts never agree), then
+  // Start again straight away with a budget, which ends after its restarts.
+  async startAgainAtOnce({ page }) {
+    let state = 7;
+    const noise = Array.from({ length: 3000 }, () => {
+      state = (state * 1103515245 + 12345) % 2147483648;
+      return String(Math.floor(state / 65536) % 100).padStart(2, '0');
+    }).join(' ');
+    await chooseRoad(page, 'decrypt');
+    await setValue(page, '#input', noise);
+    await page.click('#tabAttack');
+    await setValue(page, '#attackThreads', '2');
+    await setValue(page, '#attackRestarts', '');
+    await setValue(page, '#attackSeed', '1');
+    await page.evaluate(() => {
+      document.getElementById('attackStart').click();
+      document.getElementById('attackStop').click();
+    });
+    assert.equal(await page.$eval('#viewAttack', (v) => v.dataset.finished), 'stopped');
+    assert.equal(await value(page, '#attackState'), 'Angehalten, bevor die Suche begann.');
+    assert.equal(await page.$eval('#attackStart', (b) => b.disabled), false);
+    await page.click('#attackStart');
+    await setValue(page, '#attackRestarts', '2');
+    // The next run starts in the same moment as the view shows the end.
+    const first = await page.waitForFunction(() => {
+      const ended = document.getElementById('viewAttack').dataset.finished;
+      if (ended) document.getElementById('attackStart').click();
+      return ended;
+    }, { polling: 'mutation', timeout: 120000 });
+    assert.equal(await first.jsonValue(), 'time');
+    await page.waitForSelector('#viewAttack[data-finished]', { timeout: 120000 });
+    assert.equal(await page.$eval('#viewAttack', (v) => v.dataset.finished), 'budget');
+    assert.equal(await value(page, '#attackCount'), '2');
   },
 };
 

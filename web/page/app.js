@@ -290,7 +290,7 @@ async function readInto(file, reader, area) {
 function wireFiles() {
   $('saveKey').addEventListener('click', () => saveArea($('keyText'), 'keysatz.txt'));
   $('saveOutput').addEventListener('click', () =>
-    saveArea($('output'), ui.road === 'encrypt' ? 'geheimtext.txt' : 'klartext.txt'));
+    saveArea($('output'), ui.road === 'encrypt' ? 'ciphertext.txt' : 'klartext.txt'));
   $('openKey').addEventListener('click', () => $('keyFile').click());
   $('openInput').addEventListener('click', () => $('inputFile').click());
   const loaders = [['keyFile', 'read_key_file', 'keyText'], ['inputFile', 'read_text_file', 'input']];

@@ -125,27 +125,31 @@ const Attack = (() => {
 
   // The end of a search: a key found on a sample of a long ciphertext is climbed over a
   // beginning that holds every code, as the desktop solver does, by the first worker free;
-  // Stop meanwhile ends the search with the sample's key.
+  // Stop meanwhile ends the search with the sample's key. Stop while the workers still load
+  // ends a search that has nothing to show yet.
   function finish(reason) {
     if (!run || (run.done && !(run.completing && reason === 'stopped'))) return;
     run.done = true;
     clearTimeout(run.timer);
-    if (reason === 'stopped') {
-      pool.dropBusy();
-    } else if (core.call('attack_wants_completion')) {
+    if (!run.started) {
+      endRun('stopped', 'Angehalten, bevor die Suche begann.');
+    } else if (reason !== 'stopped' && core.call('attack_wants_completion')) {
       complete(run).then((completed) => { if (completed) conclude(reason); });
-      return;
+    } else {
+      conclude(reason);
     }
-    conclude(reason);
   }
 
   async function complete(thisRun) {
     thisRun.completing = true;
     $('attackState').value = 'Setzt die Codes ein, die die Stichprobe nicht enthält ...';
+    // Read before waiting: any call of the core meanwhile overwrites its answer.
     core.call('attack_state');
+    const key = core.json().key;
+    const sample = core.call('attack_sample');
     const worker = await pool.freeWorker(thisRun.workers);
     if (run !== thisRun || !thisRun.completing) return false;
-    const reply = await pool.ask(worker, { type: 'complete', key: core.json().key });
+    const reply = await pool.ask(worker, { type: 'complete', key, sample });
     if (run !== thisRun || !thisRun.completing) return false;
     thisRun.completing = false;
     if (reply.result.codes > 0) core.call('attack_complete', [reply.result.key], [reply.result.cost, reply.result.codes]);
@@ -153,7 +157,6 @@ const Attack = (() => {
   }
 
   function conclude(reason) {
-    run.completing = false;
     const texts = {
       agreement: 'Fertig: mehrere Neustarts fanden denselben Klartext.',
       budget: 'Fertig: alle Neustarts sind gelaufen.',
@@ -161,7 +164,15 @@ const Attack = (() => {
       stopped: 'Angehalten: gezeigt ist der beste Stand bis dahin.',
     };
     draw(true);
-    $('attackState').value = texts[reason];
+    endRun(reason, texts[reason]);
+  }
+
+  // Whatever ended the search, a worker still in a restart, or still loading, would answer the
+  // next search's first request: it goes.
+  function endRun(reason, text) {
+    run.completing = false;
+    pool.dropBusy();
+    $('attackState').value = text;
     $('viewAttack').dataset.finished = reason;
     setRunning(false);
   }

@@ -18,7 +18,7 @@ self.onmessage = async (event) => {
     const groups = core.call('worker_begin', [job.ciphertext, job.fixed || ''], [job.seed >>> 0, job.worker, job.sample || 0]);
     self.postMessage({ type: 'begun', groups });
   } else if (job.type === 'complete') {
-    core.call('worker_complete', [job.key]);
+    core.call('worker_complete', [job.key], [job.sample]);
     self.postMessage({ type: 'complete', result: core.json() });
   } else if (job.type === 'restart') {
     core.call('worker_restart');

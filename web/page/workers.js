@@ -45,7 +45,9 @@ function SearchWorkers(onClimb) {
     }
   }
 
-  // `count` workers with the model of this cleaning; another cleaning needs new ones.
+  // `count` workers with the model of this cleaning; another cleaning needs new ones. A worker
+  // still loading from a search that ended meanwhile is waited for, not asked again: it answers
+  // each request once.
   async function workersFor(count, keepBlanks, keepPeriods) {
     const variant = `${keepBlanks}${keepPeriods}`;
     if (pool.variant !== variant) {
@@ -54,11 +56,9 @@ function SearchWorkers(onClimb) {
     }
     const module = await coreModule;
     while (pool.workers.length < count) pool.workers.push(newWorker(module));
-    await Promise.all(pool.workers.slice(0, count).map(async (worker) => {
-      if (!worker.loaded) {
-        await ask(worker, { type: 'load', keepBlanks, keepPeriods });
-        worker.loaded = true;
-      }
+    await Promise.all(pool.workers.slice(0, count).map((worker) => {
+      if (!worker.loading) worker.loading = ask(worker, { type: 'load', keepBlanks, keepPeriods });
+      return worker.loading;
     }));
     return pool.workers.slice(0, count);
   }
