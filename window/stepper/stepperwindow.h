@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTimer>
 #include <QWidget>
@@ -18,10 +19,13 @@
 #include "window/keygrid/keygrid.h"
 #include "window/sides.h"
 #include "window/stepper/steps.h"
+#include "window/toolkit/scaling.h"
+#include "window/toolkit/zoom.h"
 
 namespace homophon::window {
 
-class StepperWindow : public QWidget {
+// The key grid is placed by pixels, as in the main window, and zooms as the main window's does.
+class StepperWindow : public QWidget, public toolkit::PlacedPart {
     Q_OBJECT
   public:
     StepperWindow(Face& face, QWidget* parent);
@@ -39,6 +43,9 @@ class StepperWindow : public QWidget {
     // The steps shown; none while the main window gives nothing to step through.
     const Steps* CurrentSteps() const { return steps_ ? &*steps_ : nullptr; }
     bool Playing() const { return play_.isActive(); }
+
+    QWidget* placedPart() const override { return gridBox_; }
+    void zoomPlacedPart(double factor) override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +88,9 @@ class StepperWindow : public QWidget {
     QPlainTextEdit* output_ = nullptr;
     QLabel* stepText_ = nullptr;
     std::unique_ptr<KeyGrid> grid_;
+    QWidget* gridBox_ = nullptr;
+    QScrollArea* gridArea_ = nullptr;
+    std::optional<toolkit::ContentScale> gridScale_;
     QPushButton* forward_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* playButton_ = nullptr;
