@@ -120,6 +120,7 @@ TEST_F(Zoom, TheStepByStepGridGrowsWithItsCells) {
     const auto& box = part<QWidget>(stepper, "GridBox");
     const auto& area = part<QWidget>(stepper, "GridArea");
     const QSize design = box.size();
+    const int designWidth = stepper.width();
     const QFont cellDesign = part<QLabel>(stepper, "KeyCell7").font();
     // As far as a projector needs it: the cells outgrew their fixed places from about 1.5 on.
     constexpr int kPresses = 7;
@@ -130,6 +131,7 @@ TEST_F(Zoom, TheStepByStepGridGrowsWithItsCells) {
     EXPECT_NEAR(box.width(), design.width() * zoom, 1);
     EXPECT_NEAR(box.height(), design.height() * zoom, 1);
     EXPECT_GE(area.width(), box.width()) << "the scroll area widens with its box";
+    EXPECT_GE(stepper.width(), designWidth) << "the texts beside keep their room";
     const long grownPixels = std::lround(cellDesign.pixelSize() * zoom);
 
     // The headers stand in the same box: none may run into a cell, and their letters grow too.
@@ -154,6 +156,7 @@ TEST_F(Zoom, TheStepByStepGridGrowsWithItsCells) {
     }
     zoomKey(Qt::Key_0);
     EXPECT_EQ(box.size(), design);
+    EXPECT_EQ(stepper.width(), designWidth);
     EXPECT_EQ(part<QLabel>(stepper, "KeyCell7").font(), cellDesign);
 }
 

@@ -1,6 +1,7 @@
 #include "window/stepper/stepperwindow.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTextBlock>
@@ -172,7 +173,7 @@ void StepperWindow::build() {
     middle->addWidget(gridArea_);
     // The grid as built is the design that every zoom scales.
     gridScale_.emplace(gridBox_);
-    zoomPlacedPart(1);
+    placeGrid(1);
     auto* texts = new QVBoxLayout;
     explanation_ = new QLabel(this);
     explanation_->setObjectName(QStringLiteral("ExplanationText"));
@@ -212,11 +213,39 @@ void StepperWindow::build() {
 }
 
 void StepperWindow::zoomPlacedPart(double factor) {
+    widenBy(placeGrid(factor));
+}
+
+int StepperWindow::placeGrid(double factor) {
     gridScale_->apply(factor);
     const QSize box(static_cast<int>(std::ceil(kGridSize.width() * factor)),
                     static_cast<int>(std::ceil(kGridSize.height() * factor)));
     gridBox_->setFixedSize(box);
+    const int grown = box.width() + kScrollBarRoom - gridArea_->width();
     gridArea_->setFixedWidth(box.width() + kScrollBarRoom);
+    return grown;
+}
+
+// The texts beside the grid keep their room as the grid grows, as far as the screen has it; the
+// width is kept unbounded, so that zooming back gives the width from before.
+void StepperWindow::widenBy(int grown) {
+    if (grown == 0 || isMaximized() || isFullScreen()) {
+        return;
+    }
+    if (width() != widthSet_) {
+        wantedWidth_ = width();  // the user resized the window since
+    }
+    wantedWidth_ += grown;
+    const QRect screenArea = screen()->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    const int room = screenArea.width() - frame;
+    // Growing never narrows it, shrinking gives the wanted width back.
+    resize(std::max(std::min(wantedWidth_, room), std::min(width(), wantedWidth_)), height());
+    widthSet_ = width();
+    const int overshoot = frameGeometry().right() - screenArea.right();
+    if (isVisible() && overshoot > 0) {
+        move(std::max(screenArea.left(), x() - overshoot), y());
+    }
 }
 
 QWidget* StepperWindow::buildControls() {

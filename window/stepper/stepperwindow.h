@@ -66,6 +66,9 @@ class StepperWindow : public QWidget, public toolkit::PlacedPart {
     void showOutput();
     void markStep();
     void setInterval();
+    // Lays the grid out at `factor`, its box and scroll area with it; how much wider they grew.
+    int placeGrid(double factor);
+    void widenBy(int grown);
 
     Face& face_;
     std::optional<Steps> steps_;
@@ -91,6 +94,9 @@ class StepperWindow : public QWidget, public toolkit::PlacedPart {
     QWidget* gridBox_ = nullptr;
     QScrollArea* gridArea_ = nullptr;
     std::optional<toolkit::ContentScale> gridScale_;
+    // The width the zoom last gave the window, and the one it would give on a screen wide enough.
+    int widthSet_ = 0;
+    int wantedWidth_ = 0;
     QPushButton* forward_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* playButton_ = nullptr;
