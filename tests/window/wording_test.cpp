@@ -22,6 +22,7 @@
 
 #include "form_driver.h"
 #include "window/form/sampletext.h"
+#include "window/stepper/stepperwindow.h"
 
 namespace homophon::test {
 namespace {
@@ -115,12 +116,21 @@ class Wording : public FormTest {};
 
 // A ciphertext made without word gaps, attacked with "Leerzeichen bleiben erhalten" ticked, so
 // that the attack window says what it detected beside the main window's options.
+// "Schritt für Schritt" words each road its own way: it is read once stepping through the
+// encryption, then closed and opened again on the decryption.
 TEST_F(Wording, EveryWindowNamesEachThingOneWayAndQuotesInGerman) {
+    const auto stepThrough = [this] {
+        ui.trigger("SchrittfuerSchritt1");
+        ui.click("ForwardButton");
+    };
     state.Random.seed(2026);
     ui.click("BitBtn1");
     ui.paste("Memo1", QString::fromLatin1(sampleText().substr(0, 640)));
     ui.click("CheckBox1");
     ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    stepThrough();
+    std::vector<Shown> shown = textsOfEveryWindow();
+    window->form->StepperWindow1()->close();
     const QString ciphertext = ui.copyAll("Memo3");
     ui.clickAll({"RadioGroup1Item1", "BitBtn3"});
     ui.paste("Memo1", ciphertext);
@@ -128,10 +138,19 @@ TEST_F(Wording, EveryWindowNamesEachThingOneWayAndQuotesInGerman) {
     for (const char* item : {"Haeufigkeitsanalyse1", "Angriff1", "VonHand1", "Anleitung1"}) {
         ui.trigger(item);
     }
+    stepThrough();
     ASSERT_TRUE(ui.shown("CleaningMismatchLabel"));
 
-    const std::vector<Shown> shown = textsOfEveryWindow();
+    const std::vector<Shown> later = textsOfEveryWindow();
+    shown.insert(shown.end(), later.begin(), later.end());
     ASSERT_GT(shown.size(), 100U);
+    std::set<QString> roadsExplained;
+    for (const Shown& s : shown) {
+        if (s.where == QStringLiteral("ExplanationText text")) {
+            roadsExplained.insert(s.text);
+        }
+    }
+    ASSERT_EQ(roadsExplained.size(), 2U) << "the step-by-step window read on both roads";
     for (const Shown& s : shown) {
         const std::string seen = (s.where + QStringLiteral(": ") + s.text).toStdString();
         EXPECT_FALSE(s.text.contains(QStringLiteral("Geheimtext"))) << seen;

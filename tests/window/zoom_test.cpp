@@ -21,7 +21,9 @@
 #include "window/analysis/analysiswindow.h"
 #include "window/attack/attackwindow.h"
 #include "window/handattack/handattackwindow.h"
+#include "window/stepper/stepperwindow.h"
 #include "window/toolkit/charts.h"
+#include "window/toolkit/controls.h"
 #include "window/toolkit/linechart.h"
 
 namespace homophon::test {
@@ -107,6 +109,55 @@ TEST_F(Zoom, KeepsEveryKeyCellWideEnoughForItsCode) {
                 << QKeySequence(key).toString().toStdString();
         }
     }
+}
+
+// The step-by-step window's key grid is placed by pixels; zoomed, its places grow with its fonts:
+// no cell runs into another, none is cut at its box, and the scroll area shows the whole width.
+TEST_F(Zoom, TheStepByStepGridGrowsWithItsCells) {
+    ui.clickAll({"BitBtn2", "BitBtn6"});
+    ui.trigger("SchrittfuerSchritt1");
+    const QWidget& stepper = *window->form->StepperWindow1();
+    const auto& box = part<QWidget>(stepper, "GridBox");
+    const auto& area = part<QWidget>(stepper, "GridArea");
+    const QSize design = box.size();
+    const int designWidth = stepper.width();
+    const QFont cellDesign = part<QLabel>(stepper, "KeyCell7").font();
+    // As far as a projector needs it: the cells outgrew their fixed places from about 1.5 on.
+    constexpr int kPresses = 7;
+    for (int i = 0; i < kPresses; ++i) {
+        zoomKey(Qt::Key_Plus);
+    }
+    const double zoom = std::pow(1.1, kPresses);
+    EXPECT_NEAR(box.width(), design.width() * zoom, 1);
+    EXPECT_NEAR(box.height(), design.height() * zoom, 1);
+    EXPECT_GE(area.width(), box.width()) << "the scroll area widens with its box";
+    EXPECT_GE(stepper.width(), designWidth) << "the texts beside keep their room";
+    const long grownPixels = std::lround(cellDesign.pixelSize() * zoom);
+
+    // The headers stand in the same box: none may run into a cell, and their letters grow too.
+    std::vector<QRect> parts;
+    for (int row = 1; row <= 28; ++row) {
+        const auto& header =
+            part<toolkit::TPanel>(stepper, ("RowPanel" + std::to_string(row)).c_str());
+        EXPECT_EQ(header.CaptionLabel()->font().pixelSize(), grownPixels) << "header " << row;
+        parts.push_back(header.geometry());
+    }
+    for (int slot = 0; slot < 100; ++slot) {
+        const auto& cell = part<QLabel>(stepper, ("KeyCell" + std::to_string(slot)).c_str());
+        EXPECT_EQ(cell.font().pixelSize(), grownPixels) << "cell " << slot;
+        EXPECT_GE(cell.width(), cell.sizeHint().width()) << "cell " << slot;
+        parts.push_back(cell.geometry());
+    }
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+        EXPECT_TRUE(box.rect().contains(parts[a])) << "part " << a;
+        for (std::size_t b = a + 1; b < parts.size(); ++b) {
+            EXPECT_FALSE(parts[a].intersects(parts[b])) << "parts " << a << " and " << b;
+        }
+    }
+    zoomKey(Qt::Key_0);
+    EXPECT_EQ(box.size(), design);
+    EXPECT_EQ(stepper.width(), designWidth);
+    EXPECT_EQ(part<QLabel>(stepper, "KeyCell7").font(), cellDesign);
 }
 
 // Drawn at twice its size in a widget of twice the size, a chart is its design enlarged: a point

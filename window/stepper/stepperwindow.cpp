@@ -1,12 +1,14 @@
 #include "window/stepper/stepperwindow.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -24,6 +26,8 @@ namespace {
 
 // The grid's box as the form lays its rows out: 28 rows of 21 pixels, the widest row 8 cells.
 constexpr QSize kGridSize(340, 615);
+// Beside the grid, for the scroll bar that a window lower than the grid shows.
+constexpr int kScrollBarRoom = 24;
 // Steps per second: the slider's range and where it starts.
 constexpr int kSlowest = 1;
 constexpr int kFastest = 50;
@@ -158,17 +162,18 @@ void StepperWindow::build() {
     // on a 720-pixel screen; the sentences and the texts stand beside it.
     auto* layout = new QVBoxLayout(this);
     auto* middle = new QHBoxLayout;
-    auto* gridBox = new QWidget;
-    gridBox->setObjectName(QStringLiteral("GridBox"));
-    gridBox->setFixedSize(kGridSize);
-    grid_ = std::make_unique<KeyGrid>(gridBox);
-    auto* gridArea = new QScrollArea(this);
-    gridArea->setObjectName(QStringLiteral("GridArea"));
-    gridArea->setAccessibleName(QStringLiteral("Keygitter"));
-    gridArea->setFrameShape(QFrame::NoFrame);
-    gridArea->setWidget(gridBox);
-    gridArea->setFixedWidth(kGridSize.width() + 24);
-    middle->addWidget(gridArea);
+    gridBox_ = new QWidget;
+    gridBox_->setObjectName(QStringLiteral("GridBox"));
+    grid_ = std::make_unique<KeyGrid>(gridBox_);
+    gridArea_ = new QScrollArea(this);
+    gridArea_->setObjectName(QStringLiteral("GridArea"));
+    gridArea_->setAccessibleName(QStringLiteral("Keygitter"));
+    gridArea_->setFrameShape(QFrame::NoFrame);
+    gridArea_->setWidget(gridBox_);
+    middle->addWidget(gridArea_);
+    // The grid as built is the design that every zoom scales.
+    gridScale_.emplace(gridBox_);
+    placeGrid(1);
     auto* texts = new QVBoxLayout;
     explanation_ = new QLabel(this);
     explanation_->setObjectName(QStringLiteral("ExplanationText"));
@@ -200,10 +205,46 @@ void StepperWindow::build() {
     middle->addLayout(texts, 1);
     layout->addLayout(middle, 1);
     layout->addWidget(buildControls());
-    QWidget* const order[] = {forward_, back_,     playButton_, pause_,  speed_,  end_,
-                              start_,   stepText_, input_,      output_, gridArea};
+    QWidget* const order[] = {forward_, back_,     playButton_, pause_,  speed_,   end_,
+                              start_,   stepText_, input_,      output_, gridArea_};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void StepperWindow::zoomPlacedPart(double factor) {
+    widenBy(placeGrid(factor));
+}
+
+int StepperWindow::placeGrid(double factor) {
+    gridScale_->apply(factor);
+    const QSize box(static_cast<int>(std::ceil(kGridSize.width() * factor)),
+                    static_cast<int>(std::ceil(kGridSize.height() * factor)));
+    gridBox_->setFixedSize(box);
+    const int grown = box.width() + kScrollBarRoom - gridArea_->width();
+    gridArea_->setFixedWidth(box.width() + kScrollBarRoom);
+    return grown;
+}
+
+// The texts beside the grid keep their room as the grid grows, as far as the screen has it; the
+// width is kept unbounded, so that zooming back gives the width from before.
+void StepperWindow::widenBy(int grown) {
+    if (grown == 0 || isMaximized() || isFullScreen()) {
+        return;
+    }
+    if (width() != widthSet_) {
+        wantedWidth_ = width();  // the user resized the window since
+    }
+    wantedWidth_ += grown;
+    const QRect screenArea = screen()->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    const int room = screenArea.width() - frame;
+    // Growing never narrows it, shrinking gives the wanted width back.
+    resize(std::max(std::min(wantedWidth_, room), std::min(width(), wantedWidth_)), height());
+    widthSet_ = width();
+    const int overshoot = frameGeometry().right() - screenArea.right();
+    if (isVisible() && overshoot > 0) {
+        move(std::max(screenArea.left(), x() - overshoot), y());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTimer>
 #include <QWidget>
@@ -18,10 +19,13 @@
 #include "window/keygrid/keygrid.h"
 #include "window/sides.h"
 #include "window/stepper/steps.h"
+#include "window/toolkit/scaling.h"
+#include "window/toolkit/zoom.h"
 
 namespace homophon::window {
 
-class StepperWindow : public QWidget {
+// The key grid is placed by pixels, as in the main window, and zooms as the main window's does.
+class StepperWindow : public QWidget, public toolkit::PlacedPart {
     Q_OBJECT
   public:
     StepperWindow(Face& face, QWidget* parent);
@@ -39,6 +43,9 @@ class StepperWindow : public QWidget {
     // The steps shown; none while the main window gives nothing to step through.
     const Steps* CurrentSteps() const { return steps_ ? &*steps_ : nullptr; }
     bool Playing() const { return play_.isActive(); }
+
+    QWidget* placedPart() const override { return gridBox_; }
+    void zoomPlacedPart(double factor) override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +66,9 @@ class StepperWindow : public QWidget {
     void showOutput();
     void markStep();
     void setInterval();
+    // Lays the grid out at `factor`, its box and scroll area with it; how much wider they grew.
+    int placeGrid(double factor);
+    void widenBy(int grown);
 
     Face& face_;
     std::optional<Steps> steps_;
@@ -81,6 +91,12 @@ class StepperWindow : public QWidget {
     QPlainTextEdit* output_ = nullptr;
     QLabel* stepText_ = nullptr;
     std::unique_ptr<KeyGrid> grid_;
+    QWidget* gridBox_ = nullptr;
+    QScrollArea* gridArea_ = nullptr;
+    std::optional<toolkit::ContentScale> gridScale_;
+    // The width the zoom last gave the window, and the one it would give on a screen wide enough.
+    int widthSet_ = 0;
+    int wantedWidth_ = 0;
     QPushButton* forward_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* playButton_ = nullptr;

@@ -47,12 +47,14 @@ void ContentScale::record(QWidget* parent) {
         if (widget == nullptr || widget->isWindow()) {
             continue;
         }
-        // A control placed by the design has a name; an unnamed part is placed by its parent.
-        if (!widget->objectName().isEmpty()) {
+        // A control placed by the design has a name; an unnamed part is placed by its parent,
+        // but a font of its own (a panel's caption) grows with the rest all the same.
+        const bool placed = !widget->objectName().isEmpty();
+        const bool ownFont = widget->testAttribute(Qt::WA_SetFont);
+        if (placed || ownFont) {
             designs_.push_back({widget, widget->geometry(),
-                                widget->testAttribute(Qt::WA_SetFont)
-                                    ? std::optional<QFont>(widget->font())
-                                    : std::nullopt});
+                                ownFont ? std::optional<QFont>(widget->font()) : std::nullopt,
+                                placed});
         }
         if (qobject_cast<QAbstractScrollArea*>(widget) == nullptr) {
             record(widget);
@@ -79,6 +81,9 @@ void ContentScale::apply(double factor) {
         }
         if (design.font) {
             design.widget->setFont(scaledFont(*design.font, factor));
+        }
+        if (!design.placed) {
+            return;
         }
         const QRect place = scaledRect(design.geometry, factor);
         if (sizesItself(design.widget)) {

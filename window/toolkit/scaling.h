@@ -17,9 +17,10 @@ class ContentScale {
   public:
     explicit ContentScale(QWidget* root) : root_(root) {}
 
-    // The first call takes the tree as it stands for its design: the controls with a name. A
-    // text area is scaled as one control; what Qt puts inside it lays itself out, as does an
-    // unnamed part of a control.
+    // The first call takes the tree as it stands for its design: the controls with a name, and
+    // the fonts of unnamed parts that have one of their own. A text area is scaled as one
+    // control; what Qt puts inside it lays itself out, as an unnamed part is placed by its
+    // control.
     void apply(double factor);
     double factor() const { return factor_; }
 
@@ -28,6 +29,7 @@ class ContentScale {
         QPointer<QWidget> widget;
         QRect geometry;
         std::optional<QFont> font;  // a font of its own, else it takes its parent's
+        bool placed = true;         // false: an unnamed part, its parent places it
     };
     void record(QWidget* parent);
 

@@ -27,8 +27,13 @@ QFont designFontOf(QWidget* control) {
 void zoomWindow(QWidget* window, double factor) {
     // Controls that take their font from their parent follow the window's; those with one of
     // their own are set, and a picture keeps its design font, as it draws itself larger.
+    auto* placed = dynamic_cast<PlacedPart*>(window);
+    const QWidget* part = placed != nullptr ? placed->placedPart() : nullptr;
     const QList<QWidget*> controls = window->findChildren<QWidget*>();
     for (QWidget* control : controls) {
+        if (part != nullptr && (control == part || part->isAncestorOf(control))) {
+            continue;
+        }
         if (auto* picture = qobject_cast<TPicture*>(control)) {
             // Every property its own, so that the window's zoomed font passes it by.
             QFont design = designFontOf(picture);
@@ -41,6 +46,9 @@ void zoomWindow(QWidget* window, double factor) {
         }
     }
     window->setFont(scaledFont(designFontOf(window), factor));
+    if (placed != nullptr) {
+        placed->zoomPlacedPart(factor);
+    }
 }
 
 }  // namespace homophon::toolkit
