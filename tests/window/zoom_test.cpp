@@ -1,6 +1,8 @@
 // The main window's zoom (Ctrl++, Ctrl+-, Ctrl+0) reaches the windows beside it: their texts grow,
 // their charts (the frequency view's bars, the attack window's curve) are drawn larger in their
 // own font, and Ctrl+0 gives the design back exactly.
+#include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -80,6 +82,21 @@ TEST_F(Zoom, ReachesTheTextsAndChartsOfTheWindowsBesideTheForm) {
     EXPECT_EQ(chart.minimumSize(), chartRoom);
     EXPECT_EQ(plaintext.font().pixelSize(), 16);
     EXPECT_DOUBLE_EQ(curve.Zoom(), 1.0);
+}
+
+// At the projector the window in front is often not the form: its zoom keys work there too.
+TEST_F(Zoom, TheKeysWorkInTheWindowInFront) {
+    ui.trigger("Haeufigkeitsanalyse1");
+    QWidget& analysis = *window->form->AnalysisWindow1();
+    const QFont design = analysis.font();
+    analysis.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&analysis));
+    auto* inFront = analysis.findChild<QComboBox*>();  // the keys go to a control of its own
+    ASSERT_NE(inFront, nullptr);
+    QTest::keyClick(inFront, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_NEAR(analysis.font().pointSizeF(), design.pointSizeF() * 1.1, 0.01);
+    QTest::keyClick(inFront, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(analysis.font(), design);
 }
 
 // The hand-attack table fitted its columns to their texts at the design's font; zoomed, every

@@ -194,6 +194,9 @@ void TForm::addZoomKeys() {
     for (const auto& entry : keys) {
         const double step = entry.second;  // a structured binding cannot be captured in C++20
         auto* shortcut = new QShortcut(entry.first, this);
+        // In every window of the program: at the projector the class looks at the window in
+        // front, and the form is the only one that has these keys.
+        shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this,
                 [this, step] { SetZoom(step == 0 ? 1 : zoom_ * step); });
     }
