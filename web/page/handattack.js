@@ -36,9 +36,9 @@ const HandAttack = (() => {
     const encrypting = ui.road === 'encrypt';
     const oneToOne = $('handOneToOne').checked && encrypting;
     const text = oneToOne ? $('input').value : (encrypting ? $('output') : $('input')).value;
-    core.call('hand_read', [text, encrypting ? $('keyText').value : '',
-      encrypting ? 'Ausgabefeld' : 'Eingabefeld'],
-    [oneToOne ? 1 : 0, ui.cleaned ? 0 : 1, $('keepBlanks').checked ? 1 : 0, $('keepPeriods').checked ? 1 : 0]);
+    core.call('hand_read', [text, encrypting ? $('keyText').value : ''],
+      [oneToOne ? 1 : 0, ui.cleaned ? 0 : 1, $('keepBlanks').checked ? 1 : 0, $('keepPeriods').checked ? 1 : 0,
+        encrypting ? 1 : 0]);
     const result = core.json();
     known = result.known;
     rows = result.codes;
@@ -46,8 +46,7 @@ const HandAttack = (() => {
     $('handOneToOne').disabled = !known;
     $('handCheckButton').disabled = !known;
     $('handShowWrong').disabled = !known;
-    $('handCheck').textContent = known ? ''
-      : 'Prüfen geht nur beim Verschlüsseln: dort steht der wahre Keysatz im Keysatzfeld.';
+    $('handCheck').textContent = result.checkNote;
     wrong = new Set();
     if (!rows.some((row) => Number(row.code) === selected)) selected = -1;
     drawTable();
@@ -129,7 +128,8 @@ const HandAttack = (() => {
     if (locks[code]) return;
     const text = input.value.trim().toUpperCase();
     if (text !== '' && !symbols.includes(text)) {
-      hint(`„${text}“ ist kein Zeichen des Alphabets: erlaubt sind A–Z, / und .`);
+      core.call('hand_not_a_symbol', [text]);
+      hint(core.text());
       showWork();
       return;
     }
@@ -200,7 +200,7 @@ const HandAttack = (() => {
     const run = { done: false, timer: 0, started: performance.now(), idle: 0, threads };
     search = run;
     setRunning(true);
-    hint('Der Rechner sucht ...');
+    hint(begun.text);
     const keepBlanks = $('keepBlanks').checked;
     const keepPeriods = $('keepPeriods').checked;
     const chosen = await workers.workersFor(threads, keepBlanks, keepPeriods);
@@ -259,10 +259,10 @@ const HandAttack = (() => {
   // ---- checking, the file, the key set ----
 
   function check(showWrong) {
-    core.call('hand_check', [letterText()]);
+    core.call('hand_check', [letterText()], [showWrong ? 1 : 0]);
     const result = core.json();
     if (!result.text) return;
-    $('handCheck').textContent = result.text + (showWrong ? ' Die falschen sind rot markiert.' : '');
+    $('handCheck').textContent = result.text;
     if (showWrong) {
       wrong = new Set(result.wrong);
       showWork();
