@@ -34,7 +34,8 @@ enum class HandSource { Input, Output, OneToOne };
 // What the view says of its ciphertext.
 std::string sourceSentence(HandSource source, std::size_t groups, std::size_t distinct);
 
-// Why the solver is not asked; empty when the ciphertext is long enough.
+// Why the solver is not asked, as the attack window says it too; empty when the ciphertext is
+// long enough.
 std::string refusalSentence(const Ciphertext& ciphertext);
 
 // The solver's answer: every free code filled, one code given, or none left to give.

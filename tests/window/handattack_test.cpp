@@ -112,7 +112,10 @@ TEST_F(HandAttack, TableListsTheCodesByCountAndTypedLettersShowInThePlaintext) {
     EXPECT_EQ(shownPlaintext()[0], 'E');
     typeLetter(codes[1], "7");
     EXPECT_EQ(hand.Work().letters[codes[1]], '\0') << "no symbol of the alphabet";
-    EXPECT_TRUE(ui.text("HintText").contains("kein Zeichen des Alphabets"));
+    // The core's UTF-8 sentence, its quotation marks and dash whole in the window.
+    EXPECT_EQ(
+        ui.text("HintText"),
+        QStringLiteral("Hinweis: „7“ ist kein Zeichen des Alphabets: erlaubt sind A–Z, / und ."));
 
     hand.SetLocked(codes[0], true);
     EXPECT_FALSE(table().item(rowOf(codes[0]), 3)->flags() & Qt::ItemIsEditable);
