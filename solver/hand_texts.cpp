@@ -173,6 +173,10 @@ std::string fixedCodesClashSentence() {
            "Tabelle ihm gibt.";
 }
 
+std::string cleanedAwaySentence() {
+    return "Ein fester Code steht für ein Zeichen, das die Bereinigung aus dem Text genommen hat.";
+}
+
 std::string notASymbolSentence(std::string_view typed) {
     return "„" + std::string(typed) + "“ ist kein Zeichen des Alphabets: erlaubt sind A–Z, / und .";
 }
@@ -181,6 +185,14 @@ std::string notHandWorkSentence(std::string_view fileName, std::size_t faultLine
     return std::string(fileName) + " ist keine Handarbeit von Homophon: Zeile " +
            std::to_string(faultLine) +
            " ist nicht „Homophon Handarbeit 1“ oder „07 E“ („07 E fest“ für einen festen Code).";
+}
+
+std::string loadedSentence(std::string_view fileName) {
+    return "Datei „" + std::string(fileName) + "“ geladen.";
+}
+
+std::string stoppedEarlySentence() {
+    return "Angehalten: noch kein Neustart ist fertig.";
 }
 
 }  // namespace homophon::solver

@@ -52,9 +52,14 @@ std::string noTrueKeySentence();
 // Further sentences of the view.
 std::string searchingSentence();
 std::string fixedCodesClashSentence();
+std::string cleanedAwaySentence();
 // `typed` is what the student typed into a letter cell.
 std::string notASymbolSentence(std::string_view typed);
 // `fileName` is the file that is no hand work; `faultLine` as parseHandWork gives it.
 std::string notHandWorkSentence(std::string_view fileName, std::size_t faultLine);
+
+// The page's own: a file opened, and Stop before any restart ended.
+std::string loadedSentence(std::string_view fileName);
+std::string stoppedEarlySentence();
 
 }  // namespace homophon::solver

@@ -143,6 +143,15 @@ std::optional<std::uint8_t> tipCode(const Confidence& confidence, const HandAssi
     return tip == nullptr ? std::nullopt : std::optional(tip->code);
 }
 
+bool fixedCodeCleanedAway(const std::vector<FixedCode>& fixed, const CodeCounts& counts,
+                          CleanOptions cleaning) {
+    return std::any_of(fixed.begin(), fixed.end(), [&](const FixedCode& f) {
+        const bool takenOut =
+            (f.symbol == '/' && !cleaning.keepBlanks) || (f.symbol == '.' && !cleaning.keepPeriods);
+        return takenOut && counts[f.code % 100] > 0;
+    });
+}
+
 std::string handWorkText(const HandWork& work) {
     std::string text(kHeader);
     text += '\n';

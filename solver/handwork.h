@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cipher/cleaning.h"
 #include "cipher/state.h"
 #include "confidence.h"
 #include "hints.h"
+#include "search.h"
 
 namespace homophon::solver {
 
@@ -55,6 +57,11 @@ void fillUnlocked(HandWork& work, const HandAssignment& answer, const CodeCounts
 // the confidence has a letter.
 std::optional<std::uint8_t> tipCode(const Confidence& confidence, const HandAssignment& letters,
                                     const CodeCounts& counts);
+
+// Whether a fixed code of the text stands for a symbol that the cleaning takes out ("/" without
+// blanks, "." without periods): a search under that cleaning's model cannot hold it.
+bool fixedCodeCleanedAway(const std::vector<FixedCode>& fixed, const CodeCounts& counts,
+                          CleanOptions cleaning);
 
 // The file: a first line "Homophon Handarbeit 1", then one line per code with a letter, "07 E",
 // with " fest" for a locked code.

@@ -212,8 +212,8 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_file() {
     setResult(homophon::solver::handWorkText(homophon::web::handWorkOf(argument(0), argument(1))));
 }
 
-// A work file's bytes (argument 0) named argument 1: its letters and locks, or the sentence that
-// says why it is none, as JSON.
+// A work file's bytes (argument 0) named argument 1: its letters and locks with the sentence
+// that says it is open, or the sentence that says why it is no work file, as JSON.
 EMSCRIPTEN_KEEPALIVE void hp_hand_open_file() {
     const auto parse = homophon::solver::parseHandWork(argument(0));
     homophon::web::JsonWriter json;
@@ -221,6 +221,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_open_file() {
     if (parse.work) {
         json.key("letters").string(homophon::web::lettersText(parse.work->letters));
         json.key("locks").string(homophon::web::locksText(parse.work->locked));
+        json.key("text").string(homophon::solver::loadedSentence(argument(1)));
     } else {
         json.key("error").string(
             homophon::solver::notHandWorkSentence(argument(1), parse.faultLine));
@@ -236,11 +237,13 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_key_set() {
 }
 
 // Asks the solver on `workers` workers: with `complete` to fill every code that is not locked
-// (letters in argument 0, locks in argument 1), else for one tip. The search runs on the
+// (letters in argument 0, locks in argument 1), else for one tip; the workers clean with
+// `keepBlanks` and `keepPeriods`. The search runs on the
 // beginning of a long text (searchedLength). The result: the sentence why not, or the fixed
 // codes and the ciphertext for the workers (hp_worker_begin) with the sentence to show while
 // they search, as JSON.
-EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete) {
+EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, int keepBlanks,
+                                              int keepPeriods) {
     auto& hand = view();
     const auto work = homophon::web::handWorkOf(argument(0), argument(1));
     homophon::solver::HandAssignment fixed{};
@@ -249,9 +252,13 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete) {
     }
     const std::string fixedText = homophon::web::lettersText(fixed);
     std::string refusal = homophon::solver::refusalSentence(hand.ciphertext);
-    if (refusal.empty() &&
-        !homophon::solver::fixedCodesFault(homophon::web::fixedCodesOf(fixedText)).empty()) {
+    const auto fixedCodes = homophon::web::fixedCodesOf(fixedText);
+    if (refusal.empty() && !homophon::solver::fixedCodesFault(fixedCodes).empty()) {
         refusal = homophon::solver::fixedCodesClashSentence();
+    }
+    if (refusal.empty() && homophon::solver::fixedCodeCleanedAway(
+                               fixedCodes, hand.counts, {keepBlanks != 0, keepPeriods != 0})) {
+        refusal = homophon::solver::cleanedAwaySentence();
     }
     homophon::web::JsonWriter json;
     json.open('{');
@@ -280,6 +287,11 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete) {
     setResult(std::move(json.text()));
 }
 
+// What the view says when a worker cannot hold a fixed code under its cleaning.
+EMSCRIPTEN_KEEPALIVE void hp_hand_cleaned_away() {
+    setResult(homophon::solver::cleanedAwaySentence());
+}
+
 EMSCRIPTEN_KEEPALIVE int hp_hand_solve_wants_restart(unsigned worker, double doneOnWorker) {
     return view().solve->wantsRestart(worker, static_cast<std::uint64_t>(doneOnWorker)) ? 1 : 0;
 }
@@ -302,7 +314,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_answer() {
     homophon::web::JsonWriter json;
     json.open('{');
     if (!hand.solve || !hand.solve->judge().best()) {
-        json.key("text").string("Angehalten: noch kein Neustart ist fertig.");
+        json.key("text").string(homophon::solver::stoppedEarlySentence());
     } else {
         const auto [work, sentence] =
             homophon::web::solverAnswer(hand, homophon::web::handWorkOf(argument(0), argument(1)));

@@ -103,6 +103,26 @@ TEST(HandWork, FillingTheRestKeepsLockedCodesAndCodesOutsideTheText) {
         << "codes the text lacks get no letter";
 }
 
+TEST(HandWork, AFixedCodeOfTheTextMayNotStandForASymbolTheCleaningTakesOut) {
+    CodeCounts counts{};
+    counts[7] = 3;  // code 12 is not in the text
+    const struct {
+        std::vector<FixedCode> fixed;
+        CleanOptions cleaning;
+        bool cleanedAway;
+    } cases[] = {
+        {{{7, '/'}}, {false, true}, true},
+        {{{7, '.'}}, {true, false}, true},
+        {{{7, '/'}}, {true, false}, false},
+        {{{12, '/'}}, {false, false}, false},
+        {{{12, 'E'}, {7, 'E'}}, {false, false}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fixedCodeCleanedAway(c.fixed, counts, c.cleaning), c.cleanedAway)
+            << int{c.fixed.back().code} << ' ' << c.fixed.back().symbol;
+    }
+}
+
 TEST(HandWork, TipIsTheFreeCodeMostRestartsAgreeOnThenTheMoreFrequent) {
     CodeCounts counts{};
     counts[10] = 5;

@@ -254,5 +254,18 @@ TEST_F(HandAttack, CompletingKeepsLockedCodesAndFillsTheRestWithoutFreezing) {
     EXPECT_TRUE(ui.get("CompleteButton").isEnabled());
 }
 
+TEST_F(HandAttack, CompletingRefusesALockedWordGapTheCleaningTakesOut) {
+    ui.click("CheckBox1");  // cleaned without blanks: the text and the model know no "/"
+    const auto codes = solver::readCiphertext(encryptPartOfTheSample()).codes;
+    HandAttackWindow& hand = open();
+    hand.SetLetter(codes[0], '/');
+    hand.SetLocked(codes[0], true);
+    ui.click("CompleteButton");
+    EXPECT_FALSE(hand.Running());
+    EXPECT_EQ(ui.text("HintText"),
+              QStringLiteral("Hinweis: Ein fester Code steht für ein Zeichen, "
+                             "das die Bereinigung aus dem Text genommen hat."));
+}
+
 }  // namespace
 }  // namespace homophon::test

@@ -191,7 +191,10 @@ const HandAttack = (() => {
     // One worker a core, as the desktop solver's threads; a few at most on a large machine, as
     // each holds a model table of its own.
     const threads = Math.max(1, Math.min(MOST_WORKERS, navigator.hardwareConcurrency || 1));
-    core.call('hand_solve_begin', [letterText(), lockText()], [threads, complete ? 1 : 0]);
+    const keepBlanks = $('keepBlanks').checked;
+    const keepPeriods = $('keepPeriods').checked;
+    core.call('hand_solve_begin', [letterText(), lockText()],
+      [threads, complete ? 1 : 0, keepBlanks ? 1 : 0, keepPeriods ? 1 : 0]);
     const begun = core.json();
     if (begun.error) {
       hint(begun.error);
@@ -201,8 +204,6 @@ const HandAttack = (() => {
     search = run;
     setRunning(true);
     hint(begun.text);
-    const keepBlanks = $('keepBlanks').checked;
-    const keepPeriods = $('keepPeriods').checked;
     const chosen = await workers.workersFor(threads, keepBlanks, keepPeriods);
     if (run.done) return;
     run.timer = setTimeout(() => finish(run), TIME_LIMIT_SECONDS * 1000);
@@ -213,7 +214,8 @@ const HandAttack = (() => {
   async function drive(run, worker, chain, seed, begun) {
     const reply = await workers.ask(worker, { type: 'begin', ciphertext: begun.ciphertext, fixed: begun.fixed, seed, worker: chain });
     if (reply.groups < 0) {
-      finish(run, 'Ein fester Code steht für ein Zeichen, das die Bereinigung aus dem Text genommen hat.');
+      core.call('hand_cleaned_away');
+      finish(run, core.text());
       return;
     }
     for (let done = 0; !run.done; ++done) {
@@ -279,7 +281,7 @@ const HandAttack = (() => {
     letters = [...result.letters];
     locks = [...result.locks].map((c) => c === '1');
     wrong = new Set();
-    $('handCheck').textContent = `Datei „${file.name}“ geladen.`;
+    $('handCheck').textContent = result.text;
     showWork();
   }
 

@@ -68,6 +68,10 @@ void HandAttackWindow::startSolver(Ask ask) {
         showHint(QString::fromStdString(solver::fixedCodesClashSentence()));
         return;
     }
+    if (solver::fixedCodeCleanedAway(options.fixed, counts_, cleaning_)) {
+        showHint(QString::fromStdString(solver::cleanedAwaySentence()));
+        return;
+    }
     run_ = std::make_unique<solver::SolveRun>(
         ciphertext_, [cleaning = cleaning_] { return solver::builtInModel(cleaning); }, options);
     tip_->setEnabled(false);
