@@ -1,8 +1,8 @@
 // The hand attack view ("Von Hand brechen"): the class breaks the ciphertext code by code. The
-// core makes the table, the partial plaintext, the hints and their sentences, the check, the
-// work's file and the key set (hp_hand_*); "Tipp" and "Rest ergänzen" run the solver's restarts
-// in workers of this view's own, with the locked codes fixed. This file only keeps the letters
-// typed in and draws.
+// core makes the table, the partial plaintext, the hints, the check, the work's file, the key
+// set and every sentence the view shows, the desktop window's own (hp_hand_*); "Tipp" and "Rest
+// ergänzen" run the solver's restarts in workers of this view's own, with the locked codes
+// fixed. This file only keeps the letters typed in and draws.
 /* exported HandAttack */
 /* global ui, updateControls, download, SearchWorkers */
 const HandAttack = (() => {
