@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -86,6 +87,33 @@ class GroupReader {
     Place place_ = Place::First;
     char first_ = 0;  // first character of a group cut off by the end of a piece
 };
+
+// Where the last group starts that `text` (read from a group's first character) decides: the
+// largest place at which GroupReader starts a group, such that what follows cannot change how
+// the characters before it are read. A CR where a separator stands, at the very end, leaves it
+// open whether an LF follows, so the group before it is not decided yet. Finds the CRs with
+// memchr and counts the places between them, so that it costs little beside the reading itself.
+inline std::size_t lastDecidedGroupStart(std::string_view text) {
+    const std::size_t n = text.size();
+    std::size_t start = 0;  // a group's first character
+    std::size_t from = 0;   // where the search for the next CR goes on
+    for (;;) {
+        const void* found = from < n ? std::memchr(text.data() + from, '\r', n - from) : nullptr;
+        if (found == nullptr) {
+            return start + (n - start) / 3 * 3;
+        }
+        const auto cr = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        if ((cr - start) % 3 != 2) {
+            from = cr + 1;  // inside a group: read by position like any other character
+            continue;
+        }
+        if (cr + 1 == n) {
+            return cr - 2;  // an LF may follow in the next piece
+        }
+        start = cr + (text[cr + 1] == '\n' ? 2 : 1);
+        from = start;
+    }
+}
 
 // The characters between code groups: blank, tab and the line breaks.
 inline constexpr std::string_view kGroupGaps = " \t\r\n";

@@ -21,8 +21,9 @@ int decrypt(const QCommandLineParser& parser) {
                      escaped(keyFile + ": not a whole key set, its cells are used as they stand: " +
                              QString::fromStdString(text::utf8Of(key.fault))));
     }
+    GroupAligner aligner;
     DecryptFilter filter(keyCellsFromText(keySetLine));
-    streamInput(parser.positionalArguments(), encoding, {&filter});
+    streamInput(parser.positionalArguments(), encoding, {&aligner, &filter});
     if (filter.unmatchedGroups() > 0) {
         printMessage(QString("%1 of %2 code groups matched no key cell and show as \"%3\"")
                          .arg(filter.unmatchedGroups())

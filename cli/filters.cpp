@@ -30,6 +30,20 @@ void UnitAligner::append(std::string& piece, ChunkPlace place, std::string& out)
     held_.assign(piece, fromPiece);
 }
 
+void GroupAligner::append(std::string& piece, ChunkPlace place, std::string& out) {
+    if (held_.empty() && out.empty()) {  // the common case: no copy of the piece
+        const std::size_t decided = place.last ? piece.size() : lastDecidedGroupStart(piece);
+        held_.assign(piece, decided);
+        piece.resize(decided);
+        out.swap(piece);
+        return;
+    }
+    held_.append(piece);
+    const std::size_t decided = place.last ? held_.size() : lastDecidedGroupStart(held_);
+    out.append(held_, 0, decided);
+    held_.erase(0, decided);
+}
+
 void EncryptFilter::append(std::string& piece, ChunkPlace place, std::string& out) {
     if (place.start % kSymbolsPerSegment != 0) {
         throw std::logic_error("encryption piece starts inside a segment");
@@ -42,9 +56,11 @@ void OneToOneFilter::append(std::string& piece, ChunkPlace /*place*/, std::strin
 }
 
 void DecryptFilter::append(std::string& piece, ChunkPlace /*place*/, std::string& out) {
+    GroupDecoder decoder(lookup_);
     const std::size_t before = out.size();
-    decoder_.append(piece, out);
+    decoder.append(piece, out);
     groups_ += out.size() - before;
+    unmatched_ += decoder.unmatchedGroups();
 }
 
 }  // namespace homophon::cli

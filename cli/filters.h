@@ -82,11 +82,16 @@ class UnitAligner : public TextFilter {
     std::string held_;
 };
 
-// Pieces of a ciphertext that each start at a code group (positions 1, 4, 7, ... of the whole
-// text).
-class GroupAligner : public UnitAligner {
+// Pieces of a ciphertext that each start at a code group as decryption reads them (a CR LF where
+// a separator stands is that separator), holding back what follows the last decided group
+// start, so that the pieces can be decrypted apart.
+class GroupAligner : public TextFilter {
   public:
-    GroupAligner() : UnitAligner(3) {}
+    GroupAligner() : TextFilter({}) {}
+    void append(std::string& piece, ChunkPlace place, std::string& out) override;
+
+  private:
+    std::string held_;
 };
 
 // Pieces of a cleaned text that each start at an encryption segment.
@@ -123,22 +128,22 @@ class OneToOneFilter : public TextFilter {
     const KeyCodeArray& codes_;
 };
 
-// Decrypts a ciphertext fed in pieces cut anywhere: its reader keeps its place from one piece to
-// the next, as a line break read as a separator moves where the later groups start.
+// Decrypts pieces that each start at a code group, as GroupAligner delivers them; so the pieces
+// need nothing from each other and may be decrypted on several threads.
 class DecryptFilter : public TextFilter {
   public:
     // Symbols and "?".
     explicit DecryptFilter(const KeyCellArray& cells)
-        : TextFilter({.writesAscii = true}), lookup_(cells), decoder_(lookup_) {}
+        : TextFilter({.independent = true, .writesAscii = true}), lookup_(cells) {}
     void append(std::string& piece, ChunkPlace place, std::string& out) override;
 
     std::size_t groups() const { return groups_; }
-    std::size_t unmatchedGroups() const { return decoder_.unmatchedGroups(); }
+    std::size_t unmatchedGroups() const { return unmatched_; }
 
   private:
     CodeLookup lookup_;
-    GroupDecoder decoder_;
-    std::size_t groups_ = 0;
+    std::atomic<std::size_t> groups_ = 0;
+    std::atomic<std::size_t> unmatched_ = 0;
 };
 
 }  // namespace homophon::cli

@@ -49,6 +49,16 @@ bool readLine(std::string_view line, HandWork& work) {
 
 }  // namespace
 
+SolveOptions completionOptions(const HandWork& work) {
+    SolveOptions options;
+    for (std::size_t code = 0; code < 100; ++code) {
+        if (work.locked[code]) {
+            options.fixed.push_back({static_cast<std::uint8_t>(code), work.letters[code]});
+        }
+    }
+    return options;
+}
+
 std::string partialPlaintext(std::span<const std::uint8_t> codes, const HandAssignment& letters) {
     std::string text(codes.size(), kUnknownLetter);
     for (std::size_t at = 0; at < codes.size(); ++at) {

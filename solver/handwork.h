@@ -15,6 +15,7 @@
 #include "confidence.h"
 #include "hints.h"
 #include "search.h"
+#include "solver.h"
 
 namespace homophon::solver {
 
@@ -25,6 +26,10 @@ struct HandWork {
     HandAssignment letters{};
     std::array<bool, 100> locked{};
 };
+
+// The options "Rest ergänzen" searches with: every locked code held to its letter; the threads,
+// the time limit and the stop rule those of any search.
+SolveOptions completionOptions(const HandWork& work);
 
 // One character per code: its letter, or kUnknownLetter.
 std::string partialPlaintext(std::span<const std::uint8_t> codes, const HandAssignment& letters);

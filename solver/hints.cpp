@@ -135,9 +135,13 @@ void vote(std::span<const std::uint8_t> codes, const HandAssignment& letters, st
 
 }  // namespace
 
+std::vector<Neighbour> codesByCount(std::span<const std::uint8_t> codes) {
+    return mostFrequent(countsOf(codes), kCodes);
+}
+
 std::vector<GapCandidate> wordGapCandidates(std::span<const std::uint8_t> codes) {
     std::vector<std::pair<double, Neighbour>> scored;
-    for (const Neighbour& frequent : mostFrequent(countsOf(codes), kCodes)) {
+    for (const Neighbour& frequent : codesByCount(codes)) {
         if (const double score = gapScore(codes, frequent); score > 0) {
             scored.emplace_back(score, frequent);
         }

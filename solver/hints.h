@@ -41,6 +41,10 @@ struct Neighbours {
 Neighbours neighboursOf(std::span<const std::uint8_t> codes, std::uint8_t code,
                         std::size_t most = 3);
 
+// Every code that occurs, with its count: the most frequent first, the lower code first among
+// equals, as the hand attack's table shows them sorted by count.
+std::vector<Neighbour> codesByCount(std::span<const std::uint8_t> codes);
+
 // A symbol that has fewer codes given to it than the homophone table gives it.
 struct MissingCodes {
     char symbol = '\0';

@@ -2,29 +2,44 @@
 // of the text, a fresh random key set, a ciphertext made by the core's encryption (the function
 // that `homophon-cli encrypt` runs), then the attack. One line per trial on standard output:
 //   method  groups  trial  seed  accuracy  seconds  restarts  evaluations  threads  stop  gap
-//   sure_right  sure_wrong  unsure_right  unsure_wrong
+//   sure_right  sure_wrong  unsure_right  unsure_wrong  locked  codes  asked
 // where gap is the found key's score less the true key's (nats; above zero the model prefers a
 // wrong text, below zero the search missed the truth's better score), and the last four count
-// the codes of the ciphertext by the solver's confidence mark and whether their symbol is right.
+// the codes of the ciphertext by the solver's confidence mark and whether their symbol is right;
+// locked is how many codes were locked, codes how many different ones occur, and asked the
+// number of locked codes the trial was run for (more than occur: every code locked).
 // With --show the true and the found text of every trial go to standard error. The method
 // truth-climb is no attack: it starts from the true key, to show where the model itself leads away
 // from the truth.
 //
+// The method complete is the hand attack's "Rest ergänzen": the first `locked` codes a class
+// would find, each locked to its right letter, then the search with the options that button
+// gives (every core, its time limit and stop rule; --threads, --seconds and --restarts do not
+// apply) on the built-in model. --lock-order count locks the most frequent codes first (the
+// table sorted by count), random draws them among the codes that occur. Every number in
+// --locked runs on the same passages and keys (method complete-count or complete-random).
+//
 //   homophon-bench-solve --model FILE --text FILE --groups 200,400 --trials N [--seed S]
 //       [--threads T] [--restarts R | --seconds S] [--no-blanks] [--no-periods]
-//       [--method solver|random|frequency|hill4|truth-climb] [--show] [--tune NAME=VALUE]...
+//       [--method solver|random|frequency|hill4|truth-climb|complete] [--show]
+//       [--tune NAME=VALUE]... [--locked 0,1,2,4 --lock-order count|random]
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,8 +47,12 @@
 #include "cipher/encryption.h"
 #include "cipher/keyset.h"
 #include "cipher/state.h"
+#include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
+#include "solver/handwork.h"
+#include "solver/hints.h"
 #include "solver/language_model.h"
+#include "solver/solve_run.h"
 #include "solver/solver.h"
 
 namespace {
@@ -52,11 +71,13 @@ struct Settings {
     double seconds = 10;
     CleanOptions cleaning;
     std::string method = "solver";
-    std::optional<std::size_t> moves;   // annealing moves per restart, for tuning
-    std::optional<double> temperature;  // start temperature per symbol, for tuning
-    std::optional<double> endFraction;  // the last sweep's share of it, for tuning
-    bool showTexts = false;             // the true and the found text of every trial, on stderr
-    Tuning tuning;                      // --tune NAME=VALUE changes one of its numbers
+    std::optional<std::size_t> moves;    // annealing moves per restart, for tuning
+    std::optional<double> temperature;   // start temperature per symbol, for tuning
+    std::optional<double> endFraction;   // the last sweep's share of it, for tuning
+    bool showTexts = false;              // the true and the found text of every trial, on stderr
+    Tuning tuning;                       // --tune NAME=VALUE changes one of its numbers
+    std::vector<std::size_t> locked{0};  // method complete: right codes locked before the search
+    bool lockAtRandom = false;           // method complete: which codes, see lockOrder
 };
 
 // The numbers of the solver's Tuning by the names --tune takes.
@@ -163,6 +184,14 @@ Settings parse(int argc, char* argv[]) {
             s.showTexts = true;
         } else if (arg == "--method") {
             s.method = value();
+        } else if (arg == "--locked") {
+            s.locked = numberList(value());
+        } else if (arg == "--lock-order") {
+            const std::string order = value();
+            if (order != "count" && order != "random") {
+                throw std::runtime_error("--lock-order takes count or random, not " + order);
+            }
+            s.lockAtRandom = order == "random";
         } else {
             throw std::runtime_error("unknown argument " + arg);
         }
@@ -259,100 +288,221 @@ Assignment assignmentFromText(const Problem& problem, const std::string& text) {
     return assignment;
 }
 
+// One trial's ciphertext: a passage of the text under a fresh key set, by the core's encryption.
+struct Trial {
+    std::uint32_t seed = 0;
+    std::string truth;
+    CipherState state;
+    Ciphertext parsed;
+};
+
+Trial makeTrial(const Settings& settings, const std::vector<std::string>& lines, std::size_t groups,
+                std::size_t trial) {
+    Trial t;
+    t.seed = settings.seed * 1000003u + static_cast<std::uint32_t>(groups * 10007 + trial);
+    t.state.Random.seed(t.seed);
+    t.truth = passage(lines, groups, settings.cleaning, t.state.Random);
+    drawKeySet(t.state);
+    std::string ciphertext;
+    appendCiphertext(t.truth, t.state.KeyCodes, t.state.Random, ciphertext);
+    t.parsed = readCiphertext(ciphertext);
+    return t;
+}
+
+// What an attack found, and how.
+struct Outcome {
+    std::string found;
+    SolveResult result;
+    // The occurring codes by the confidence's mark and by truth (solver only): sure right, sure
+    // wrong, unsure right, unsure wrong.
+    std::array<std::size_t, 4> marks{};
+    double seconds = 0;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+Outcome solve(const Settings& settings, const LanguageModel& model, const Problem& problem,
+              const Trial& t) {
+    SolveOptions options{.threads = settings.threads,
+                         .timeLimit = std::chrono::duration<double>(settings.seconds),
+                         .restarts = settings.restarts,
+                         .seed = t.seed,
+                         .schedule = std::nullopt,
+                         .tuning = settings.tuning,
+                         .fixed = {}};
+    if (settings.moves || settings.temperature || settings.endFraction) {
+        Schedule schedule = scheduleFor(problem);
+        schedule.moves = settings.moves.value_or(schedule.moves);
+        schedule.startTemperature = settings.temperature
+                                        ? *settings.temperature * double(t.truth.size())
+                                        : schedule.startTemperature;
+        schedule.endFraction = settings.endFraction.value_or(schedule.endFraction);
+        options.schedule = schedule;
+    }
+    if (settings.method == "hill4") {
+        options.schedule = Schedule{.moves = 0, .startTemperature = 0};
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Solver solver(model, t.parsed, options);
+    Outcome outcome;
+    outcome.result = solver.run();
+    outcome.seconds = secondsSince(start);
+    outcome.found = outcome.result.plaintext;
+    const Assignment truthKey = assignmentOf(t.state.KeyCodes);
+    for (const CodeConfidence& c : solver.confidence().codes) {
+        const bool right = kAlphabet[truthKey[c.code]] == c.symbol;
+        ++outcome.marks[(c.sure() ? 0 : 2) + (right ? 0 : 1)];
+    }
+    return outcome;
+}
+
+// The attacks that are no search: a key at random, by frequency, or the climb from the truth.
+Outcome baseline(const Settings& settings, const std::vector<FiveGramCounts::Entry>& counts,
+                 const Problem& problem, Trial& t) {
+    const auto start = std::chrono::steady_clock::now();
+    Outcome outcome;
+    if (settings.method == "random") {
+        outcome.found = plaintextOf(problem, randomAssignment(problem, t.state.Random));
+    } else if (settings.method == "frequency") {
+        outcome.found = plaintextOf(problem, frequencyAssignment(problem, counts));
+    } else {
+        // Not an attack but the model's ceiling: the climb from the true key ends on a key beside
+        // the truth that scores at least as well and that no single swap improves. A search for
+        // the best score never prefers the truth to it.
+        const std::atomic<bool> never{false};
+        const SearchResult climbed =
+            anneal(problem, assignmentOf(t.state.KeyCodes), Schedule{}, t.state.Random, never);
+        outcome.found = plaintextOf(problem, climbed.assignment);
+    }
+    outcome.seconds = secondsSince(start);
+    return outcome;
+}
+
+// The order in which a class finds the codes of `codes`: by count as the table sorted by count
+// lists them, or at random among the codes that occur.
+std::vector<std::uint8_t> lockOrder(std::span<const std::uint8_t> codes, bool atRandom,
+                                    RandomSource& random) {
+    std::vector<std::uint8_t> order;
+    for (const Neighbour& code : codesByCount(codes)) {
+        order.push_back(code.code);
+    }
+    for (std::size_t k = order.size(); atRandom && k > 1; --k) {
+        std::swap(order[k - 1], order[random.below(static_cast<unsigned>(k))]);
+    }
+    return order;
+}
+
+// "Rest ergänzen" after the first `locked` codes of `order` were locked to their true letters:
+// the button's own options, its search run and its model.
+Outcome complete(const Trial& t, const std::vector<std::uint8_t>& order, std::size_t locked,
+                 CleanOptions cleaning) {
+    HandWork work;
+    const Assignment truthKey = assignmentOf(t.state.KeyCodes);
+    for (std::size_t k = 0; k < locked; ++k) {
+        work.letters[order[k]] = kAlphabet[truthKey[order[k]]];
+        work.locked[order[k]] = true;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    SolveRun run(
+        t.parsed, [cleaning] { return builtInModel(cleaning); }, completionOptions(work));
+    while (!run.waitFor(std::chrono::seconds(1))) {
+    }
+    if (!run.result()) {
+        throw std::runtime_error("Rest ergänzen found nothing: " + run.error());
+    }
+    Outcome outcome;
+    outcome.seconds = secondsSince(start);
+    outcome.result = *run.result();
+    outcome.found = outcome.result.plaintext;
+    return outcome;
+}
+
+// How many right codes the method complete locked, and how many it was asked to lock.
+struct Locking {
+    std::size_t locked = 0;
+    std::size_t asked = 0;
+};
+
+void printLine(const std::string& method, std::size_t trial, const Trial& t, const Problem& problem,
+               const Outcome& o, Locking locking, bool showTexts) {
+    static constexpr std::array<const char*, 4> kReasons = {"agreement", "budget", "time",
+                                                            "cancelled"};
+    const double gap = scoreOf(fullCost(problem, assignmentOf(t.state.KeyCodes))) -
+                       scoreOf(fullCost(problem, assignmentFromText(problem, o.found)));
+    std::printf(
+        "%s\t%zu\t%zu\t%u\t%.4f\t%.3f\t%llu\t%llu\t%u\t%s\t%.1f\t%zu\t%zu\t%zu\t%zu\t%zu\t%zu"
+        "\t%zu\n",
+        method.c_str(), t.truth.size(), trial, t.seed, accuracy(t.truth, o.found), o.seconds,
+        static_cast<unsigned long long>(o.result.restarts),
+        static_cast<unsigned long long>(o.result.evaluations), o.result.threads,
+        kReasons[static_cast<std::size_t>(o.result.reason)], -gap, o.marks[0], o.marks[1],
+        o.marks[2], o.marks[3], locking.locked, codesByCount(t.parsed.codes).size(), locking.asked);
+    if (showTexts) {
+        std::fprintf(stderr, "truth %s\nfound %s\n", t.truth.c_str(), o.found.c_str());
+    }
+    std::fflush(stdout);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Every trial of one length: its ciphertext, then the method's attack (for complete, one for
+// every number of locked codes) and its line.
+void runTrials(const Settings& settings, const LanguageModel& model,
+               const std::vector<FiveGramCounts::Entry>& counts,
+               const std::vector<std::string>& lines, std::size_t groups) {
+    const bool searches = settings.method == "solver" || settings.method == "hill4";
+    for (std::size_t trial = 0; trial < settings.trials; ++trial) {
+        Trial t = makeTrial(settings, lines, groups, trial);
+        const Problem problem(model, t.parsed.codes, {}, settings.tuning);
+        if (settings.method != "complete") {
+            const Outcome o = searches ? solve(settings, model, problem, t)
+                                       : baseline(settings, counts, problem, t);
+            printLine(settings.method, trial, t, problem, o, {}, settings.showTexts);
+            continue;
+        }
+        RandomSource lockRandom(t.seed);
+        const auto order = lockOrder(t.parsed.codes, settings.lockAtRandom, lockRandom);
+        const std::string name = settings.lockAtRandom ? "complete-random" : "complete-count";
+        for (const std::size_t wanted : settings.locked) {
+            const std::size_t locked = std::min(wanted, order.size());
+            const Outcome o = complete(t, order, locked, settings.cleaning);
+            printLine(name, trial, t, problem, o, {locked, wanted}, settings.showTexts);
+        }
+    }
+}
+
+const std::array<const char*, 6> kMethods = {"solver", "random",      "frequency",
+                                             "hill4",  "truth-climb", "complete"};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     try {
         const Settings settings = parse(argc, argv);
-        const std::string modelBytes = readFile(settings.modelFile);
-        const auto counts = countsFromModelFile(modelBytes, settings.cleaning);
-        const LanguageModel model(counts, settings.method == "hill4" ? 4 : 5);
-        std::vector<std::string> lines;
-        std::stringstream text(readFile(settings.textFile));
-        for (std::string line; std::getline(text, line);) {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
-            lines.push_back(line);
+        if (std::find(kMethods.begin(), kMethods.end(), settings.method) == kMethods.end()) {
+            throw std::runtime_error("unknown method " + settings.method);
         }
+        const auto counts = countsFromModelFile(readFile(settings.modelFile), settings.cleaning);
+        // complete searches on the model the window loads, the same file built in.
+        const std::shared_ptr<const LanguageModel> model =
+            settings.method == "complete"
+                ? builtInModel(settings.cleaning)
+                : std::make_shared<const LanguageModel>(counts, settings.method == "hill4" ? 4 : 5);
+        const std::vector<std::string> lines = linesOf(readFile(settings.textFile));
         for (const std::size_t groups : settings.groups) {
-            for (std::size_t trial = 0; trial < settings.trials; ++trial) {
-                const std::uint32_t trialSeed =
-                    settings.seed * 1000003u + static_cast<std::uint32_t>(groups * 10007 + trial);
-                CipherState state;
-                state.Random.seed(trialSeed);
-                const std::string truth = passage(lines, groups, settings.cleaning, state.Random);
-                drawKeySet(state);
-                std::string ciphertext;
-                appendCiphertext(truth, state.KeyCodes, state.Random, ciphertext);
-                const Ciphertext parsed = readCiphertext(ciphertext);
-                const Problem problem(model, parsed.codes, {}, settings.tuning);
-
-                const auto start = std::chrono::steady_clock::now();
-                std::string found;
-                SolveResult result;
-                // The occurring codes by the confidence's mark and by truth (solver only).
-                std::array<std::size_t, 4> marks{};  // sure right, sure wrong, unsure ...
-                if (settings.method == "random") {
-                    found = plaintextOf(problem, randomAssignment(problem, state.Random));
-                } else if (settings.method == "frequency") {
-                    found = plaintextOf(problem, frequencyAssignment(problem, counts));
-                } else if (settings.method == "truth-climb") {
-                    // Not an attack but the model's ceiling: the climb from the true key ends on
-                    // a key beside the truth that scores at least as well and that no single swap
-                    // improves. A search for the best score never prefers the truth to it.
-                    const std::atomic<bool> never{false};
-                    const SearchResult climbed = anneal(problem, assignmentOf(state.KeyCodes),
-                                                        Schedule{}, state.Random, never);
-                    found = plaintextOf(problem, climbed.assignment);
-                } else {
-                    SolveOptions options{
-                        .threads = settings.threads,
-                        .timeLimit = std::chrono::duration<double>(settings.seconds),
-                        .restarts = settings.restarts,
-                        .seed = trialSeed,
-                        .schedule = std::nullopt,
-                        .tuning = settings.tuning,
-                        .fixed = {}};
-                    if (settings.moves || settings.temperature || settings.endFraction) {
-                        Schedule schedule = scheduleFor(problem);
-                        schedule.moves = settings.moves.value_or(schedule.moves);
-                        schedule.startTemperature = settings.temperature
-                                                        ? *settings.temperature * double(groups)
-                                                        : schedule.startTemperature;
-                        schedule.endFraction = settings.endFraction.value_or(schedule.endFraction);
-                        options.schedule = schedule;
-                    }
-                    if (settings.method == "hill4") {
-                        options.schedule = Schedule{.moves = 0, .startTemperature = 0};
-                    }
-                    Solver solver(model, parsed, options);
-                    result = solver.run();
-                    found = result.plaintext;
-                    const Assignment truthKey = assignmentOf(state.KeyCodes);
-                    for (const CodeConfidence& c : solver.confidence().codes) {
-                        const bool right = kAlphabet[truthKey[c.code]] == c.symbol;
-                        ++marks[(c.sure() ? 0 : 2) + (right ? 0 : 1)];
-                    }
-                }
-                const double seconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                static constexpr std::array<const char*, 4> kReasons = {"agreement", "budget",
-                                                                        "time", "cancelled"};
-                const double gap = scoreOf(fullCost(problem, assignmentOf(state.KeyCodes))) -
-                                   scoreOf(fullCost(problem, assignmentFromText(problem, found)));
-                std::printf(
-                    "%s\t%zu\t%zu\t%u\t%.4f\t%.3f\t%llu\t%llu\t%u\t%s\t%.1f\t%zu\t%zu\t%zu\t%zu\n",
-                    settings.method.c_str(), groups, trial, trialSeed, accuracy(truth, found),
-                    seconds, static_cast<unsigned long long>(result.restarts),
-                    static_cast<unsigned long long>(result.evaluations), result.threads,
-                    kReasons[static_cast<std::size_t>(result.reason)], -gap, marks[0], marks[1],
-                    marks[2], marks[3]);
-                if (settings.showTexts) {
-                    std::fprintf(stderr, "truth %s\nfound %s\n", truth.c_str(), found.c_str());
-                }
-                std::fflush(stdout);
-            }
+            runTrials(settings, *model, counts, lines, groups);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "homophon-bench-solve: %s\n", error.what());

@@ -183,6 +183,28 @@ TEST_P(LineBreaksInTheCiphertext, DecryptsAlikeWholeAndInPiecesCutAnywhere) {
     }
 }
 
+// What a piece of the tool's stream ends with: cut at the last group start that the text so far
+// decides, the two parts decrypt apart, each from a group's start, to what the whole does; at
+// most a group, its separator and an LF are held back.
+TEST_P(LineBreaksInTheCiphertext, CutAtTheLastDecidedGroupStartDecryptsApart) {
+    const std::string text = ciphertext();
+    const CodeLookup lookup(keyCellsFromText(keyText));
+    const auto decryptedApart = [&](std::string_view part) {
+        GroupDecoder decoder(lookup);
+        std::string out;
+        decoder.append(part, out);
+        return out;
+    };
+    for (std::size_t seen = 0; seen <= text.size(); ++seen) {
+        const std::size_t cut = lastDecidedGroupStart(std::string_view(text).substr(0, seen));
+        ASSERT_LE(cut, seen);
+        EXPECT_GE(cut + 4, seen) << "held back too much after " << seen;
+        EXPECT_EQ(decryptedApart(text.substr(0, cut)) + decryptedApart(text.substr(cut)),
+                  GetParam().decrypted)
+            << "cut at " << cut << " after " << seen;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LineBreaksInTheCiphertext,
     testing::Values(BreakCase{"OneLine", "a b c d ", "A/A."},
@@ -197,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // Inside a group the break's characters are read by position: that group
                     // and the groups after it match nothing.
                     BreakCase{"BreakInsideTheLastGroup", "a b c 9\r\n9", "A/A?"},
-                    BreakCase{"BreakInsideAGroup", "a 9\r\n9 c d", "A???"}),
+                    BreakCase{"BreakInsideAGroup", "a 9\r\n9 c d", "A???"},
+                    // A CR inside a group, then rows again: read by position, it shifts nothing.
+                    BreakCase{"CrInsideAGroupThenRows", "a 9\r c\r\nd", "A?A."}),
     [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Decryption, TheGroupsInRowsDecryptAsTheLineDoes) {

@@ -25,30 +25,12 @@
 #include "command.h"
 #include "segment_scheme.h"
 #include "stream_support.h"
+#include "tool_process.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome runTool(const QStringList& arguments, const std::string& input = {},
-                const QString& outputFile = {}) {
-    QProcess process;
-    if (!outputFile.isEmpty()) {
-        process.setStandardOutputFile(outputFile);
-    }
-    process.start(HOMOPHON_CLI_PATH, arguments);
-    EXPECT_TRUE(process.waitForStarted());
-    process.write(input.data(), static_cast<qint64>(input.size()));
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(120000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
+using homophon::test::Outcome;
+using homophon::test::runTool;
 
 class Tool : public testing::Test {
   protected:

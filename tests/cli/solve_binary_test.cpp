@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "cipher/encryption.h"
 #include "cipher/keyset.h"
 #include "cipher/state.h"
+#include "tool_process.h"
 
 #if defined(__unix__)
 #include <fcntl.h>
@@ -23,44 +26,10 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome finished(QProcess& process) {
-    // Long enough for a sanitizer build on a busy machine, within the test's own time-out.
-    EXPECT_TRUE(process.waitForFinished(540000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
-
-// Starts the tool (through `sh -c` when `shell` sets something up first) with `input`.
-void start(QProcess& process, const QStringList& arguments, const std::string& input,
-           const QString& shell = {}) {
-    if (shell.isEmpty()) {
-        process.start(HOMOPHON_CLI_PATH, arguments);
-    } else {
-        process.start(
-            "/bin/sh",
-            QStringList{"-c", shell + "; exec \"$0\" \"$@\"", HOMOPHON_CLI_PATH} + arguments);
-    }
-    ASSERT_TRUE(process.waitForStarted());
-    process.write(input.data(), static_cast<qint64>(input.size()));
-    // Now, not at the next wait: a test that sleeps before its signal must not leave the tool
-    // waiting for its input.
-    while (process.bytesToWrite() > 0 && process.waitForBytesWritten(120000)) {
-    }
-    process.closeWriteChannel();
-}
-
-Outcome runTool(const QStringList& arguments, const std::string& input, const QString& shell = {}) {
-    QProcess process;
-    start(process, arguments, input, shell);
-    return finished(process);
-}
+using homophon::test::finishedTool;
+using homophon::test::Outcome;
+using homophon::test::runTool;
+using homophon::test::startTool;
 
 // A ciphertext of the first `symbols` symbols of the held-out excerpt.
 std::string ciphertext(std::size_t symbols) {
@@ -88,6 +57,10 @@ void waitUntilSearching(QProcess& process) {
 }
 
 const QStringList kSeeded = {"solve", "--restarts", "1", "--threads", "1", "--seed", "2"};
+// The length of the key-file tests' ciphertext: a restart anneals fewer moves on a longer text,
+// and one on 1,000 groups takes a quarter of the time of one on 300 (two seconds against eight
+// under the sanitizers).
+constexpr std::size_t kKeyFileSymbols = 1000;
 
 class Solve : public testing::Test {
   protected:
@@ -99,16 +72,17 @@ class Solve : public testing::Test {
 // A key file that cannot be written (a file size limit of 0) loses nothing: the plaintext is on
 // standard output, the old key file is as it was, and the tool says why and exits 1.
 TEST_F(Solve, AFailedKeyFileKeepsThePlaintextAndTheOldFile) {
-    const std::string input = ciphertext(300);
+    const std::string input = ciphertext(kKeyFileSymbols);
     const QString key = path("key.txt");
     QFile old(key);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the old key\n");
     old.close();
 
-    const Outcome limited = runTool(kSeeded + QStringList{"--key-out", key}, input, "ulimit -f 0");
+    const Outcome limited =
+        runTool(kSeeded + QStringList{"--key-out", key}, input, {}, "ulimit -f 0");
     EXPECT_EQ(limited.exitCode, 1);
-    EXPECT_EQ(limited.out.size(), 301U);  // the 300 symbols and the line break
+    EXPECT_EQ(limited.out.size(), kKeyFileSymbols + 1);  // the symbols and the line break
     EXPECT_NE(limited.err.find("homophon-cli: " + key.toStdString() + ": "), std::string::npos)
         << limited.err;
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -118,7 +92,7 @@ TEST_F(Solve, AFailedKeyFileKeepsThePlaintextAndTheOldFile) {
 // A pipe (here through a symlink) takes the key set as it is and stays a pipe; a folder is
 // refused, the plaintext written all the same.
 TEST_F(Solve, AKeyFileThatIsNoRegularFileIsWrittenIntoOrRefusedButNeverReplaced) {
-    const std::string input = ciphertext(300);
+    const std::string input = ciphertext(kKeyFileSymbols);
     const QString fifo = path("fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(fifo, path("link")));
@@ -152,13 +126,17 @@ TEST_P(StopSignal, EndsTheSearchWithTheBestKeySoFar) {
     const std::string input = ciphertext(1000);
     // A signal before the first restart ended gives no key (and says so): on a loaded machine
     // the model's loading and a restart may take longer than the first wait, so wait longer.
+    // The waits count from when the tool has read its input. A plain build finishes its first
+    // restarts within the first, a sanitizer build on two cores within the second: there four
+    // threads took twice as long as two, which have a core each.
     Outcome run;
-    for (const int seconds : {2, 10, 60}) {
+    for (const int seconds : {1, 3, 10, 60}) {
         QProcess process;
-        start(process, {"solve", "--restarts", "1000000", "--threads", "4"}, input);
+        startTool(process, {"solve", "--restarts", "1000000", "--threads", "2"}, input);
+        waitUntilSearching(process);
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
         ::kill(static_cast<pid_t>(process.processId()), GetParam());
-        run = finished(process);
+        run = finishedTool(process);
         if (run.err.find("before any restart finished") == std::string::npos) {
             break;
         }
@@ -181,18 +159,44 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, testing::Values(SIGINT, SIGTERM, S
                                                                         : "HangUp");
                          });
 
+// Waits until the tool has taken `signal` from its pending ones, so that the next of its kind is
+// not merged into it. Linux shows them in /proc; elsewhere a pause stands in.
+void waitUntilTaken(pid_t pid, int signal) {
+#if defined(__linux__)
+    const quint64 bit = quint64{1} << (signal - 1);
+    const auto pending = [&] {
+        QFile status(QString("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly)) {
+            return false;  // the tool has ended
+        }
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        return std::any_of(lines.begin(), lines.end(), [bit](const QByteArray& line) {
+            const bool mask = line.startsWith("SigPnd:") || line.startsWith("ShdPnd:");
+            return mask && (line.mid(7).trimmed().toULongLong(nullptr, 16) & bit) != 0;
+        });
+    };
+    while (pending()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+#else
+    (void)pid;
+    (void)signal;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+#endif
+}
+
 // A second Ctrl+C does not wait for the search to wind down: the tool ends at once.
 TEST(SolveSignals, ASecondInterruptEndsTheToolAtOnce) {
     QProcess process;
-    start(process, {"solve", "--restarts", "1000000", "--threads", "2"}, ciphertext(1000));
+    startTool(process, {"solve", "--restarts", "1000000", "--threads", "2"}, ciphertext(1000));
     waitUntilSearching(process);
     const auto pid = static_cast<pid_t>(process.processId());
     ::kill(pid, SIGINT);
     // Apart, so that the system does not merge them into one; well within the time the tool
     // takes to notice the first (its progress poll).
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    waitUntilTaken(pid, SIGINT);
     ::kill(pid, SIGINT);
-    const Outcome run = finished(process);
+    const Outcome run = finishedTool(process);
     EXPECT_EQ(run.exitCode, 128 + SIGINT);
     EXPECT_EQ(run.out, "");
 }

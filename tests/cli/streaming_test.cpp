@@ -72,14 +72,15 @@ class CleanThenEncrypt : public Filters {
     EncryptFilter encrypt_;
 };
 
-// What the decrypt command runs: the ciphertext decrypted piece by piece.
-class Decrypt : public Filters {
+// What the decrypt command runs: code groups lined up, then decrypted piece by piece.
+class AlignThenDecrypt : public Filters {
   public:
-    explicit Decrypt(const KeyCellArray& cells) : decrypt_(cells) {}
-    std::vector<TextFilter*> parts() override { return {&decrypt_}; }
+    explicit AlignThenDecrypt(const KeyCellArray& cells) : decrypt_(cells) {}
+    std::vector<TextFilter*> parts() override { return {&aligner_, &decrypt_}; }
     const DecryptFilter& decrypt() const { return decrypt_; }
 
   private:
+    GroupAligner aligner_;
     DecryptFilter decrypt_;
 };
 
@@ -100,7 +101,7 @@ const std::vector<FilterKind>& filterKinds() {
          }},
         {"group", [] { return std::make_unique<One<GroupFilter>>(); }},
         {"encrypt", [] { return std::make_unique<CleanThenEncrypt>(fixedKey().codes, 7); }},
-        {"decrypt", [] { return std::make_unique<Decrypt>(cells); }},
+        {"decrypt", [] { return std::make_unique<AlignThenDecrypt>(cells); }},
     };
     return kinds;
 }
@@ -129,6 +130,9 @@ std::vector<Input> inputs() {
          "bel 12\n\n"},
         {"Ciphertext", Encoding::Utf8, ciphertext + "\n"},
         {"CiphertextWithBreak", Encoding::Utf8, ciphertext.substr(0, 12) + "\r\n" + ciphertext},
+        {"CiphertextInRows", Encoding::Utf8, ciphertextInRows(ciphertext, 4)},
+        {"CiphertextWithCrAsSeparator", Encoding::Utf8,
+         ciphertext.substr(0, 11) + "\r" + ciphertext.substr(12)},
     };
 }
 
@@ -182,7 +186,7 @@ TEST(WholeResults, MatchTheCoreOnTheWindowsText) {
     const std::string ciphertext = filteredWhole(decoded, encrypt.parts());
     EXPECT_EQ(ciphertext, expected);
 
-    Decrypt decrypt(keyCellsFromText(fixedKey().text));
+    AlignThenDecrypt decrypt(keyCellsFromText(fixedKey().text));
     EXPECT_EQ(filteredWhole(ciphertext, decrypt.parts()), "RAUMFAHRT/FUENF./OEL");
     EXPECT_EQ(decrypt.decrypt().groups(), 20U);
     EXPECT_EQ(decrypt.decrypt().unmatchedGroups(), 0U);
@@ -190,7 +194,7 @@ TEST(WholeResults, MatchTheCoreOnTheWindowsText) {
 
 TEST(WholeResults, DecryptCountsUnmatchedGroups) {
     // Two separators after the first group put every later group out of step.
-    Decrypt decrypt(keyCellsFromText(fixedKey().text));
+    AlignThenDecrypt decrypt(keyCellsFromText(fixedKey().text));
     const std::string code = fixedKey().text.substr(0, 2);
     EXPECT_EQ(filteredWhole(code + "  " + code + " " + code, decrypt.parts()), "A??");
     EXPECT_EQ(decrypt.decrypt().groups(), 3U);
@@ -281,7 +285,7 @@ TEST_P(EncryptionSegments, CiphertextDependsOnSeedAndTextAlone) {
     const std::string ciphertext = streamedThroughThreads(text.utf8, encrypt.parts(), settings);
     ASSERT_EQ(ciphertext, segmentedCiphertext(text.cleaned, fixedKey().codes, 4242) + "\n");
 
-    Decrypt decrypt(keyCellsFromText(fixedKey().text));
+    AlignThenDecrypt decrypt(keyCellsFromText(fixedKey().text));
     EXPECT_EQ(streamedThroughThreads(ciphertext, decrypt.parts(), settings), text.cleaned + "\n");
 }
 

@@ -35,10 +35,15 @@ struct ReferenceDecryption {
     std::size_t unmatched = 0;
 };
 
-// Every group compared with the cells from slot 0 upwards, the first equal one wins.
+// Every group compared with the cells from slot 0 upwards, the first equal one wins. A group
+// is the two characters after the previous group's separator: one character of any kind, or a
+// CR LF where that character stands.
 ReferenceDecryption referenceDecrypt(std::string_view ciphertext, const KeyCellArray& cells) {
     ReferenceDecryption result;
-    for (std::size_t p = 0; p + 1 < ciphertext.size(); p += 3) {
+    const auto separatorLength = [&](std::size_t at) {
+        return ciphertext.substr(at, 2) == "\r\n" ? 2 : 1;
+    };
+    for (std::size_t p = 0; p + 1 < ciphertext.size(); p += 2 + separatorLength(p + 2)) {
         const std::string_view group = ciphertext.substr(p, 2);
         char symbol = homophon::kUnmatchedMarker;
         for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
@@ -64,7 +69,6 @@ void checkDecryptInput(std::string_view ciphertext, std::string_view keySetText,
     state.WorkText = earlier;
     const homophon::KeyCodeArray codesBefore = state.KeyCodes;
     const homophon::DecryptResult result = homophon::decryptInput(state, ciphertext, keySetText);
-    FUZZ_REQUIRE(result.output.size() == (ciphertext.size() + 1) / 3);
     FUZZ_REQUIRE(result.output == expected.output);
     FUZZ_REQUIRE(result.unmatchedGroups == expected.unmatched);
     FUZZ_REQUIRE(state.RawText == ciphertext);

@@ -57,6 +57,19 @@ TEST(HandWork, KeyOfLettersIsAWholeKeySetThatKeepsTheLetters) {
     EXPECT_EQ(checkAgainst(letters, key).right, 3u);
 }
 
+TEST(HandWork, CompletionHoldsTheLockedCodesOnly) {
+    HandWork work;
+    work.letters[7] = 'E';
+    work.locked[7] = true;
+    work.letters[12] = 'N';  // given, not locked: the search may change it
+    work.letters[93] = '/';
+    work.locked[93] = true;
+    const SolveOptions options = completionOptions(work);
+    const std::vector<FixedCode> expected = {{7, 'E'}, {93, '/'}};
+    EXPECT_EQ(options.fixed, expected);
+    EXPECT_TRUE(completionOptions(HandWork{}).fixed.empty());
+}
+
 TEST(HandWork, FileKeepsLettersAndLocksAndNamesTheFaultyLine) {
     HandWork work;
     work.letters[7] = 'E';

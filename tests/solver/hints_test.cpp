@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cipher/alphabet.h"
@@ -64,6 +65,19 @@ TEST(WordGapHint, NamesTheTwoFrequentCodesThatSeldomRepeatClosely) {
     ASSERT_FALSE(gap.empty());
     EXPECT_EQ(gap[0].code, 90);
     EXPECT_TRUE(wordGapCandidates({}).empty());
+}
+
+TEST(CodesByCount, ListsEveryOccurringCodeMostFrequentFirstLowerCodeAmongEquals) {
+    // Counts: 42 three times, 7 and 99 twice (7 first), 0 once, every other code never.
+    const std::vector<std::uint8_t> codes = {99, 42, 7, 0, 42, 99, 7, 42};
+    const auto ranked = codesByCount(codes);
+    std::vector<std::pair<int, std::size_t>> seen;
+    for (const Neighbour& code : ranked) {
+        seen.emplace_back(code.code, code.count);
+    }
+    const std::vector<std::pair<int, std::size_t>> expected = {{42, 3}, {7, 2}, {99, 2}, {0, 1}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(codesByCount({}).empty());
 }
 
 TEST(NeighbourHint, CountsTheCodesRightBeforeAndAfter) {

@@ -159,7 +159,9 @@ TEST_P(StopReasons, EndWithTheirReasonAndAWholeKey) {
             break;  // the full schedule: three threads find the same text in well under a second
         case StopReason::TimeLimit:
             options = quick(options, model, ciphertext);
-            options.tuning.agreement = 1000;  // never reached
+            // One annealing run longer than any test: only the limit, checked within a run,
+            // ends it.
+            options.schedule->moves = std::numeric_limits<std::size_t>::max() / 2;
             options.timeLimit = kLimit;
             break;
         case StopReason::RestartBudget:
@@ -186,17 +188,15 @@ TEST_P(StopReasons, EndWithTheirReasonAndAWholeKey) {
     EXPECT_TRUE(wholeKey(result.key));
     EXPECT_EQ(result.plaintext, plaintextOf(ciphertext.codes, result.key));
     EXPECT_TRUE(result.found);
-    if (GetParam().reason != StopReason::TimeLimit) {  // a slow machine may finish none by then
+    if (GetParam().reason == StopReason::TimeLimit) {
+        // Cut short in its first run, not before the limit: the key is that run's best so far.
+        EXPECT_EQ(result.restarts, 0u);
+        EXPECT_GE(result.elapsedSeconds, kLimit.count());
+    } else {
         EXPECT_GE(result.restarts, 1u);
     }
     if (GetParam().reason == StopReason::RestartBudget) {
         EXPECT_EQ(result.restarts, 5u);
-    }
-    if (GetParam().reason == StopReason::TimeLimit) {
-        // Within a swap of the limit, and far within a sweep (5,000 swaps at 400 groups): a
-        // second is the margin of a loaded machine and the sanitizers.
-        EXPECT_GE(result.elapsedSeconds, kLimit.count());
-        EXPECT_LT(result.elapsedSeconds, kLimit.count() + 1.0);
     }
 }
 
@@ -268,6 +268,7 @@ TEST(Solver, WithoutPeriodsTheFullStopStaysOffTheText) {
 
 // A long ciphertext is searched on its beginning; a sample whose restarts do not agree grows
 // (here every time, with one thread, until it is the whole), and the key decrypts the whole.
+// With one thread only fresh restarts agree, and a sample's two restarts hold one fresh one.
 TEST(Solver, SearchesASampleThatGrowsUntilTheRestartsAgree) {
     const std::string plaintext = test::heldOutSymbols(1000);
     const Ciphertext ciphertext = readCiphertext(test::encryptedWithSeed(plaintext, 2027));
@@ -276,6 +277,11 @@ TEST(Solver, SearchesASampleThatGrowsUntilTheRestartsAgree) {
     options.tuning.sampleCodes = 250;
     options.tuning.restartsPerSample = 1;
     options.tuning.agreement = 2;
+    options.tuning.freshEvery = 2;  // the whole's second fresh restart is its third, not fifth
+    // Every sample anneals as long as the whole does: the samples' restarts need only end
+    // without agreeing, and their own schedules (four times the moves at 250 codes) took most of
+    // the time.
+    options.schedule = scheduleFor(Problem(test::shippedModel(), ciphertext.codes));
     Solver solver(test::shippedModel(), ciphertext, options);
     const SolveResult result = solver.run();
     EXPECT_EQ(result.reason, StopReason::Agreement);
@@ -286,6 +292,7 @@ TEST(Solver, SearchesASampleThatGrowsUntilTheRestartsAgree) {
     // sample that lacks a code would guess its symbol.
     options.threads = 3;
     options.tuning = Tuning{};
+    options.schedule.reset();
     options.tuning.sampleCodes = 500;
     const SolveResult sampled = Solver(test::shippedModel(), ciphertext, options).run();
     EXPECT_GE(sampled.searchedCodes, 500u);

@@ -42,7 +42,7 @@ class Analysis : public FormTest {
     }
 
     static void settle(const AnalysisWindow& window) {
-        if (!QTest::qWaitFor([&] { return !window.Busy(); }, 10000)) {
+        if (!QTest::qWaitFor([&] { return !window.Busy(); }, kPatienceMs)) {
             ADD_FAILURE() << "the analysis never caught up";
         }
     }

@@ -406,7 +406,7 @@ TEST_F(Attack, ShowsTheBeginningOfALongTextWhileItRunsAndTheWholeAtTheEnd) {
     ui.paste("Memo1", QString::fromStdString(ciphertext));
     AttackWindow& attack = openAttack();
     setNumber("ThreadsBox", 1);
-    setNumber("RestartsBox", 6);
+    setNumber("RestartsBox", 1000000);
     setNumber("SeedBox", 7);
     ui.click("StartButton");
     bool sawLive = false;
@@ -416,6 +416,8 @@ TEST_F(Attack, ShowsTheBeginningOfALongTextWhileItRunsAndTheWholeAtTheEnd) {
     }
     ASSERT_TRUE(sawLive) << "the run ended before its text was shown";
     EXPECT_EQ(plaintextShown().size(), 20'000u);
+    // Once the live view is seen, the search has shown what it is here for.
+    ui.click("StopButton");
     waitUntilDone(attack);
     EXPECT_EQ(plaintextShown().size(), plain.size());
 }
@@ -481,6 +483,11 @@ TEST_P(MismatchedCleaning, IsToldAndTheSearchFollowsTheWinner) {
     setSeededBudget(2);
     ui.click("StartButton");
     EXPECT_FALSE(ui.get("DetectBox").isEnabled()) << "not while the search runs";
+    if (!c.detect) {
+        // What this search finds is not looked at: it is stopped at once, its model loaded all
+        // the same.
+        ui.click("StopButton");
+    }
     waitUntilDone(attack);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->keepBlanks, c.modelBlanks);

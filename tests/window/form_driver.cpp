@@ -68,7 +68,7 @@ void FormDriver::waitUntilActive() const {
     QWidget* window = form_->window();
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window)) {
+        if (!QTest::qWaitForWindowActive(window, kPatienceMs)) {
             ADD_FAILURE() << "the window did not become active again";
         }
     }
@@ -97,7 +97,7 @@ void waitUntilNoButtonIsDown(const QPointer<QWidget>& form) {
         return std::any_of(buttons.begin(), buttons.end(),
                            [](const QAbstractButton* b) { return b->isDown(); });
     };
-    if (!QTest::qWaitFor([&] { return !anyDown(); })) {
+    if (!QTest::qWaitFor([&] { return !anyDown(); }, kPatienceMs)) {
         ADD_FAILURE() << "a button stays down";
     }
 }
@@ -232,7 +232,7 @@ std::string FormDriver::snapshot(const std::vector<std::string>& except) const {
 OpenWindow::OpenWindow() : form(new window::TForm1(state)), ui(form.data()) {
     form->show();
     form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.data())) {
+    if (!QTest::qWaitForWindowActive(form.data(), kPatienceMs)) {
         ADD_FAILURE() << "the window did not become active";
     }
 }

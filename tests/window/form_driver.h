@@ -36,6 +36,11 @@ namespace homophon::test {
 using window::AnalysisWindow;
 using window::TForm1;
 
+// How long a test waits for what the window does in the background (a worker, a dialog, the
+// window's activation) before it calls that a fault: a sanitizer build on a busy two-core
+// machine is many times slower than a quiet one, and a passing test never waits it out.
+inline constexpr int kPatienceMs = 60'000;
+
 // Every control whose enabled state the workflow switches, in the order they are reported.
 inline const std::vector<std::string> kWorkflowControls = {
     "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",   "BitBtn5",   "BitBtn6",

@@ -47,7 +47,7 @@ TEST_F(Hints, NoControlOutsideTheToolBarHasOne) {
 // What pointing at `name` (at `at`, or its middle) brings up, as the toolkit delivers it.
 QString hintShownAt(QWidget& w, QPoint at) {
     QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, kPatienceMs)) {
         ADD_FAILURE() << "an earlier hint stays up";
     }
     QWidget* target = w.childAt(at);

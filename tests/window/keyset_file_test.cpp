@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -317,10 +319,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
 
 // A load that takes long shows the progress dialog; the worker's start hook holds a regular
-// file's read until the dialog is up (or, should it never show, for ten seconds).
+// file's read until the dialog is up (or, should it never show, for kPatienceMs).
 class SlowKeySetFile : public KeySetFile {
   protected:
     ~SlowKeySetFile() override { toolkit::setWorkerStartHook({}); }
+
+    // What the test and a held read share. The read's worker holds a copy of its own, since a
+    // cancelled load returns (and the test may end) before the worker does.
+    struct Hold {
+        std::atomic<bool> shown{false};
+        std::atomic<bool> released{false};
+    };
 
     // Watches for the progress dialog while a load runs; `cancel` presses its "Abbrechen".
     void watchForTheDialog(bool cancel) {
@@ -333,7 +342,7 @@ class SlowKeySetFile : public KeySetFile {
             for (QPushButton* button : buttons) {
                 cancelCaption = button->text();
             }
-            shown = true;
+            hold->shown = true;
             if (cancel && !buttons.isEmpty()) {
                 buttons.front()->click();
             }
@@ -343,17 +352,25 @@ class SlowKeySetFile : public KeySetFile {
 
     // Holds the read until the dialog has shown and, when `untilReleased`, until release.
     void holdTheRead(bool untilReleased) {
-        toolkit::setWorkerStartHook([this, untilReleased] {
-            for (int waited = 0; waited < 1000 && !(shown && (!untilReleased || released));
-                 ++waited) {
+        toolkit::setWorkerStartHook([hold = hold, untilReleased] {
+            const auto giveUp =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+            while (!(hold->shown && (!untilReleased || hold->released)) &&
+                   std::chrono::steady_clock::now() < giveUp) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         });
     }
 
+    // Waits until no worker holds a copy of the hook, so of `hold`: each has ended.
+    void waitUntilTheWorkersHaveEnded() {
+        toolkit::setWorkerStartHook({});
+        EXPECT_TRUE(QTest::qWaitFor([this] { return hold.use_count() == 1; }, kPatienceMs))
+            << "a worker goes on reading";
+    }
+
     QTimer watch;
-    std::atomic<bool> shown{false};
-    std::atomic<bool> released{false};
+    std::shared_ptr<Hold> hold = std::make_shared<Hold>();
     QString cancelCaption;
 };
 
@@ -362,7 +379,7 @@ TEST_F(SlowKeySetFile, ASlowReadShowsTheDialogAndLoads) {
     holdTheRead(false);
     watchForTheDialog(false);
     load(path);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(hold->shown);
     EXPECT_EQ(ui.memoText("Memo2"), kKeySet);
     EXPECT_TRUE(errors.empty());
 }
@@ -373,11 +390,15 @@ TEST_F(SlowKeySetFile, CancellingASlowReadLeavesEverything) {
     holdTheRead(true);
     watchForTheDialog(true);
     load(path);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(hold->shown);
     EXPECT_EQ(cancelCaption, "Abbrechen");
     EXPECT_EQ(ui.snapshot(), before);
     EXPECT_TRUE(errors.empty());
-    released = true;  // the worker reads on and its result is dropped
+    // The worker reads on, its file still there, and what it read is dropped.
+    hold->released = true;
+    waitUntilTheWorkersHaveEnded();
+    EXPECT_EQ(ui.snapshot(), before);
+    EXPECT_TRUE(errors.empty());
 }
 
 #ifdef Q_OS_UNIX
@@ -389,7 +410,7 @@ TEST_F(SlowKeySetFile, AFifoIsRefusedWithoutOpeningIt) {
     const std::string before = ui.snapshot();
     watchForTheDialog(true);
     load(QString::fromStdString(fifo));
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(hold->shown);
     EXPECT_EQ(errors,
               std::vector<QString>{cannotOpen(QString::fromStdString(fifo),
                                               QString::fromUtf8("keine gewöhnliche Datei"))});

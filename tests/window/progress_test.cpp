@@ -34,14 +34,15 @@ struct SeenDialog {
     int maximum = 0;
 };
 
-// Watches for a progress dialog from the event loop that waits for a worker; once it has seen
-// one, `release` lets a waiting worker go on.
+// Watches for a progress dialog from the event loop that waits for a worker held by
+// `holdWorker`; once it has seen one, `release` lets that worker go on. A dialog that shows while
+// no worker is held (a long fill of an area, on a slow machine) is not the one watched for.
 class DialogWatch {
   public:
     DialogWatch() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible() || release) {
+            if (dialog == nullptr || !dialog->isVisible() || !holding_ || release) {
                 return;
             }
             seen.push_back({dialog->labelText(), !dialog->findChildren<QPushButton*>().isEmpty(),
@@ -51,17 +52,22 @@ class DialogWatch {
         timer_.start(20);
     }
 
-    // Holds the worker until the dialog has been seen (or, should it never show, ten seconds).
+    // Holds the worker until the dialog has been seen (or, should it never show, kPatienceMs).
     void holdWorker() {
-        for (int waited = 0; !release && waited < 1000; ++waited) {
+        holding_ = true;
+        const auto giveUp =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+        while (!release && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        holding_ = false;
     }
 
     std::vector<SeenDialog> seen;
     std::atomic<bool> release{false};
 
   private:
+    std::atomic<bool> holding_{false};
     QTimer timer_;
 };
 
@@ -134,8 +140,14 @@ class StepsBehindTheDialog : public testing::TestWithParam<int> {
         afterStep();
     }
 
-    // What the window shows after a step, the areas' rows and the focus included.
+    // What the window shows after a step, the areas' rows and the focus included. A window gets
+    // its activation back from a closed dialog only later (on Qt's offscreen platform, by an event
+    // of its own), and hands the focus on to the next step then; so the window is read once
+    // active and the events of its activation are served. That holds for either window: on a
+    // slow machine, the window of quick steps shows the dialog of a fill now and then.
     static std::string shown(const OpenWindow& window) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.form.data(), kPatienceMs));
+        QApplication::processEvents();
         std::string seen = window.ui.snapshot() + "focus: " + window.ui.focused();
         for (const char* area : {"Memo1", "Memo3"}) {
             for (const QString& row : rowsOf(window.ui.memo(area))) {
@@ -161,8 +173,6 @@ TEST_P(StepsBehindTheDialog, EndAsWithoutIt) {
     OpenWindow second;
     watch = std::make_unique<DialogWatch>();
     workflow(second, [&] {
-        // The window takes the keys again once the dialog is gone, as a user finds it.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(second.form.data()));
         held.push_back(shown(second));
         for (const SeenDialog& dialog : watch->seen) {
             labels.push_back(dialog.label);

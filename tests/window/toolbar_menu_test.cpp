@@ -66,7 +66,7 @@ TEST_F(ToolBarAndMenu, MenuOpensWithF10AndAltD) {
             ui.press(Qt::Key_D, modifiers);
         }
         QMenu& file = *window->form->Datei1;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return file.isVisible(); }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return file.isVisible(); }, kPatienceMs))
             << (modifiers == Qt::NoModifier ? "F10" : "Alt+D");
         file.close();
         window->form->menuBar()->setActiveAction(nullptr);

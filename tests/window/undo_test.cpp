@@ -115,7 +115,7 @@ void chooseFromContextMenu(QPlainTextEdit& area, const QString& caption) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, area.viewport()->mapToGlobal(at));
     QApplication::sendEvent(area.viewport(), &event);
     // The menu pops up without a loop of its own.
-    EXPECT_TRUE(QTest::qWaitFor([&chosen] { return chosen; }))
+    EXPECT_TRUE(QTest::qWaitFor([&chosen] { return chosen; }, kPatienceMs))
         << "no item " << caption.toStdString();
 }
 

@@ -57,13 +57,9 @@ void HandAttackWindow::startSolver(Ask ask) {
         return;
     }
     asked_ = ask;
-    solver::SolveOptions options;
-    // "Rest ergänzen" searches with every locked code held to its letter.
-    for (std::size_t code = 0; ask == Ask::Complete && code < 100; ++code) {
-        if (work_.locked[code]) {
-            options.fixed.push_back({static_cast<std::uint8_t>(code), work_.letters[code]});
-        }
-    }
+    // "Tipp" asks a search with nothing held; "Rest ergänzen" keeps every locked code.
+    const solver::SolveOptions options =
+        ask == Ask::Complete ? solver::completionOptions(work_) : solver::SolveOptions{};
     if (!solver::fixedCodesFault(options.fixed).empty()) {
         showHint(QString::fromStdString(solver::fixedCodesClashSentence()));
         return;
