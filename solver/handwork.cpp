@@ -114,6 +114,54 @@ KeyCodeArray keyOfLetters(const HandAssignment& letters) {
     return key;
 }
 
+CodeCounts codeCounts(std::span<const std::uint8_t> codes) {
+    CodeCounts counts{};
+    for (const std::uint8_t code : codes) {
+        ++counts[code % 100];
+    }
+    return counts;
+}
+
+HandAssignment lettersOfKey(const KeyCodeArray& key) {
+    HandAssignment letters{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        letters[key[slot] % 100] = symbolOfSlot(slot);
+    }
+    return letters;
+}
+
+void fillUnlocked(HandWork& work, const HandAssignment& answer, const CodeCounts& counts) {
+    for (std::size_t code = 0; code < 100; ++code) {
+        if (!work.locked[code] && counts[code] > 0) {
+            work.letters[code] = answer[code];
+        }
+    }
+}
+
+std::optional<std::uint8_t> tipCode(const Confidence& confidence, const HandAssignment& letters,
+                                    const CodeCounts& counts) {
+    const CodeConfidence* tip = nullptr;
+    for (const CodeConfidence& c : confidence.codes) {
+        if (letters[c.code % 100] != '\0') {
+            continue;
+        }
+        if (tip == nullptr || c.share > tip->share ||
+            (c.share == tip->share && counts[c.code % 100] > counts[tip->code % 100])) {
+            tip = &c;
+        }
+    }
+    return tip == nullptr ? std::nullopt : std::optional(tip->code);
+}
+
+bool fixedCodeCleanedAway(const std::vector<FixedCode>& fixed, const CodeCounts& counts,
+                          CleanOptions cleaning) {
+    return std::any_of(fixed.begin(), fixed.end(), [&](const FixedCode& f) {
+        const bool takenOut =
+            (f.symbol == '/' && !cleaning.keepBlanks) || (f.symbol == '.' && !cleaning.keepPeriods);
+        return takenOut && counts[f.code % 100] > 0;
+    });
+}
+
 std::string handWorkText(const HandWork& work) {
     std::string text(kHeader);
     text += '\n';

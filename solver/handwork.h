@@ -10,8 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cipher/cleaning.h"
 #include "cipher/state.h"
+#include "confidence.h"
 #include "hints.h"
+#include "search.h"
 #include "solver.h"
 
 namespace homophon::solver {
@@ -43,6 +46,27 @@ HandCheck checkAgainst(const HandAssignment& letters, const KeyCodeArray& trueKe
 // symbol's slots take the codes given to it, in code order, and the codes left over fill the
 // slots left over. A symbol given more codes than it has slots keeps the first of them.
 KeyCodeArray keyOfLetters(const HandAssignment& letters);
+
+// How often each code 00..99 stands in the ciphertext.
+using CodeCounts = std::array<std::size_t, 100>;
+CodeCounts codeCounts(std::span<const std::uint8_t> codes);
+
+// The letter a whole key set gives each of its codes.
+HandAssignment lettersOfKey(const KeyCodeArray& key);
+
+// "Rest ergänzen": every code of the text that is not locked takes the letter of `answer`.
+void fillUnlocked(HandWork& work, const HandAssignment& answer, const CodeCounts& counts);
+
+// "Tipp": of the codes still without a letter, the one the most restarts agree on, the more
+// frequent of two as sure (the first in code order of two as frequent); none when every code of
+// the confidence has a letter.
+std::optional<std::uint8_t> tipCode(const Confidence& confidence, const HandAssignment& letters,
+                                    const CodeCounts& counts);
+
+// Whether a fixed code of the text stands for a symbol that the cleaning takes out ("/" without
+// blanks, "." without periods): a search under that cleaning's model cannot hold it.
+bool fixedCodeCleanedAway(const std::vector<FixedCode>& fixed, const CodeCounts& counts,
+                          CleanOptions cleaning);
 
 // The file: a first line "Homophon Handarbeit 1", then one line per code with a letter, "07 E",
 // with " fest" for a locked code.

@@ -19,12 +19,12 @@ sources=(
     "$root"/cipher/{decryption,statistics}.cpp
     "$root"/text/{utf8,utf16,line_breaks}.cpp
     "$root"/solver/{language_model,ciphertext,search,restarts,solver,confidence}.cpp
-    "$root"/solver/{builtin_model,detection,hints,handwork,sampling}.cpp
+    "$root"/solver/{builtin_model,detection,hints,handwork,hand_texts,sampling}.cpp
     "$root"/cipher/one_to_one.cpp
     "$out/objects/german_ngrams.cpp"
     "$root"/cli/segment_encryption.cpp
     "$root"/web/{bridge,page_text,page_api,analysis_api,worker_api,attack_coordinator}.cpp
-    "$root"/web/{hand_bridge,hand_texts,handwork_api}.cpp
+    "$root"/web/{hand_bridge,handwork_api}.cpp
 )
 flags=(-std=c++20 -O3 -Wall -Wextra -Wpedantic -Werror -I"$root")
 # Each source compiles on its own, several at once (HOMOPHON_WEB_JOBS, default 4); then one link.

@@ -16,9 +16,9 @@
 #include "cipher/keyset.h"
 #include "cipher/one_to_one.h"
 #include "hand_bridge.h"
-#include "hand_texts.h"
 #include "json_writer.h"
 #include "solver/confidence.h"
+#include "solver/hand_texts.h"
 #include "solver/handwork.h"
 #include "solver/sampling.h"
 #include "solver/search.h"
@@ -32,7 +32,7 @@ struct HandView {
     solver::Ciphertext ciphertext;
     std::optional<KeyCodeArray> trueKey;
     bool oneToOne = false;
-    std::array<std::size_t, 100> counts{};
+    solver::CodeCounts counts{};
     std::unique_ptr<AttackCoordinator> solve;
     std::vector<std::uint8_t> searched;  // the beginning of the text the solver searches
     bool completing = false;             // "Rest ergänzen" rather than "Tipp"
@@ -62,7 +62,8 @@ void writeTable(JsonWriter& json, const HandView& hand) {
         if (hand.counts[code] > 0) {
             json.open('{').key("code").string(TwoDigitCode(static_cast<unsigned>(code)));
             json.key("count").number(static_cast<double>(hand.counts[code]));
-            json.key("share").string(percentText(static_cast<double>(hand.counts[code]) / total));
+            json.key("share").string(
+                solver::percentText(static_cast<double>(hand.counts[code]) / total));
             json.close('}');
         }
     }
@@ -74,43 +75,22 @@ void writeTable(JsonWriter& json, const HandView& hand) {
 // sentence that says so.
 std::pair<solver::HandWork, std::string> solverAnswer(const HandView& hand, solver::HandWork work) {
     const solver::Judge& judge = hand.solve->judge();
-    const KeyCodeArray key = hand.solve->bestKey();
-    solver::HandAssignment answer{};
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        answer[key[slot]] = symbolOfSlot(slot);
-    }
+    const solver::HandAssignment answer = solver::lettersOfKey(hand.solve->bestKey());
     if (hand.completing) {
-        for (std::size_t code = 0; code < 100; ++code) {
-            if (!work.locked[code] && hand.counts[code] > 0) {
-                work.letters[code] = answer[code];
-            }
-        }
-        return {work, "Der Rechner hat alle Codes ergänzt, die nicht fest sind."};
+        solver::fillUnlocked(work, answer, hand.counts);
+        return {work, solver::completedSentence()};
     }
-    // Of the codes still without a letter, the one the most restarts agree on, the more
-    // frequent of two as sure.
     const solver::Confidence confidence =
         judge.best()
             ? solver::codeConfidence(hand.searched, judge.best()->assignment, judge.best()->cost,
                                      judge.results(), hand.solve->workers())
             : solver::Confidence{};
-    std::optional<std::uint8_t> tip;
-    double tipShare = -1;
-    for (const solver::CodeConfidence& c : confidence.codes) {
-        if (work.letters[c.code] != '\0') {
-            continue;
-        }
-        if (c.share > tipShare ||
-            (c.share == tipShare && hand.counts[c.code] > hand.counts[*tip])) {
-            tip = c.code;
-            tipShare = c.share;
-        }
-    }
+    const auto tip = solver::tipCode(confidence, work.letters, hand.counts);
     if (!tip) {
-        return {work, "Jeder Code hat schon einen Buchstaben."};
+        return {work, solver::noTipSentence()};
     }
     work.letters[*tip] = answer[*tip];
-    return {work, "Tipp: " + TwoDigitCode(*tip) + " ist ein " + std::string(1, answer[*tip]) + "."};
+    return {work, solver::tipSentence(*tip, answer[*tip])};
 }
 
 }  // namespace
@@ -126,10 +106,11 @@ extern "C" {
 
 // Reads the text to break: the ciphertext (argument 0), or with `oneToOne` the plaintext
 // (argument 0; cleaned with the options first when `clean`) under the one-to-one substitution of
-// the true key set (argument 1, empty when none is known). Argument 2 names the area it comes
-// from. The result: the sentence about it, the code table and whether a true key is known,
-// as JSON.
-EMSCRIPTEN_KEEPALIVE void hp_hand_read(int oneToOne, int clean, int keepBlanks, int keepPeriods) {
+// the true key set (argument 1, empty when none is known); `encrypting` when the ciphertext is
+// the output area's. The result: the sentences about it and about checking, the code table and
+// whether a true key is known, as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_hand_read(int oneToOne, int clean, int keepBlanks, int keepPeriods,
+                                       int encrypting) {
     auto& hand = view();
     hand.trueKey = homophon::web::wholeKey(argument(1));
     hand.oneToOne = oneToOne != 0 && hand.trueKey;
@@ -141,17 +122,18 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_read(int oneToOne, int clean, int keepBlanks, 
         homophon::appendOneToOneCiphertext(plain, *hand.trueKey, text);
     }
     hand.ciphertext = homophon::solver::readCiphertext(text);
-    hand.counts = {};
-    for (const std::uint8_t code : hand.ciphertext.codes) {
-        ++hand.counts[code];
-    }
+    hand.counts = homophon::solver::codeCounts(hand.ciphertext.codes);
     const auto distinct = static_cast<std::size_t>(
         std::count_if(hand.counts.begin(), hand.counts.end(), [](auto n) { return n > 0; }));
     homophon::web::JsonWriter json;
     json.open('{');
-    json.key("source").string(homophon::web::sourceSentence(
-        hand.oneToOne ? "Klartext, einfach ersetzt mit dem Keysatz" : argument(2),
-        hand.ciphertext.codes.size(), distinct));
+    using homophon::solver::HandSource;
+    const HandSource source = hand.oneToOne     ? HandSource::OneToOne
+                              : encrypting != 0 ? HandSource::Output
+                                                : HandSource::Input;
+    json.key("source").string(
+        homophon::solver::sourceSentence(source, hand.ciphertext.codes.size(), distinct));
+    json.key("checkNote").string(hand.trueKey ? "" : homophon::solver::noTrueKeySentence());
     json.key("known").boolean(hand.trueKey.has_value());
     json.key("oneToOne").boolean(hand.oneToOne);
     homophon::web::writeTable(json, hand);
@@ -187,25 +169,32 @@ EMSCRIPTEN_KEEPALIVE int hp_hand_code_at(double at) {
 }
 
 // Hint `kind` (0 word gap, 1 neighbours of `selected`, 2 codes missing, 3 almost a word) under
-// the letters (argument 0), as its sentence.
+// the letters (argument 0), as its sentence; `selected` -1 for no code chosen.
 EMSCRIPTEN_KEEPALIVE void hp_hand_hint(int kind, int selected) {
     const auto& hand = view();
-    setResult(homophon::web::hintSentence(
-        static_cast<homophon::web::HandHint>(kind), hand.ciphertext.codes,
-        homophon::web::lettersOf(argument(0)), selected, hand.oneToOne));
+    const auto chosen = selected >= 0 && selected < 100
+                            ? std::optional(static_cast<std::uint8_t>(selected))
+                            : std::nullopt;
+    setResult(homophon::solver::hintSentence(
+        static_cast<homophon::solver::HandHint>(kind), hand.ciphertext.codes,
+        homophon::web::lettersOf(argument(0)), chosen, hand.oneToOne));
 }
 
-// The letters (argument 0) against the true key: the sentence "Prüfen" shows and the codes
-// whose letter is wrong, as JSON.
-EMSCRIPTEN_KEEPALIVE void hp_hand_check() {
+// Why the text a student typed into a letter cell (argument 0) is no letter.
+EMSCRIPTEN_KEEPALIVE void hp_hand_not_a_symbol() {
+    setResult(homophon::solver::notASymbolSentence(argument(0)));
+}
+
+// The letters (argument 0) against the true key: the sentence "Prüfen" shows (with
+// `showWrong` the one of "Welche sind falsch?") and the codes whose letter is wrong, as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_hand_check(int showWrong) {
     const auto& hand = view();
     homophon::web::JsonWriter json;
     json.open('{');
     if (hand.trueKey) {
         const auto check =
             homophon::solver::checkAgainst(homophon::web::lettersOf(argument(0)), *hand.trueKey);
-        json.key("text").string(std::to_string(check.right) + " von " +
-                                std::to_string(check.assigned) + " vergebenen Codes sind richtig.");
+        json.key("text").string(homophon::solver::checkSentence(check, showWrong != 0));
         json.key("wrong").open('[');
         for (std::size_t code = 0; code < 100; ++code) {
             if (check.wrong[code]) {
@@ -223,8 +212,8 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_file() {
     setResult(homophon::solver::handWorkText(homophon::web::handWorkOf(argument(0), argument(1))));
 }
 
-// A work file's bytes (argument 0) named argument 1: its letters and locks, or the sentence that
-// says why it is none, as JSON.
+// A work file's bytes (argument 0) named argument 1: its letters and locks with the sentence
+// that says it is open, or the sentence that says why it is no work file, as JSON.
 EMSCRIPTEN_KEEPALIVE void hp_hand_open_file() {
     const auto parse = homophon::solver::parseHandWork(argument(0));
     homophon::web::JsonWriter json;
@@ -232,12 +221,10 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_open_file() {
     if (parse.work) {
         json.key("letters").string(homophon::web::lettersText(parse.work->letters));
         json.key("locks").string(homophon::web::locksText(parse.work->locked));
+        json.key("text").string(homophon::solver::loadedSentence(argument(1)));
     } else {
-        json.key("error").string(std::string(argument(1)) +
-                                 " ist keine Handarbeit von Homophon: Zeile " +
-                                 std::to_string(parse.faultLine) +
-                                 " ist nicht „Homophon Handarbeit 1“ oder „07 E“ („07 E fest“ für "
-                                 "einen festen Code).");
+        json.key("error").string(
+            homophon::solver::notHandWorkSentence(argument(1), parse.faultLine));
     }
     json.close('}');
     setResult(std::move(json.text()));
@@ -250,10 +237,13 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_key_set() {
 }
 
 // Asks the solver on `workers` workers: with `complete` to fill every code that is not locked
-// (letters in argument 0, locks in argument 1), else for one tip. The search runs on the
-// beginning of a long text (searchedLength). The result: the sentence why
-// not, or the fixed codes for the workers (hp_worker_begin), as JSON.
-EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete) {
+// (letters in argument 0, locks in argument 1), else for one tip; the workers clean with
+// `keepBlanks` and `keepPeriods`. The search runs on the
+// beginning of a long text (searchedLength). The result: the sentence why not, or the fixed
+// codes and the ciphertext for the workers (hp_worker_begin) with the sentence to show while
+// they search, as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, int keepBlanks,
+                                              int keepPeriods) {
     auto& hand = view();
     const auto work = homophon::web::handWorkOf(argument(0), argument(1));
     homophon::solver::HandAssignment fixed{};
@@ -261,12 +251,14 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete) {
         fixed[code] = work.locked[code] ? work.letters[code] : '\0';
     }
     const std::string fixedText = homophon::web::lettersText(fixed);
-    std::string refusal = homophon::web::refusalSentence(hand.ciphertext);
-    if (refusal.empty() &&
-        !homophon::solver::fixedCodesFault(homophon::web::fixedCodesOf(fixedText)).empty()) {
-        refusal =
-            "Die festen Codes passen nicht zusammen: ein Zeichen hat mehr feste Codes, als die "
-            "Tabelle ihm gibt.";
+    std::string refusal = homophon::solver::refusalSentence(hand.ciphertext);
+    const auto fixedCodes = homophon::web::fixedCodesOf(fixedText);
+    if (refusal.empty() && !homophon::solver::fixedCodesFault(fixedCodes).empty()) {
+        refusal = homophon::solver::fixedCodesClashSentence();
+    }
+    if (refusal.empty() && homophon::solver::fixedCodeCleanedAway(
+                               fixedCodes, hand.counts, {keepBlanks != 0, keepPeriods != 0})) {
+        refusal = homophon::solver::cleanedAwaySentence();
     }
     homophon::web::JsonWriter json;
     json.open('{');
@@ -289,9 +281,15 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete) {
             text += homophon::TwoDigitCode(code) + ' ';
         }
         json.key("ciphertext").string(text);
+        json.key("text").string(homophon::solver::searchingSentence());
     }
     json.close('}');
     setResult(std::move(json.text()));
+}
+
+// What the view says when a worker cannot hold a fixed code under its cleaning.
+EMSCRIPTEN_KEEPALIVE void hp_hand_cleaned_away() {
+    setResult(homophon::solver::cleanedAwaySentence());
 }
 
 EMSCRIPTEN_KEEPALIVE int hp_hand_solve_wants_restart(unsigned worker, double doneOnWorker) {
@@ -316,7 +314,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_answer() {
     homophon::web::JsonWriter json;
     json.open('{');
     if (!hand.solve || !hand.solve->judge().best()) {
-        json.key("text").string("Angehalten: noch kein Neustart ist fertig.");
+        json.key("text").string(homophon::solver::stoppedEarlySentence());
     } else {
         const auto [work, sentence] =
             homophon::web::solverAnswer(hand, homophon::web::handWorkOf(argument(0), argument(1)));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include "cipher/keyset.h"
 
@@ -92,6 +95,74 @@ TEST(HandWork, FileKeepsLettersAndLocksAndNamesTheFaultyLine) {
         const HandWorkParse parse = parseHandWork(faulty);
         EXPECT_FALSE(parse.work.has_value()) << faulty;
         EXPECT_EQ(parse.faultLine, line) << faulty;
+    }
+}
+
+TEST(HandWork, FillingTheRestKeepsLockedCodesAndCodesOutsideTheText) {
+    const KeyCodeArray key = reversedKey();
+    const HandAssignment answer = lettersOfKey(key);
+    EXPECT_EQ(answer[99], 'A');
+    EXPECT_EQ(answer[81], 'E');
+    HandWork work;
+    work.letters[99] = 'X';  // locked, and wrong
+    work.locked[99] = true;
+    work.letters[81] = 'N';  // free, and wrong
+    const std::vector<std::uint8_t> codes = {99, 81, 80, 99};
+    fillUnlocked(work, answer, codeCounts(codes));
+    EXPECT_EQ(work.letters[99], 'X');
+    EXPECT_EQ(work.letters[81], 'E');
+    EXPECT_EQ(work.letters[80], answer[80]);
+    EXPECT_EQ(std::count_if(work.letters.begin(), work.letters.end(), [](char c) { return c; }), 3)
+        << "codes the text lacks get no letter";
+}
+
+TEST(HandWork, AFixedCodeOfTheTextMayNotStandForASymbolTheCleaningTakesOut) {
+    CodeCounts counts{};
+    counts[7] = 3;  // code 12 is not in the text
+    const struct {
+        std::vector<FixedCode> fixed;
+        CleanOptions cleaning;
+        bool cleanedAway;
+    } cases[] = {
+        {{{7, '/'}}, {false, true}, true},
+        {{{7, '.'}}, {true, false}, true},
+        {{{7, '/'}}, {true, false}, false},
+        {{{12, '/'}}, {false, false}, false},
+        {{{12, 'E'}, {7, 'E'}}, {false, false}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fixedCodeCleanedAway(c.fixed, counts, c.cleaning), c.cleanedAway)
+            << int{c.fixed.back().code} << ' ' << c.fixed.back().symbol;
+    }
+}
+
+TEST(HandWork, TipIsTheFreeCodeMostRestartsAgreeOnThenTheMoreFrequent) {
+    CodeCounts counts{};
+    counts[10] = 5;
+    counts[20] = 9;
+    counts[30] = 9;
+    counts[40] = 50;
+    Confidence confidence;
+    for (const auto& [code, share] : {std::pair{10, 1.0}, {20, 0.5}, {30, 0.5}, {40, 1.0}}) {
+        confidence.codes.push_back({static_cast<std::uint8_t>(code), 'E', counts[code], share});
+    }
+    struct Case {
+        std::vector<std::uint8_t> given;
+        std::optional<std::uint8_t> tip;
+    };
+    const Case cases[] = {
+        {{}, 40},            // as sure as 10, and more frequent
+        {{40}, 10},          // the surest left, though rarer than 20 and 30
+        {{10, 40}, 20},      // 20 and 30 as sure and as frequent: the first
+        {{10, 20, 40}, 30},  //
+        {{10, 20, 30, 40}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        HandAssignment letters{};
+        for (const std::uint8_t code : c.given) {
+            letters[code] = 'N';
+        }
+        EXPECT_EQ(tipCode(confidence, letters, counts), c.tip) << c.given.size() << " given";
     }
 }
 

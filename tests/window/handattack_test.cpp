@@ -112,7 +112,10 @@ TEST_F(HandAttack, TableListsTheCodesByCountAndTypedLettersShowInThePlaintext) {
     EXPECT_EQ(shownPlaintext()[0], 'E');
     typeLetter(codes[1], "7");
     EXPECT_EQ(hand.Work().letters[codes[1]], '\0') << "no symbol of the alphabet";
-    EXPECT_TRUE(ui.text("HintText").contains("kein Zeichen des Alphabets"));
+    // The core's UTF-8 sentence, its quotation marks and dash whole in the window.
+    EXPECT_EQ(
+        ui.text("HintText"),
+        QStringLiteral("Hinweis: „7“ ist kein Zeichen des Alphabets: erlaubt sind A–Z, / und ."));
 
     hand.SetLocked(codes[0], true);
     EXPECT_FALSE(table().item(rowOf(codes[0]), 3)->flags() & Qt::ItemIsEditable);
@@ -249,6 +252,19 @@ TEST_F(HandAttack, CompletingKeepsLockedCodesAndFillsTheRestWithoutFreezing) {
     EXPECT_EQ(shownPlaintext().find(solver::kUnknownLetter), std::string::npos)
         << "every code has a letter";
     EXPECT_TRUE(ui.get("CompleteButton").isEnabled());
+}
+
+TEST_F(HandAttack, CompletingRefusesALockedWordGapTheCleaningTakesOut) {
+    ui.click("CheckBox1");  // cleaned without blanks: the text and the model know no "/"
+    const auto codes = solver::readCiphertext(encryptPartOfTheSample()).codes;
+    HandAttackWindow& hand = open();
+    hand.SetLetter(codes[0], '/');
+    hand.SetLocked(codes[0], true);
+    ui.click("CompleteButton");
+    EXPECT_FALSE(hand.Running());
+    EXPECT_EQ(ui.text("HintText"),
+              QStringLiteral("Hinweis: Ein fester Code steht für ein Zeichen, "
+                             "das die Bereinigung aus dem Text genommen hat."));
 }
 
 }  // namespace

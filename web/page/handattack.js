@@ -1,8 +1,8 @@
 // The hand attack view ("Von Hand brechen"): the class breaks the ciphertext code by code. The
-// core makes the table, the partial plaintext, the hints and their sentences, the check, the
-// work's file and the key set (hp_hand_*); "Tipp" and "Rest ergänzen" run the solver's restarts
-// in workers of this view's own, with the locked codes fixed. This file only keeps the letters
-// typed in and draws.
+// core makes the table, the partial plaintext, the hints, the check, the work's file, the key
+// set and every sentence the view shows, the desktop window's own (hp_hand_*); "Tipp" and "Rest
+// ergänzen" run the solver's restarts in workers of this view's own, with the locked codes
+// fixed. This file only keeps the letters typed in and draws.
 /* exported HandAttack */
 /* global ui, updateControls, download, SearchWorkers */
 const HandAttack = (() => {
@@ -36,9 +36,9 @@ const HandAttack = (() => {
     const encrypting = ui.road === 'encrypt';
     const oneToOne = $('handOneToOne').checked && encrypting;
     const text = oneToOne ? $('input').value : (encrypting ? $('output') : $('input')).value;
-    core.call('hand_read', [text, encrypting ? $('keyText').value : '',
-      encrypting ? 'Ausgabefeld' : 'Eingabefeld'],
-    [oneToOne ? 1 : 0, ui.cleaned ? 0 : 1, $('keepBlanks').checked ? 1 : 0, $('keepPeriods').checked ? 1 : 0]);
+    core.call('hand_read', [text, encrypting ? $('keyText').value : ''],
+      [oneToOne ? 1 : 0, ui.cleaned ? 0 : 1, $('keepBlanks').checked ? 1 : 0, $('keepPeriods').checked ? 1 : 0,
+        encrypting ? 1 : 0]);
     const result = core.json();
     known = result.known;
     rows = result.codes;
@@ -46,8 +46,7 @@ const HandAttack = (() => {
     $('handOneToOne').disabled = !known;
     $('handCheckButton').disabled = !known;
     $('handShowWrong').disabled = !known;
-    $('handCheck').textContent = known ? ''
-      : 'Prüfen geht nur beim Verschlüsseln: dort steht der wahre Keysatz im Keysatzfeld.';
+    $('handCheck').textContent = result.checkNote;
     wrong = new Set();
     if (!rows.some((row) => Number(row.code) === selected)) selected = -1;
     drawTable();
@@ -129,7 +128,8 @@ const HandAttack = (() => {
     if (locks[code]) return;
     const text = input.value.trim().toUpperCase();
     if (text !== '' && !symbols.includes(text)) {
-      hint(`„${text}“ ist kein Zeichen des Alphabets: erlaubt sind A–Z, / und .`);
+      core.call('hand_not_a_symbol', [text]);
+      hint(core.text());
       showWork();
       return;
     }
@@ -191,7 +191,10 @@ const HandAttack = (() => {
     // One worker a core, as the desktop solver's threads; a few at most on a large machine, as
     // each holds a model table of its own.
     const threads = Math.max(1, Math.min(MOST_WORKERS, navigator.hardwareConcurrency || 1));
-    core.call('hand_solve_begin', [letterText(), lockText()], [threads, complete ? 1 : 0]);
+    const keepBlanks = $('keepBlanks').checked;
+    const keepPeriods = $('keepPeriods').checked;
+    core.call('hand_solve_begin', [letterText(), lockText()],
+      [threads, complete ? 1 : 0, keepBlanks ? 1 : 0, keepPeriods ? 1 : 0]);
     const begun = core.json();
     if (begun.error) {
       hint(begun.error);
@@ -200,9 +203,7 @@ const HandAttack = (() => {
     const run = { done: false, timer: 0, started: performance.now(), idle: 0, threads };
     search = run;
     setRunning(true);
-    hint('Der Rechner sucht ...');
-    const keepBlanks = $('keepBlanks').checked;
-    const keepPeriods = $('keepPeriods').checked;
+    hint(begun.text);
     const chosen = await workers.workersFor(threads, keepBlanks, keepPeriods);
     if (run.done) return;
     run.timer = setTimeout(() => finish(run), TIME_LIMIT_SECONDS * 1000);
@@ -213,7 +214,8 @@ const HandAttack = (() => {
   async function drive(run, worker, chain, seed, begun) {
     const reply = await workers.ask(worker, { type: 'begin', ciphertext: begun.ciphertext, fixed: begun.fixed, seed, worker: chain });
     if (reply.groups < 0) {
-      finish(run, 'Ein fester Code steht für ein Zeichen, das die Bereinigung aus dem Text genommen hat.');
+      core.call('hand_cleaned_away');
+      finish(run, core.text());
       return;
     }
     for (let done = 0; !run.done; ++done) {
@@ -259,10 +261,10 @@ const HandAttack = (() => {
   // ---- checking, the file, the key set ----
 
   function check(showWrong) {
-    core.call('hand_check', [letterText()]);
+    core.call('hand_check', [letterText()], [showWrong ? 1 : 0]);
     const result = core.json();
     if (!result.text) return;
-    $('handCheck').textContent = result.text + (showWrong ? ' Die falschen sind rot markiert.' : '');
+    $('handCheck').textContent = result.text;
     if (showWrong) {
       wrong = new Set(result.wrong);
       showWork();
@@ -279,7 +281,7 @@ const HandAttack = (() => {
     letters = [...result.letters];
     locks = [...result.locks].map((c) => c === '1');
     wrong = new Set();
-    $('handCheck').textContent = `Datei „${file.name}“ geladen.`;
+    $('handCheck').textContent = result.text;
     showWork();
   }
 

@@ -13,6 +13,7 @@
 
 #include "cipher/keyset.h"
 #include "solver/builtin_model.h"
+#include "solver/hand_texts.h"
 #include "window/app_icon.h"
 #include "window/attack/attacktexts.h"
 #include "window/toolkit/encoding.h"
@@ -113,11 +114,7 @@ QString verdictText(const solver::Ciphertext& ciphertext) {
     const auto groups = static_cast<qulonglong>(ciphertext.codes.size());
     switch (solver::verdictFor(ciphertext)) {
         case solver::Verdict::Refused:
-            return QStringLiteral(
-                       "Zu kurz: nur %1 Codegruppen. Der Angriff braucht mindestens %2, "
-                       "denn so kurze Ciphertexte passen zu vielen Klartexten.")
-                .arg(groups)
-                .arg(solver::kMinimumGroups);
+            return QString::fromStdString(solver::refusalSentence(ciphertext));
         case solver::Verdict::Unreliable:
             return QStringLiteral(
                        "Warnung: nur %1 Codegruppen. Unter %2 kann der gefundene "

@@ -14,7 +14,6 @@
 #include "cipher/one_to_one.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/handlers.h"
-#include "window/toolkit/numbers.h"
 
 namespace homophon::window {
 
@@ -30,7 +29,7 @@ QString codeText(std::uint8_t code) {
 }
 
 QString percent(double share) {
-    return toolkit::germanNumber(100.0 * share, 1) + QStringLiteral(" %");
+    return QString::fromStdString(solver::percentText(share));
 }
 
 QString letterText(char letter) {
@@ -182,25 +181,18 @@ void HandAttackWindow::ReadClick() {
     oneToOne_->setEnabled(trueKey_.has_value());
     ciphertext_ = solver::readCiphertext(ciphertextOf(sides));
     cleaning_ = sides.cleaning;
-    counts_ = {};
-    for (const std::uint8_t code : ciphertext_.codes) {
-        ++counts_[code];
-    }
+    counts_ = solver::codeCounts(ciphertext_.codes);
+    const solver::HandSource source = oneToOne_->isChecked() && trueKey_
+                                          ? solver::HandSource::OneToOne
+                                      : sides.road == Road::Decryption ? solver::HandSource::Input
+                                                                       : solver::HandSource::Output;
+    const auto distinct = static_cast<std::size_t>(
+        std::count_if(counts_.begin(), counts_.end(), [](auto n) { return n > 0; }));
     source_->setText(
-        QStringLiteral("Ciphertext aus dem %1: %2 Codegruppen, %3 verschiedene Codes. Tippen Sie "
-                       "in der Spalte „Buchstabe“ ein Zeichen (A–Z, / für die Wortlücke, . für "
-                       "den Punkt); „Fest“ hält einen Code für „Rest ergänzen“ fest.")
-            .arg(oneToOne_->isChecked() && trueKey_
-                     ? QStringLiteral("Klartext, einfach ersetzt mit dem Keysatz")
-                 : sides.road == Road::Decryption ? QStringLiteral("Eingabefeld")
-                                                  : QStringLiteral("Ausgabefeld"))
-            .arg(toolkit::germanNumber(static_cast<double>(ciphertext_.codes.size()), 0))
-            .arg(std::count_if(counts_.begin(), counts_.end(), [](auto n) { return n > 0; })));
+        QString::fromStdString(solver::sourceSentence(source, ciphertext_.codes.size(), distinct)));
     checkButton_->setEnabled(trueKey_.has_value());
     showWrong_->setEnabled(trueKey_.has_value());
-    check_->setText(trueKey_ ? QString()
-                             : QStringLiteral("Prüfen geht nur beim Verschlüsseln: dort steht der "
-                                              "wahre Keysatz im Keysatzfeld."));
+    check_->setText(trueKey_ ? QString() : QString::fromStdString(solver::noTrueKeySentence()));
     shownWrong_ = {};
     fillTable();
     showWork();
@@ -325,8 +317,7 @@ void HandAttackWindow::cellChanged(QTableWidgetItem* item) {
     const QString typed = item->text().trimmed().toUpper();
     const char letter = typed.size() == 1 ? typed.front().toLatin1() : '\0';
     if (!typed.isEmpty() && !isSymbol(letter)) {
-        showHint(QStringLiteral("„%1“ ist kein Zeichen des Alphabets: erlaubt sind A–Z, / und .")
-                     .arg(typed));
+        showHint(QString::fromStdString(solver::notASymbolSentence(typed.toStdString())));
         showWork();
         return;
     }

@@ -19,6 +19,7 @@
 #include "cipher/state.h"
 #include "solver/ciphertext.h"
 #include "solver/confidence.h"
+#include "solver/hand_texts.h"
 #include "solver/handwork.h"
 #include "solver/solve_run.h"
 #include "window/sides.h"
@@ -69,6 +70,7 @@ class HandAttackWindow : public QWidget {
     void fillTable();
     void showWork();
     void showHint(const QString& sentence);
+    void showHintOf(solver::HandHint hint);
     int rowOfCode(std::uint8_t code) const;
     std::optional<std::uint8_t> selectedCode() const;
     void cellChanged(QTableWidgetItem* item);
@@ -83,7 +85,7 @@ class HandAttackWindow : public QWidget {
     std::optional<KeyCodeArray> trueKey_;
     CleanOptions cleaning_;
     solver::HandWork work_;
-    std::array<std::size_t, 100> counts_{};
+    solver::CodeCounts counts_{};
     std::array<bool, 100> shownWrong_{};
     bool updating_ = false;
 

@@ -1,0 +1,65 @@
+// The hand attack's sentences ("Von Hand brechen"), in German and UTF-8, for the window and the
+// browser edition alike, so that both say the same words over the same hint computations.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ciphertext.h"
+#include "handwork.h"
+
+namespace homophon::solver {
+
+// A number as the windows show it: a decimal comma and a dot between thousands ("9.938").
+std::string germanNumber(double value, int digits);
+// A share (0 to 1) in per cent with one digit, as the code table shows it ("12,5 %").
+std::string percentText(double share);
+
+enum class HandHint { Gap, Neighbours, Table, Word };
+
+// The hint's sentence (without "Hinweis: "), from the first groups of `codes` only, so that a
+// long text answers at once; `selected` is the code chosen in the table, `oneToOne` whether the
+// ciphertext is the one-to-one substitution.
+std::string hintSentence(HandHint hint, std::span<const std::uint8_t> codes,
+                         const HandAssignment& letters, std::optional<std::uint8_t> selected,
+                         bool oneToOne);
+
+// Where the ciphertext to break comes from.
+enum class HandSource { Input, Output, OneToOne };
+
+// What the view says of its ciphertext.
+std::string sourceSentence(HandSource source, std::size_t groups, std::size_t distinct);
+
+// Why the solver is not asked, as the attack window says it too; empty when the ciphertext is
+// long enough.
+std::string refusalSentence(const Ciphertext& ciphertext);
+
+// The solver's answer: every free code filled, one code given, or none left to give.
+std::string completedSentence();
+std::string tipSentence(std::uint8_t code, char letter);
+std::string noTipSentence();
+
+// The letters against the true key ("Prüfen"); `wrongMarked` when "Welche sind falsch?" marks
+// the wrong ones.
+std::string checkSentence(const HandCheck& check, bool wrongMarked);
+// Why there is nothing to check against.
+std::string noTrueKeySentence();
+
+// Further sentences of the view.
+std::string searchingSentence();
+std::string fixedCodesClashSentence();
+std::string cleanedAwaySentence();
+// `typed` is what the student typed into a letter cell.
+std::string notASymbolSentence(std::string_view typed);
+// `fileName` is the file that is no hand work; `faultLine` as parseHandWork gives it.
+std::string notHandWorkSentence(std::string_view fileName, std::size_t faultLine);
+
+// The page's own: a file opened, and Stop before any restart ended.
+std::string loadedSentence(std::string_view fileName);
+std::string stoppedEarlySentence();
+
+}  // namespace homophon::solver
