@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bridge.h"
@@ -59,9 +60,11 @@ void writeKey(JsonWriter& json, const solver::Assignment& assignment, std::int64
 // Posts the key of the restart in progress to the page while the restart runs: the worker
 // answers no message before the restart ends, but it may send.
 void postClimb(const solver::Assignment& assignment, std::int64_t cost, void* /*context*/) {
-    static auto last = std::chrono::steady_clock::time_point{};
+    // The clock of a worker counts from the worker's own start, so "never sent" is a state of its
+    // own: a time point of zero would hold back every climb of the worker's first 200 ms.
+    static std::optional<std::chrono::steady_clock::time_point> last;
     const auto now = std::chrono::steady_clock::now();
-    if (now - last < kClimbEvery) {
+    if (last && now - *last < kClimbEvery) {
         return;
     }
     last = now;

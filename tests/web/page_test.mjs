@@ -230,23 +230,31 @@ const cases = {
     await encryptRoad(page, { seed: '5' });
     await page.click('#tabAttack');
     await setValue(page, '#attackThreads', '2');
-    await setValue(page, '#attackRestarts', '2');
+    const restarts = '2';
+    await setValue(page, '#attackRestarts', restarts);
     await setValue(page, '#attackSeed', '1');
+    // Within a restart the key shows emerging: the workers send their climbs as they anneal. That
+    // view lasts a moment only, so an observer notes it whenever it is drawn.
+    await page.evaluate(() => {
+      window.climbShown = false;
+      new MutationObserver(() => {
+        window.climbShown ||=
+          document.getElementById('plainCaption').textContent === 'Klartext des besten laufenden Neustarts:' &&
+          document.getElementById('attackPlain').textContent.length > 0;
+      }).observe(document.getElementById('viewAttack'), { subtree: true, childList: true, characterData: true });
+    });
     await page.click('#attackStart');
     // The view reports the cleaning the ciphertext shows, as the tool does.
     assert.match(await page.$eval('#attackSource', (e) => e.textContent),
       /Erkannte Bereinigung: Leerzeichen ja \(99,9 % sicher\), Punkte ja \([\d,]+ % sicher\)\./);
-    // Within a restart the key shows emerging: the workers send their climbs as they anneal.
-    await page.waitForFunction(() =>
-      document.getElementById('plainCaption').textContent === 'Klartext des besten laufenden Neustarts:' &&
-      document.getElementById('attackPlain').textContent.length > 0, { timeout: 60000 });
     // While the workers search, the page answers: the tabs still switch.
     await page.click('#tabMain');
     assert.equal(await page.$eval('#viewMain', (v) => v.hidden), false);
     await page.click('#tabAttack');
     await page.waitForSelector('#viewAttack[data-finished]', { timeout: 120000 });
+    assert.ok(await page.evaluate(() => window.climbShown), 'no climb was shown while the search ran');
     assert.equal(await page.$eval('#viewAttack', (v) => v.dataset.finished), 'budget');
-    assert.equal(await value(page, '#attackCount'), '2');
+    assert.equal(await value(page, '#attackCount'), restarts);
     const right = await value(page, '#attackRight');
     const share = Number(right.split(' %')[0].replace(',', '.'));
     assert.ok(share >= 99, right);

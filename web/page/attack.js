@@ -16,10 +16,14 @@ const Attack = (() => {
   const $ = (id) => document.getElementById(id);
   const decimal = (value, digits) => value.toFixed(digits).replace('.', ',');
 
+  // The view redraws a few times a second; the run's first climb it draws at once, so that a
+  // search shorter than that interval shows its key emerging too.
   function climbHeard(worker, climb) {
     if (!run || run.done || worker.chain === undefined) return;
+    const first = !run.climbDrawn;
     run.climbs[worker.chain] = climb;
-    draw(false);
+    run.climbDrawn = true;
+    draw(first);
   }
 
   function source() {
