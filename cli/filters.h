@@ -10,9 +10,9 @@
 #include "cipher/decryption.h"
 #include "cipher/grouping.h"
 #include "cipher/one_to_one.h"
+#include "cipher/segment_encryption.h"
 #include "cipher/state.h"
 #include "pipeline.h"
-#include "segment_encryption.h"
 
 namespace homophon::cli {
 

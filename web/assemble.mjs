@@ -1,6 +1,6 @@
 // Puts the page together: the template with its style, the compiled module's script and its
-// WebAssembly (the built-in model inside it) as base64, the worker's script, the page's scripts
-// and the window's sample text, in one file.
+// WebAssembly (the built-in model inside it) as base64, the worker's script, the page's scripts,
+// in one file.
 // Usage: node web/assemble.mjs ROOT MODULE_JS OUTPUT_HTML (MODULE.wasm beside MODULE.js)
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -11,14 +11,6 @@ const page = (name) => readFileSync(join(root, 'web', 'page', name), 'utf8');
 // Inside a <script> element nothing may close it early.
 const scriptSafe = (text) => text.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
 
-// The sample text is the window's own (window/form/sampletext.cpp), so both editions start alike.
-function sampleText() {
-  const source = readFileSync(join(root, 'window', 'form', 'sampletext.cpp'), 'utf8');
-  const match = source.match(/R"\(([\s\S]*?)\)"/);
-  if (!match) throw new Error('no sample text in window/form/sampletext.cpp');
-  return match[1];
-}
-
 const parts = {
   STYLE: page('style.css'),
   MODULE: scriptSafe(readFileSync(modulePath, 'utf8')),
@@ -26,7 +18,6 @@ const parts = {
   WASM: readFileSync(modulePath.replace(/\.js$/, '.wasm')).toString('base64'),
   WORKER: scriptSafe(page('worker.js')),
   CORE: scriptSafe(page('core.js')),
-  SAMPLE: scriptSafe(JSON.stringify(sampleText())),
   APP: scriptSafe(['analysis.js', 'workers.js', 'attack.js', 'handattack.js', 'app.js'].map(page).join('\n')),
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser edition: the core compiled to WebAssembly with Emscripten, the built-in
 # model inside it as the same byte array the desktop programs carry, then one page with the
-# module's script, its WebAssembly (as base64) and the sample text inside.
+# module's script and its WebAssembly (as base64), the sample texts inside it.
 # Usage: web/build.sh OUTPUT_DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,7 +9,9 @@ out=${1:?usage: web/build.sh OUTPUT_DIR}
 mkdir -p "$out/objects"
 # The model's bytes as a C++ array, made as the CMake build makes it (solver/CMakeLists.txt).
 cmake -DINPUT="$root/solver/model/german.ngrams" -DOUTPUT="$out/objects/german_ngrams.cpp" \
-    -P "$root/solver/model/embed.cmake"
+    -P "$root/cmake/embed.cmake"
+cmake -DINPUT="$root/lesson/data/sample-lahnbruecke.txt" -DOUTPUT="$out/objects/sample_lahnbruecke.cpp" \
+    -DNAMESPACE=homophon::lesson::embedded -DNAME=kSampleLahnbruecke -P "$root/cmake/embed.cmake"
 # Debian's emscripten runs its JavaScript optimizer on the system's node, whose modules
 # (node-acorn) live here.
 export NODE_PATH=/usr/share/nodejs
@@ -22,7 +24,9 @@ sources=(
     "$root"/solver/{builtin_model,detection,hints,handwork,hand_texts,sampling}.cpp
     "$root"/cipher/one_to_one.cpp
     "$out/objects/german_ngrams.cpp"
-    "$root"/cli/segment_encryption.cpp
+    "$root"/lesson/{language,texts,phrases_common,phrases_samples,numbers,samples}.cpp
+    "$out/objects/sample_lahnbruecke.cpp"
+    "$root"/cipher/segment_encryption.cpp
     "$root"/web/{bridge,page_text,page_api,analysis_api,worker_api,attack_coordinator}.cpp
     "$root"/web/{hand_bridge,handwork_api}.cpp
 )

@@ -12,9 +12,11 @@
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
+#include "cipher/segment_encryption.h"
 #include "cipher/state.h"
-#include "cli/segment_encryption.h"
 #include "json_writer.h"
+#include "lesson/samples.h"
+#include "lesson/texts.h"
 #include "text/line_breaks.h"
 #include "text/utf8.h"
 
@@ -111,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE void hp_encrypt(int seeded, std::uint32_t seed) {
         return;
     }
     std::string out;
-    homophon::cli::appendSegmentedCiphertext(state().WorkText, 0, state().KeyCodes, seed, out);
+    homophon::appendSegmentedCiphertext(state().WorkText, 0, state().KeyCodes, seed, out);
     setResult(std::move(out));
 }
 
@@ -139,6 +141,19 @@ EMSCRIPTEN_KEEPALIVE void hp_reset_key_cells() {
 
 EMSCRIPTEN_KEEPALIVE void hp_key_cells() {
     setResult(homophon::web::joinedCells(state().KeyCells));
+}
+
+// The text the input area starts with, the window's too.
+EMSCRIPTEN_KEEPALIVE void hp_sample_text() {
+    setResult(pageText(homophon::lesson::startingSampleBytes()));
+}
+
+// Every text of the catalogue in the language tagged "de" or "en" (argument 0), as a JSON
+// object from id to text.
+EMSCRIPTEN_KEEPALIVE void hp_texts() {
+    const auto language = homophon::lesson::languageOfTag(argument(0));
+    setResult(
+        homophon::lesson::catalogueJson(language.value_or(homophon::lesson::Language::German)));
 }
 
 // A file for the input area (argument 0): UTF-8 where all of it is, else Windows-1252.

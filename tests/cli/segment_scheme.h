@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "cipher/encryption.h"
-#include "segment_encryption.h"
+#include "cipher/segment_encryption.h"
 
 namespace homophon::cli {
 

@@ -21,17 +21,17 @@
 #include "cipher/keyset.h"
 #include "cipher/state.h"
 #include "form_driver.h"
+#include "lesson/samples.h"
 #include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
 #include "window/attack/attack.h"
 #include "window/attack/attackwindow.h"
-#include "window/form/sampletext.h"
 
 namespace homophon::test {
 namespace {
 
+using lesson::startingSampleBytes;
 using window::AttackWindow;
-using window::sampleText;
 
 // Long enough that a few seeded restarts on two threads recover every symbol; short enough to
 // be quick under the sanitizers.
@@ -57,7 +57,7 @@ class Attack : public FormTest {
     std::string encryptPartOfTheSample(bool gaps = true) {
         state.Random.seed(2026);
         ui.click("BitBtn1");
-        ui.paste("Memo1", QString::fromLatin1(sampleText().substr(0, kSampleBytes)));
+        ui.paste("Memo1", QString::fromLatin1(startingSampleBytes().substr(0, kSampleBytes)));
         if (!gaps) {
             ui.click("CheckBox1");
         }
@@ -395,7 +395,7 @@ TEST_F(Attack, EndsByTheStopRuleWhenNoRestartsAreGiven) {
 // A long ciphertext's view holds its beginning while the search runs (the whole text at every
 // update stood the window still) and the whole text once it ends.
 TEST_F(Attack, ShowsTheBeginningOfALongTextWhileItRunsAndTheWholeAtTheEnd) {
-    const std::string sample = cleanedText(sampleText(), {});
+    const std::string sample = cleanedText(startingSampleBytes(), {});
     const std::string plain = sample + "/" + sample + "/" + sample;
     CipherState state;
     state.Random.seed(5);

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "form_driver.h"
-#include "window/form/sampletext.h"
+#include "lesson/samples.h"
 #include "window/toolkit/encoding.h"
 
 namespace homophon::test {
@@ -73,7 +73,7 @@ std::string oneWord(std::size_t length) {
 std::string prose(std::size_t length) {
     std::string line;
     while (line.size() < length) {
-        for (const char c : window::sampleText()) {
+        for (const char c : lesson::startingSampleBytes()) {
             if (c != '\n') {
                 line += c == '\r' ? ' ' : c;
             }
@@ -317,7 +317,7 @@ using LongWorkflow = FormTest;
 TEST_F(LongWorkflow, DecryptsTheCopiedCiphertextToTheCleanedText) {
     std::string input;
     for (int i = 0; i < 10; ++i) {
-        input += window::sampleText() + "\r\n";
+        input += lesson::startingSampleBytes() + "\r\n";
     }
     ui.memo("Memo1").SetText(input);
     ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});

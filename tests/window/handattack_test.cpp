@@ -15,9 +15,9 @@
 #include "cipher/alphabet.h"
 #include "cipher/keyset.h"
 #include "form_driver.h"
+#include "lesson/samples.h"
 #include "solver/ciphertext.h"
 #include "solver/handwork.h"
-#include "window/form/sampletext.h"
 #include "window/handattack/handattackwindow.h"
 #include "window/toolkit/dialogs.h"
 
@@ -35,7 +35,8 @@ class HandAttack : public FormTest {
     std::string encryptPartOfTheSample() {
         state.Random.seed(2026);
         ui.click("BitBtn1");
-        ui.paste("Memo1", QString::fromLatin1(window::sampleText().substr(0, kSampleBytes)));
+        ui.paste("Memo1",
+                 QString::fromLatin1(lesson::startingSampleBytes().substr(0, kSampleBytes)));
         ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
         return ui.memoText("Memo3");
     }

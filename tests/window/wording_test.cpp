@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "form_driver.h"
-#include "window/form/sampletext.h"
+#include "lesson/samples.h"
 #include "window/stepper/stepperwindow.h"
 
 namespace homophon::test {
 namespace {
 
-using window::sampleText;
+using lesson::startingSampleBytes;
 
 // The hints the tool bar's buttons have always shown.
 const std::set<QString> kKeySetHints = {
@@ -125,7 +125,7 @@ TEST_F(Wording, EveryWindowNamesEachThingOneWayAndQuotesInGerman) {
     };
     state.Random.seed(2026);
     ui.click("BitBtn1");
-    ui.paste("Memo1", QString::fromLatin1(sampleText().substr(0, 640)));
+    ui.paste("Memo1", QString::fromLatin1(startingSampleBytes().substr(0, 640)));
     ui.click("CheckBox1");
     ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
     stepThrough();

@@ -1,7 +1,7 @@
 // The main view: both roads over the core's one state record, the key grid with the code marks
 // both ways, the files, and the status bar. Nothing here ciphers, cleans or counts: every such
 // step is a call into the core.
-/* global createHomophon, makeCore, coreModule, coreOptions, SAMPLE_TEXT, Analysis, Attack, HandAttack */
+/* global createHomophon, makeCore, coreModule, coreOptions, Analysis, Attack, HandAttack */
 const $ = (id) => document.getElementById(id);
 
 const ui = {
@@ -343,7 +343,8 @@ async function start() {
   core = makeCore(await createHomophon(coreOptions(await coreModule)));
   buildGrid();
   refreshGrid();
-  $('input').value = SAMPLE_TEXT;
+  core.call('sample_text');
+  $('input').value = core.text();
   for (const name of Object.keys(steps)) {
     $(name).addEventListener('click', () => runStep(name));
   }

@@ -9,8 +9,8 @@
 
 #include <utility>
 
+#include "lesson/samples.h"
 #include "window/form/Unit1_captions.h"
-#include "window/form/sampletext.h"
 #include "window/help/helpwindow.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/hints.h"
@@ -147,7 +147,7 @@ void TForm1::buildInputSide() {
                                           QStringLiteral("Eingabeseite"));
     Memo1 = placeMemo(GroupBox1, "Memo1", QRect(16, 24, 593, 121), toolkit::clYellow,
                       toolkit::clNavy, true, QStringLiteral("Eingabetext"));
-    Memo1->SetText(sampleText());
+    Memo1->SetText(lesson::startingSampleBytes());
     StaticText5 = place<toolkit::TStaticText>(GroupBox1, "StaticText5", QRect(16, 168, 99, 17),
                                               QStringLiteral("Eingabezeichenzahl"));
     Edit1 = placeCount(GroupBox1, "Edit1", QRect(128, 168, 57, 26),

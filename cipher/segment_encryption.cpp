@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "cipher/encryption.h"
+#include "encryption.h"
 
-namespace homophon::cli {
+namespace homophon {
 
 RandomSource randomSourceOfSegment(std::uint64_t seed, std::uint64_t segment) {
     std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
@@ -33,4 +33,4 @@ void appendSegmentedCiphertext(std::string_view text, std::uint64_t firstSegment
     }
 }
 
-}  // namespace homophon::cli
+}  // namespace homophon

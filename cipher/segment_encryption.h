@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "cipher/random_source.h"
-#include "cipher/state.h"
+#include "random_source.h"
+#include "state.h"
 
-namespace homophon::cli {
+namespace homophon {
 
 // Symbols per segment. Every character of a cleaned text is a symbol, so segment b holds the
 // characters from b * kSymbolsPerSegment on. Long enough that seeding a generator (worth a few
@@ -32,4 +32,4 @@ std::uint64_t unpredictableSeed();
 void appendSegmentedCiphertext(std::string_view text, std::uint64_t firstSegment,
                                const KeyCodeArray& codes, std::uint64_t seed, std::string& out);
 
-}  // namespace homophon::cli
+}  // namespace homophon

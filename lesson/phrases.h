@@ -1,0 +1,14 @@
+// The catalogue's areas: each returns its phrases, in any order. A new area is one more file
+// and one more line here and in texts.cpp's list.
+#pragma once
+
+#include <span>
+
+#include "texts.h"
+
+namespace homophon::lesson::phrases {
+
+std::span<const Phrase> common();
+std::span<const Phrase> samples();
+
+}  // namespace homophon::lesson::phrases
