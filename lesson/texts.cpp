@@ -56,6 +56,29 @@ void appendJsonString(std::string_view text, std::string& out) {
     out += '"';
 }
 
+// `pattern` with each place %n filled by value(n - 1) where n <= count, else left empty.
+template <class Value>
+std::string fillPlaces(std::string_view pattern, std::size_t count, Value value) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next == '%') {
+            out += '%';
+            ++i;
+        } else if (pattern[i] == '%' && next >= '1' && next <= '9') {
+            const auto index = static_cast<std::size_t>(next - '1');
+            if (index < count) {
+                out += value(index);
+            }
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::span<const Phrase> catalogue() {
@@ -76,24 +99,12 @@ std::string_view text(std::string_view id, Language language) {
 }
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    std::string out;
-    out.reserve(pattern.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        if (pattern[i] == '%' && next == '%') {
-            out += '%';
-            ++i;
-        } else if (pattern[i] == '%' && next >= '1' && next <= '9') {
-            const auto index = static_cast<std::size_t>(next - '1');
-            if (index < values.size()) {
-                out += *(values.begin() + index);
-            }
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
+    return fillPlaces(pattern, values.size(), [&](std::size_t i) { return *(values.begin() + i); });
+}
+
+std::string fill(std::string_view pattern, std::span<const std::string> values) {
+    return fillPlaces(pattern, values.size(),
+                      [&](std::size_t i) { return std::string_view(values[i]); });
 }
 
 std::string format(std::string_view id, std::initializer_list<std::string_view> values,

@@ -35,6 +35,7 @@ std::string_view text(std::string_view id, Language language = currentLanguage()
 std::string format(std::string_view id, std::initializer_list<std::string_view> values,
                    Language language = currentLanguage());
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+std::string fill(std::string_view pattern, std::span<const std::string> values);
 
 // The catalogue in one language as a JSON object from id to text, for the page.
 std::string catalogueJson(Language language);

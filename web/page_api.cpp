@@ -15,6 +15,7 @@
 #include "cipher/segment_encryption.h"
 #include "cipher/state.h"
 #include "json_writer.h"
+#include "lesson/numbers.h"
 #include "lesson/samples.h"
 #include "lesson/texts.h"
 #include "text/line_breaks.h"

@@ -1,7 +1,7 @@
 // The main view: both roads over the core's one state record, the key grid with the code marks
 // both ways, the files, and the status bar. Nothing here ciphers, cleans or counts: every such
 // step is a call into the core.
-/* global createHomophon, makeCore, coreModule, coreOptions, Analysis, Attack, HandAttack */
+/* global createHomophon, makeCore, coreModule, coreOptions, Texts, Analysis, Attack, HandAttack */
 const $ = (id) => document.getElementById(id);
 
 const ui = {
@@ -341,6 +341,7 @@ let core = null;
 
 async function start() {
   core = makeCore(await createHomophon(coreOptions(await coreModule)));
+  Texts.init(core);
   buildGrid();
   refreshGrid();
   core.call('sample_text');
