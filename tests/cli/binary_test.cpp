@@ -29,6 +29,7 @@
 
 namespace {
 
+using homophon::test::kNotSolved;
 using homophon::test::Outcome;
 using homophon::test::runTool;
 
@@ -465,7 +466,7 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
     const Outcome solve = runTool(
         {"solve", "--restarts", "2", "--threads", "2", "--seed", "3", "--key-out", recovered},
         encrypt.out + "xy\n");
-    ASSERT_EQ(solve.exitCode, 0) << solve.err;
+    ASSERT_EQ(solve.exitCode, kNotSolved) << solve.err;
     EXPECT_EQ(solve.out, runTool({"decrypt", "--key", recovered}, encrypt.out + "xy\n").out);
     QFile keyFile(recovered);
     ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
@@ -480,7 +481,7 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
 
     const Outcome shortSolve = runTool({"solve", "--restarts", "1", "--threads", "1", "--quiet"},
                                        encrypt.out.substr(0, 300));
-    EXPECT_EQ(shortSolve.exitCode, 0);
+    EXPECT_EQ(shortSolve.exitCode, kNotSolved);
     EXPECT_EQ(shortSolve.out.size(), 101U);
     EXPECT_EQ(shortSolve.err.rfind("homophon-cli: warning: only 100 code groups; below 150", 0), 0U)
         << shortSolve.err;
@@ -520,7 +521,7 @@ TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
     const QString recovered = dir_.filePath("recovered.txt");
     const Outcome gaps = runTool(
         budget + QStringList{"--confidence", "--fix", "17=e", "--key-out", recovered, withGaps});
-    ASSERT_EQ(gaps.exitCode, 0) << gaps.err;
+    ASSERT_EQ(gaps.exitCode, kNotSolved) << gaps.err;
     EXPECT_EQ(gaps.out, runTool({"decrypt", "--key", recovered, withGaps}).out);
     EXPECT_NE(gaps.err.find("homophon-cli: cleaning: word gaps yes (detected, 99.9 % sure), full "
                             "stops "),
@@ -536,7 +537,7 @@ TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
               codes->begin() + e.first + e.count);
 
     const Outcome noGaps = runTool(oneRestart + QStringList{"--quiet", withoutGaps});
-    ASSERT_EQ(noGaps.exitCode, 0) << noGaps.err;
+    ASSERT_EQ(noGaps.exitCode, kNotSolved) << noGaps.err;
     EXPECT_NE(noGaps.err.find("cleaning: word gaps no (detected, 99.9 % sure), full stops yes "
                               "(cannot be told without word gaps)"),
               std::string::npos)

@@ -27,6 +27,7 @@
 namespace {
 
 using homophon::test::finishedTool;
+using homophon::test::kNotSolved;
 using homophon::test::Outcome;
 using homophon::test::runTool;
 using homophon::test::startTool;
@@ -100,7 +101,7 @@ TEST_F(Solve, AKeyFileThatIsNoRegularFileIsWrittenIntoOrRefusedButNeverReplaced)
     const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     const Outcome piped = runTool(kSeeded + QStringList{"--key-out", path("link")}, input);
-    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.exitCode, kNotSolved) << piped.err;
     std::string received(400, '\0');
     const ssize_t got = ::read(reader, received.data(), received.size());
     ::close(reader);
@@ -147,7 +148,9 @@ TEST_P(StopSignal, EndsTheSearchWithTheBestKeySoFar) {
         EXPECT_EQ(run.exitCode, 1);
         GTEST_SKIP() << "no restart finished before the signal on this machine";
     }
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // Restarts may have agreed before the signal came; the status says what the summary says.
+    const bool solved = run.err.find("homophon-cli: solved ") != std::string::npos;
+    EXPECT_EQ(run.exitCode, solved ? 0 : kNotSolved) << run.err;
     EXPECT_EQ(run.out.size(), 1001U);
     EXPECT_NE(run.err.find("(interrupted)"), std::string::npos) << run.err;
 }
