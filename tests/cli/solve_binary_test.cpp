@@ -271,6 +271,63 @@ TEST_P(SignalWhileReading, EndsTheToolAtOnce) {
               "homophon-cli: interrupted while reading the ciphertext: no key set was found\n");
 }
 
+// Stopped while it writes the plaintext into a pipe nobody reads, the tool ends at once, and the
+// key file written before the plaintext is there.
+TEST(SolveSignals, WhileWritingEndsAtOnceWithTheKeyFileWritten) {
+    std::string input;
+    for (int i = 0; i < 70; ++i) {
+        input += ciphertext(kKeyFileSymbols) + "\n";
+    }
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath("out"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int reader = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);  // holds it, reads nothing
+    ASSERT_GE(reader, 0);
+    const QString key = dir.filePath("found.txt");
+    QProcess process;
+    startTool(process, kSeeded + QStringList{"--key-out", key}, input, dir.filePath("out"));
+    while (!QFileInfo::exists(key) && process.state() == QProcess::Running) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // into a write that waits
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    const Outcome run = finishedTool(process);
+    ::close(reader);
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.err;
+    EXPECT_TRUE(run.err.ends_with(
+        "homophon-cli: interrupted while writing the result: the plaintext is cut short\n"))
+        << run.err;
+    QFile keyFile(key);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(homophon::parseKeySet(keyFile.readLine().trimmed().toStdString()).codes);
+}
+
+// The other commands keep the system's default: a signal ends them at once, waiting or not.
+class OtherCommandWaiting : public testing::TestWithParam<QStringList> {};
+
+TEST_P(OtherCommandWaiting, EndsAtASignal) {
+    QTemporaryDir dir;
+    const QString key = dir.filePath("key.txt");
+    ASSERT_EQ(runTool({"keyset", "--seed", "1"}, {}, key).exitCode, 0);
+    const QByteArray fifo = QFile::encodeName(dir.filePath("fifo"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    QStringList arguments = GetParam();
+    arguments.replaceInStrings("@key", key);
+    QProcess process;
+    startTool(process, arguments << dir.filePath("fifo"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, OtherCommandWaiting,
+                         testing::Values(QStringList{"clean"}, QStringList{"group"},
+                                         QStringList{"encrypt", "--key", "@key"},
+                                         QStringList{"decrypt", "--key", "@key"},
+                                         QStringList{"stats"}),
+                         [](const auto& info) { return info.param.first().toStdString(); });
+
 INSTANTIATE_TEST_SUITE_P(Inputs, SignalWhileReading,
                          testing::Combine(testing::Values(WaitingInput{"NoWriter", false},
                                                           WaitingInput{"SilentWriter", true}),
