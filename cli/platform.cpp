@@ -120,9 +120,9 @@ std::FILE* openForReading(const QString& name) {
 }
 
 #ifdef _WIN32
-bool isSameFile(const QString& name, const QString& other) {
-    const QString path = QFileInfo(name).canonicalFilePath();
-    return !path.isEmpty() && path == QFileInfo(other).canonicalFilePath();
+bool isSameFile(const QString& first, const QString& second) {
+    const QString path = QFileInfo(first).canonicalFilePath();
+    return !path.isEmpty() && path == QFileInfo(second).canonicalFilePath();
 }
 
 bool isFileOfStream(const QString& /*name*/, std::FILE* /*stream*/) {
@@ -141,10 +141,10 @@ bool sameIdentity(const struct stat& a, const struct stat& b) {
 
 }  // namespace
 
-bool isSameFile(const QString& name, const QString& other) {
+bool isSameFile(const QString& first, const QString& second) {
     struct stat a {};
     struct stat b {};
-    return ::stat(bytesOf(name).c_str(), &a) == 0 && ::stat(bytesOf(other).c_str(), &b) == 0 &&
+    return ::stat(bytesOf(first).c_str(), &a) == 0 && ::stat(bytesOf(second).c_str(), &b) == 0 &&
            sameIdentity(a, b);
 }
 

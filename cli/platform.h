@@ -24,11 +24,11 @@ QStringList argumentsOf(int argc, char** argv);
 // Opens a file for reading by a name from argumentsOf; nullptr, with errno set, when it fails.
 std::FILE* openForReading(const QString& name);
 
-// Whether the file named `name` is the one `other` names, or the one open on `stream`: the same
-// device and inode where the system has them (a hard link, a symlink or another spelling of the
-// path is the same file), otherwise the same canonical path, and then a stream is never the
-// file. False when `name` does not exist.
-bool isSameFile(const QString& name, const QString& other);
+// Whether the files named `first` and `second` are one, or the file `name` is the one open on
+// `stream`: the same device and inode where the system has them (a hard link, a symlink or
+// another spelling of the path is the same file), otherwise the same canonical path, and then a
+// stream is never the file. False when a name does not exist.
+bool isSameFile(const QString& first, const QString& second);
 bool isFileOfStream(const QString& name, std::FILE* stream);
 
 // Writes `size` bytes of `text` to standard error from a signal handler, with nothing but the
