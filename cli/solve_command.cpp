@@ -119,7 +119,8 @@ constexpr std::array kStopSignals = {SIGINT, SIGTERM,
 #endif
 };
 
-// Installs onStopSignal for the stop signals while it lives, in the reading phase. A file size
+// Installs onStopSignal for the stop signals while it lives, in the reading phase; a signal the
+// tool was started ignoring stays ignored. A file size
 // limit (ulimit -f) then fails the key file's write with an error instead of ending the tool,
 // and a reader that left standard output (`| head`) fails the next write with an error, after
 // the key file was written, instead of ending the tool without a word.
@@ -136,6 +137,9 @@ class StopSignals {
 #endif
         for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
             previous_[i] = std::signal(kStopSignals[i], onStopSignal);
+            if (previous_[i] == SIG_IGN) {
+                std::signal(kStopSignals[i], SIG_IGN);  // as nohup or a shell's `&` asked
+            }
         }
     }
     ~StopSignals() {
