@@ -120,10 +120,10 @@ constexpr std::array kStopSignals = {SIGINT, SIGTERM,
 };
 
 // Installs onStopSignal for the stop signals while it lives, in the reading phase; a signal the
-// tool was started ignoring stays ignored. A file size
-// limit (ulimit -f) then fails the key file's write with an error instead of ending the tool,
-// and a reader that left standard output (`| head`) fails the next write with an error, after
-// the key file was written, instead of ending the tool without a word.
+// tool was started ignoring stays ignored. A file size limit (ulimit -f) then fails the key
+// file's write with an error instead of ending the tool, and a reader that left standard output
+// (`| head`) fails the next write with an error, after the key file was written, instead of
+// ending the tool without a word.
 class StopSignals {
   public:
     StopSignals() {
