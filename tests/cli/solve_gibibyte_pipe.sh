@@ -16,6 +16,7 @@ trap 'rm -rf "$dir"' EXIT
 line=$(sed "s/ *$//" "$dir/cipher.txt")  # the line break is the separator after its last group
 # The ciphertext's line again and again, cut at 1 GiB: the time of `sh` is the largest of its
 # children's, the tool's.
+# shellcheck disable=SC2016 # expanded by the shell that the time runs
 /usr/bin/time -f %M -o "$dir/kib" sh -c \
     'yes "$1" | head -c "$2" | "$3" solve --threads 4 --seed 1 --quiet --key-out "$4" | cksum' \
     sh "$line" "$bytes" "$tool" "$dir/found.txt" >"$dir/solved"
