@@ -345,7 +345,7 @@ TEST(UncertainLetters, AreTheCodesNotSureForTheShownSymbol) {
 // uncertain, which `homophon-cli solve` counts too: every code of the whole text is rated, and
 // those the sample lacks are never sure.
 TEST(UncertainLetters, AreTheSolversUncertainCodesOfTheWholeText) {
-    const std::string sample = cleanedText(sampleText(), {});
+    const std::string sample = cleanedText(startingSampleBytes(), {});
     CipherState state;
     state.Random.seed(5);
     drawKeySet(state);
