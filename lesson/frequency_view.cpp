@@ -22,6 +22,8 @@ constexpr double kFlatIc = 1.0;
 constexpr double kOneToOneIc = kGermanIc / kSymbolCount * kCodeCount;
 // The raw index of German text, which the headline's scale always reaches.
 constexpr double kGermanRawIc = kGermanIc / kSymbolCount;
+// The share axis is drawn in quarters.
+constexpr int kShareQuarters = 4;
 // Below this share of the plaintext's raw index the codes count as flattened.
 constexpr double kFlattened = 0.75;
 
@@ -382,6 +384,10 @@ FrequencyView frequencyView(const FrequencyCounts& counts, const FrequencyOption
     view.shareTop = std::max(largestShare(view.symbols), largestShare(view.codes));
     if (view.oneToOne) {
         view.shareTop = std::max(view.shareTop, largestShare(*view.oneToOne));
+    }
+    for (int quarter = 0; quarter <= kShareQuarters; ++quarter) {
+        const double share = view.shareTop * quarter / kShareQuarters;
+        view.shareTicks.push_back({share, formatPercent(share, quarter == 0 ? 0 : 1, language)});
     }
     return view;
 }

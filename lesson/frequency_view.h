@@ -96,6 +96,8 @@ struct FrequencyView {
     FrequencyColumn codes;
     std::optional<FrequencyColumn> oneToOne;  // while the contrast is on
     double shareTop = 0;  // the one y-scale of the charts shown: their largest bar or mark
+    // The share axis's lines from 0 to shareTop in quarters, named as per cent.
+    std::vector<ScaleMark> shareTicks;
 };
 
 // The index of coincidence of a flat text over the 100 codes: the floor of the headline.

@@ -117,6 +117,8 @@ constexpr Phrase kPhrases[] = {
      "The simple substitution keeps the plaintext's value (%1); the homophonic codes stand at "
      "%2, flat over 100 codes would be %3."},
 
+    {"analysis.csv.file.symbols", "symbole.csv", "symbols.csv"},
+    {"analysis.csv.file.codes", "codes.csv", "codes.csv"},
     {"analysis.csv.symbol", "Symbol", "Symbol"},
     {"analysis.csv.code", "Code", "Code"},
     {"analysis.csv.count", "Anzahl", "Count"},
