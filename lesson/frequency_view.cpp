@@ -118,31 +118,52 @@ std::string figuresLine(const FrequencyFigures& f, std::size_t alphabet, Languag
                   language);
 }
 
+// The scale's text and its marks, each named with its value as `valueText` writes it.
+template <class ValueText>
+std::string spokenScale(const FrequencyScale& scale, const ValueText& valueText,
+                        Language language) {
+    std::string marks;
+    for (const ScaleMark& mark : scale.marks) {
+        marks += (marks.empty() ? "" : ", ") + mark.label + " " + valueText(mark.value);
+    }
+    return format("analysis.scale.spoken", {scale.text, marks}, language);
+}
+
+FrequencyScale withDecimalsSpoken(FrequencyScale scale, Language language) {
+    scale.spoken = spokenScale(
+        scale, [&](double value) { return formatDecimal(value, 1, language); }, language);
+    return scale;
+}
+
 // The marks that hold for a side: over the 28 symbols German text; over the 100 codes a
 // one-to-one substitution of it; and a flat text on both.
 FrequencyScale icScale(const FrequencyFigures& f, std::size_t alphabet, Language language) {
     const bool codes = alphabet == kCodeCount;
     const double german = codes ? kOneToOneIc : kGermanIc;
-    return {.top = std::max(german * 1.15, f.icNormalized * 1.1),
-            .value = f.icNormalized,
-            .text = format(codes ? "analysis.scale.ic.codes" : "analysis.scale.ic.symbols",
-                           {formatDecimal(f.icNormalized, 3, language),
-                            formatDecimal(f.ic, 5, language), std::to_string(alphabet)},
-                           language),
-            .marks = {
-                {kFlatIc, std::string(text("analysis.mark.flat", language))},
-                {german, std::string(text(codes ? "analysis.mark.oneToOne" : "analysis.mark.german",
-                                          language))}}};
+    FrequencyScale scale;
+    scale.top = std::max(german * 1.15, f.icNormalized * 1.1);
+    scale.value = f.icNormalized;
+    scale.text = format(codes ? "analysis.scale.ic.codes" : "analysis.scale.ic.symbols",
+                        {formatDecimal(f.icNormalized, 3, language),
+                         formatDecimal(f.ic, 5, language), std::to_string(alphabet)},
+                        language);
+    scale.marks = {
+        {kFlatIc, std::string(text("analysis.mark.flat", language))},
+        {german,
+         std::string(text(codes ? "analysis.mark.oneToOne" : "analysis.mark.german", language))}};
+    return withDecimalsSpoken(std::move(scale), language);
 }
 
 FrequencyScale entropyScale(const FrequencyFigures& f, Language language) {
-    return {.top = f.entropyMaxBits,
-            .value = f.entropyBits,
-            .text = format("analysis.scale.entropy",
-                           {formatDecimal(f.entropyBits, 3, language),
-                            formatDecimal(f.entropyMaxBits, 3, language)},
-                           language),
-            .marks = {{f.entropyMaxBits, std::string(text("analysis.mark.maximum", language))}}};
+    FrequencyScale scale;
+    scale.top = f.entropyMaxBits;
+    scale.value = f.entropyBits;
+    scale.text = format(
+        "analysis.scale.entropy",
+        {formatDecimal(f.entropyBits, 3, language), formatDecimal(f.entropyMaxBits, 3, language)},
+        language);
+    scale.marks = {{f.entropyMaxBits, std::string(text("analysis.mark.maximum", language))}};
+    return withDecimalsSpoken(std::move(scale), language);
 }
 
 FrequencyColumn columnOf(std::string_view title, std::span<const Count> shown, std::size_t alphabet,
@@ -259,14 +280,18 @@ std::string rawChance(const FrequencyFigures& f, Language language) {
 
 FrequencyScale headlineRow(std::string_view id, const FrequencyFigures& f, std::size_t alphabet,
                            double top, Language language) {
-    return {.top = top,
-            .value = f.ic,
-            .text = format(id,
-                           {rawChance(f, language), std::to_string(alphabet),
-                            formatDecimal(f.icNormalized, 2, language)},
-                           language),
-            .marks = {{kFlatCodeIc,
-                       format("analysis.headline.floor", {std::to_string(kCodeCount)}, language)}}};
+    FrequencyScale row;
+    row.top = top;
+    row.value = f.ic;
+    row.text = format(id,
+                      {rawChance(f, language), std::to_string(alphabet),
+                       formatDecimal(f.icNormalized, 2, language)},
+                      language);
+    row.marks = {
+        {kFlatCodeIc, format("analysis.headline.floor", {std::to_string(kCodeCount)}, language)}};
+    row.spoken = spokenScale(
+        row, [&](double value) { return formatPercent(value, 2, language); }, language);
+    return row;
 }
 
 FrequencyHeadline headlineOf(const FrequencyFigures& plain, const FrequencyFigures& oneToOne,
@@ -385,6 +410,7 @@ FrequencyView frequencyView(const FrequencyCounts& counts, const FrequencyOption
     if (view.oneToOne) {
         view.shareTop = std::max(view.shareTop, largestShare(*view.oneToOne));
     }
+    view.shareTopText = formatPercent(view.shareTop, 2, language);
     for (int quarter = 0; quarter <= kShareQuarters; ++quarter) {
         const double share = view.shareTop * quarter / kShareQuarters;
         view.shareTicks.push_back({share, formatPercent(share, quarter == 0 ? 0 : 1, language)});

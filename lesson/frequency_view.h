@@ -70,6 +70,8 @@ struct FrequencyScale {
     double value = 0;
     std::string text;
     std::vector<ScaleMark> marks;
+    // What a screen reader says of it: the text and each mark with its value.
+    std::string spoken;
 };
 
 // One text's chart and what stands beneath it.
@@ -98,6 +100,7 @@ struct FrequencyView {
     double shareTop = 0;  // the one y-scale of the charts shown: their largest bar or mark
     // The share axis's lines from 0 to shareTop in quarters, named as per cent.
     std::vector<ScaleMark> shareTicks;
+    std::string shareTopText;  // the top as a screen reader hears it
 };
 
 // The index of coincidence of a flat text over the 100 codes: the floor of the headline.

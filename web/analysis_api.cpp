@@ -46,6 +46,7 @@ void writeScale(JsonWriter& json, const lesson::FrequencyScale& scale) {
     json.key("top").number(scale.top);
     json.key("value").number(scale.value);
     json.key("text").string(scale.text);
+    json.key("spoken").string(scale.spoken);
     json.key("marks").open('[');
     for (const lesson::ScaleMark& mark : scale.marks) {
         json.open('{').key("value").number(mark.value).key("label").string(mark.label).close('}');
@@ -117,6 +118,7 @@ void writeView(JsonWriter& json, const lesson::FrequencyView& view) {
         writeColumn(json, *view.oneToOne);
     }
     json.key("shareTop").number(view.shareTop);
+    json.key("shareTopText").string(view.shareTopText);
     json.key("shareTicks").open('[');
     for (const lesson::ScaleMark& tick : view.shareTicks) {
         json.string(tick.label);

@@ -72,8 +72,7 @@ const Analysis = (() => {
       const shift = at < 15 ? '0' : at > 85 ? '-100%' : '-50%';
       return `<span style="left:${at}%;transform:translateX(${shift})">${escaped(m.label)}</span>`;
     }).join('');
-    const spoken = t('analysis.scale.spoken', scale.text, scale.marks.map((m) => m.label).join(', '));
-    return `<div class="scale" role="img" aria-label="${escaped(spoken)}">` +
+    return `<div class="scale" role="img" aria-label="${escaped(scale.spoken)}">` +
       `<div class="scale-text" aria-hidden="true">${escaped(scale.text)}</div>` +
       `<div class="scale-bar"><div class="scale-value" style="width:${where(scale.value)}%"></div>${lines}</div>` +
       `<div class="scale-names" aria-hidden="true">${names}</div></div>`;
@@ -145,7 +144,7 @@ const Analysis = (() => {
       $(chart.title).textContent = column.title;
       $(chart.figures).innerHTML = figuresHtml(column);
       const canvas = $(chart.id);
-      canvas.setAttribute('aria-label', t(chart.name, view.shareTicks[view.shareTicks.length - 1]));
+      canvas.setAttribute('aria-label', t(chart.name, view.shareTopText));
       if (drawn) canvas.layout = { bars: column.bars, ...drawBars(canvas, column.bars, view.shareTop, view.shareTicks, chart.labelEvery) };
     }
   }
