@@ -143,10 +143,10 @@ FrequencyScale icScale(const FrequencyFigures& f, std::size_t alphabet, Language
     FrequencyScale scale;
     scale.top = std::max(german * 1.15, f.icNormalized * 1.1);
     scale.value = f.icNormalized;
-    scale.text = format(codes ? "analysis.scale.ic.codes" : "analysis.scale.ic.symbols",
-                        {formatDecimal(f.icNormalized, 3, language),
-                         formatDecimal(f.ic, 5, language), std::to_string(alphabet)},
-                        language);
+    // The raw index stands in the headline and in the sentence above the scale.
+    scale.text =
+        format(codes ? "analysis.scale.ic.codes" : "analysis.scale.ic.symbols",
+               {formatDecimal(f.icNormalized, 3, language), std::to_string(alphabet)}, language);
     scale.marks = {
         {kFlatIc, std::string(text("analysis.mark.flat", language))},
         {german,

@@ -277,7 +277,7 @@ const cases = {
         assert.ok(shown.includes(`Normiert ${normalised(2)}: roh mal ${members}; 1 hieße, alle ${members} kämen gleich oft vor.`), shown);
         const scales = await page.$$eval(`${id} .scale`, (s) => s.map((x) => x.getAttribute('aria-label')));
         assert.deepEqual(scales, [
-          `Koinzidenzindex normiert an ${members} ${members === 28 ? 'Symbolen' : 'Codes'}: ${normalised(3)} (roh ${ic(5)}); Marken: flach 1,0, ${mark}`,
+          `Koinzidenzindex normiert an ${members} ${members === 28 ? 'Symbolen' : 'Codes'}: ${normalised(3)}; Marken: flach 1,0, ${mark}`,
           `Entropie: ${side.entropy_bits.toFixed(3).replace('.', ',')} bit von höchstens ` +
             `${side.entropy_max_bits.toFixed(3).replace('.', ',')} bit; Marken: Maximum ${side.entropy_max_bits.toFixed(1).replace('.', ',')}`,
         ]);
