@@ -375,6 +375,22 @@ std::string csvFigures(const FrequencyFigures& figures, const CsvStyle& style) {
 
 }  // namespace
 
+FrequencySides frequencySidesOf(MainAreas areas) {
+    FrequencySides sides;
+    sides.cleaning = areas.cleaning;
+    sides.keySet = std::move(areas.keySet);
+    if (areas.encrypting) {
+        sides.plain = std::move(areas.input);
+        sides.plainIsCleaned = areas.inputIsCleaned;
+        sides.cipher = std::move(areas.output);
+    } else {
+        sides.plain = std::move(areas.output);
+        sides.plainIsCleaned = true;
+        sides.cipher = std::move(areas.input);
+    }
+    return sides;
+}
+
 FrequencyCounts countFrequencies(const FrequencySides& sides) {
     FrequencyCounts counts;
     const std::string plain = cleanedPlain(sides);

@@ -28,6 +28,20 @@ struct FrequencySides {
     std::string keySet;
 };
 
+// The main window's areas and which road it is on.
+struct MainAreas {
+    bool encrypting = true;
+    std::string input;            // the input area
+    bool inputIsCleaned = false;  // the input area holds symbols already (cleaned, in blocks)
+    CleanOptions cleaning;
+    std::string output;  // the output area
+    std::string keySet;
+};
+
+// Which area is which side: encrypting, the input is the plaintext and the output the
+// ciphertext; decrypting, the input is the ciphertext and the output the decrypted symbols.
+FrequencySides frequencySidesOf(MainAreas areas);
+
 // The counts of the three texts: the costly part, which the window computes on a worker thread.
 struct FrequencyCounts {
     SymbolTally symbols;

@@ -162,19 +162,22 @@ using homophon::web::setResult;
 
 extern "C" {
 
-// The frequency view of the plaintext side (argument 0; cleaned with the options first when
-// `clean`), the ciphertext side (argument 1) and the key-set text (argument 2) with the view's
-// switches, as JSON in the language tagged by argument 3 ("de", "en"): the headline, the columns,
-// and the pairs when `pairs`.
-EMSCRIPTEN_KEEPALIVE void hp_frequency_view(int clean, int keepBlanks, int keepPeriods, int byCount,
-                                            int contrast, int withoutGaps, int pairs) {
+// The frequency view of the main areas: the input area (argument 0), the output area (argument
+// 1) and the key-set text (argument 2) on the encryption road when `encrypting` (the input
+// cleaned already when `inputCleaned`, else with the options), with the view's switches, as JSON
+// in the language tagged by argument 3 ("de", "en"): the headline, the columns, and the pairs
+// when `pairs`.
+EMSCRIPTEN_KEEPALIVE void hp_frequency_view(int encrypting, int inputCleaned, int keepBlanks,
+                                            int keepPeriods, int byCount, int contrast,
+                                            int withoutGaps, int pairs) {
     homophon::lesson::FrequencyCounts& counts = homophon::web::lastCounts();
-    counts = homophon::lesson::countFrequencies(
-        {.plain = coreText(argument(0)),
-         .plainIsCleaned = clean == 0,
+    counts = homophon::lesson::countFrequencies(homophon::lesson::frequencySidesOf(
+        {.encrypting = encrypting != 0,
+         .input = coreText(argument(0)),
+         .inputIsCleaned = inputCleaned != 0,
          .cleaning = {.keepBlanks = keepBlanks != 0, .keepPeriods = keepPeriods != 0},
-         .cipher = coreText(argument(1)),
-         .keySet = coreText(argument(2))});
+         .output = coreText(argument(1)),
+         .keySet = coreText(argument(2))}));
     const homophon::lesson::FrequencyView view = homophon::lesson::frequencyView(
         counts,
         {.byCount = byCount != 0, .contrast = contrast != 0, .withoutGaps = withoutGaps != 0},

@@ -119,6 +119,28 @@ TEST(AnalysedKeySet, GivesEachCodeItsSymbolAndExpectedShare) {
     EXPECT_FALSE(frequencyView(keyless, {}).codes.bars[0].expected.has_value());
 }
 
+// Encrypting, the input is the plaintext (cleaned with the options unless it is already);
+// decrypting, the output is, always symbols.
+TEST(Sides, AreTheAreasTheRoadReadsAsPlaintextAndCiphertext) {
+    const MainAreas areas{.input = "Abba a.",
+                          .cleaning = {.keepBlanks = false},
+                          .output = "01 ",
+                          .keySet = identityKeySet()};
+    const Sides encrypting = frequencySidesOf(areas);
+    EXPECT_EQ(encrypting.plain, "Abba a.");
+    EXPECT_FALSE(encrypting.plainIsCleaned);
+    EXPECT_EQ(encrypting.cipher, "01 ");
+    EXPECT_EQ(analyse(encrypting).symbols.figures().length, 6U) << "cleaned without the gap";
+
+    MainAreas decryptingAreas = areas;
+    decryptingAreas.encrypting = false;
+    const Sides decrypting = frequencySidesOf(decryptingAreas);
+    EXPECT_EQ(decrypting.plain, "01 ");
+    EXPECT_TRUE(decrypting.plainIsCleaned);
+    EXPECT_EQ(decrypting.cipher, "Abba a.");
+    EXPECT_EQ(decrypting.keySet, identityKeySet());
+}
+
 // As a German spreadsheet opens them: ";", decimal commas, shares in per cent, and the summary
 // figures beneath the table after an empty line.
 TEST(Exports, WriteARowPerSymbolAndPerCode) {

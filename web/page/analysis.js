@@ -110,15 +110,6 @@ const Analysis = (() => {
     }
   }
 
-  // The plaintext side is cleaned with the options unless it is cleaned already: cleaning the
-  // five-letter blocks again would count their blanks as word gaps.
-  function sides() {
-    const encrypting = $('dirEncrypt').checked;
-    const input = $('input').value;
-    const output = $('output').value;
-    return encrypting ? { plain: input, cipher: output, clean: ui.cleaned ? 0 : 1 } : { plain: output, cipher: input, clean: 0 };
-  }
-
   const charts = [
     { key: 'symbols', id: 'symbolChart', title: 'symbolTitle', figures: 'symbolFigures', labelEvery: 1, name: 'analysis.chart.symbols.name' },
     { key: 'codes', id: 'codeChart', title: 'codeTitle', figures: 'codeFigures', labelEvery: 5, name: 'analysis.chart.codes.name' },
@@ -155,10 +146,11 @@ const Analysis = (() => {
   }
 
   function render() {
-    const side = sides();
     const pairs = !$('pairsPanel').hidden;
-    core.call('frequency_view', [side.plain, side.cipher, $('keyText').value, Texts.language()], [
-      side.clean, checked('keepBlanks') ? 1 : 0, checked('keepPeriods') ? 1 : 0,
+    // Which area is which side the core decides; the input counts as cleaned once it is (the
+    // five-letter blocks cleaned again would count their blanks as word gaps).
+    core.call('frequency_view', [$('input').value, $('output').value, $('keyText').value, Texts.language()], [
+      checked('dirEncrypt') ? 1 : 0, ui.cleaned ? 1 : 0, checked('keepBlanks') ? 1 : 0, checked('keepPeriods') ? 1 : 0,
       $('sortBars').value === 'count' ? 1 : 0, checked('contrastBox') ? 1 : 0, checked('noGapsBox') ? 1 : 0,
       pairs ? 1 : 0]);
     view = core.json();
