@@ -12,6 +12,7 @@
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
+#include "cipher/seed.h"
 #include "cipher/segment_encryption.h"
 #include "cipher/state.h"
 #include "json_writer.h"
@@ -155,6 +156,16 @@ EMSCRIPTEN_KEEPALIVE void hp_texts() {
     const auto language = homophon::lesson::languageOfTag(argument(0));
     setResult(
         homophon::lesson::catalogueJson(language.value_or(homophon::lesson::Language::German)));
+}
+
+// The seed of the "Startwert" field's text (argument 0): -1 for none (a blank field), -2 for a
+// text that is no seed.
+EMSCRIPTEN_KEEPALIVE double hp_seed_of() {
+    const homophon::SpokenSeed read = homophon::seedOfSpoken(coreText(argument(0)));
+    if (read.seed) {
+        return *read.seed;
+    }
+    return read.fault == homophon::SeedFault::Empty ? -1 : -2;
 }
 
 // A file for the input area (argument 0): UTF-8 where all of it is, else Windows-1252.

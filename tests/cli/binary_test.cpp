@@ -20,6 +20,7 @@
 #include "cipher/cleaning.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
+#include "cipher/seed.h"
 #include "cipher/state.h"
 #include "cipher/statistics.h"
 #include "command.h"
@@ -148,6 +149,16 @@ TEST_F(Tool, SeedReproducesKeySetAndCiphertext) {
     EXPECT_EQ(first.out, keySetText(4294967295U) + "\n");
     EXPECT_EQ(runTool({"keyset", "--seed", "4294967295"}).out, first.out);
     EXPECT_NE(runTool({"keyset", "--seed", "0"}).out, first.out);
+    // Blanks around a seed do not count, as in the window's and the page's "Startwert".
+    EXPECT_EQ(runTool({"keyset", "--seed", " 5 "}).out, runTool({"keyset", "--seed", "5"}).out);
+    // A word said aloud: its cleaned letters, hashed, however it is written.
+    const std::string word = runTool({"keyset", "--seed",
+                                      "Lahnbr\xc3\xbc"
+                                      "cke"})
+                                 .out;
+    EXPECT_EQ(runTool({"keyset", "--seed", "LAHNBRUECKE"}).out, word);
+    const QString hash = QString::number(homophon::seedOfLetters("LAHNBRUECKE"));
+    EXPECT_EQ(runTool({"keyset", "--seed", hash}).out, word);
     EXPECT_NE(runTool({"keyset"}).out, runTool({"keyset"}).out);
 
     const QString key = writeFile("key.txt", first.out);
@@ -322,7 +333,6 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "not \"12a\""},
         Failure{"SeedWithoutValue", {"keyset", "--seed"}, 2, ": missing value after '--seed'"},
-        Failure{"SeedWithABlank", {"keyset", "--seed", " 5"}, 2, "not \" 5\""},
         Failure{"SeedWithASign", {"keyset", "--seed", "+5"}, 2, "not \"+5\""},
         Failure{"SeedInHex", {"keyset", "--seed", "0x5"}, 2, "not \"0x5\""},
         Failure{"SeedEmpty", {"keyset", "--seed", ""}, 2, "not \"\""},

@@ -221,7 +221,7 @@ const cases = {
   },
 
   // The same seed gives the same key set and ciphertext as homophon-cli, byte for byte: short
-  // texts, umlauts and a line break, options off, and a text past the first 65,536 symbols,
+  // texts, umlauts and a line break, options off, a word for a seed, and a text past the first 65,536 symbols,
   // where the tool's second segment begins.
   async seeds({ page }) {
     const sample = await value(page, '#input');
@@ -229,6 +229,7 @@ const cases = {
       { text: 'Der Ball ist rund.', seed: '0' },
       { text: 'Grüße aus Köln\nÖl & Straße 5.', seed: '42' },
       { text: 'Raumfahrt 5.\nÖl', seed: '4294967295', noBlanks: true, noPeriods: true },
+      { text: 'Der Ball ist rund.', seed: 'Lahnbrücke' },  // a word said aloud
       { text: Array(8).fill(sample).join('\n'), seed: '7' },
     ];
     for (const row of table) {
