@@ -21,7 +21,7 @@ constexpr std::array<std::array<double, kSymbolCount>, 2> kShares = {{
      0.0355, 0.0077, 0.0132, 0.0016, 0.0016, 0.0121, 0.1492, 0.0108},
     {0.0600, 0.0193, 0.0282, 0.0451, 0.1727, 0.0173, 0.0263, 0.0399, 0.0804, 0.0022,
      0.0148, 0.0383, 0.0251, 0.0988, 0.0283, 0.0128, 0.0004, 0.0655, 0.0636, 0.0624,
-     0.0417, 0.0090, 0.0154, 0.0018, 0.0019, 0.0143, 0.0, 0.0127},
+     0.0417, 0.0090, 0.0154, 0.0018, 0.0019, 0.0143, 0.0,    0.0127},
 }};
 
 // A share no code falls below, so that a code the profile expects hardly ever still counts.
@@ -83,8 +83,7 @@ CipherRecognition recogniseCipher(std::span<const std::uint8_t> codes) {
     recognition.distinct = sorted.size();
     recognition.oneToOneOdds = bestLogLikelihood(CipherKind::OneToOne, sorted) -
                                bestLogLikelihood(CipherKind::Homophonic, sorted);
-    recognition.kind =
-        recognition.oneToOneOdds > 0 ? CipherKind::OneToOne : CipherKind::Homophonic;
+    recognition.kind = recognition.oneToOneOdds > 0 ? CipherKind::OneToOne : CipherKind::Homophonic;
     return recognition;
 }
 

@@ -49,8 +49,14 @@ bool readLine(std::string_view line, HandWork& work) {
 
 }  // namespace
 
-SolveOptions completionOptions(const HandWork& work) {
+SolveOptions tipOptions(CipherKind cipher) {
     SolveOptions options;
+    options.cipher = cipher;
+    return options;
+}
+
+SolveOptions completionOptions(const HandWork& work, CipherKind cipher) {
+    SolveOptions options = tipOptions(cipher);
     for (std::size_t code = 0; code < 100; ++code) {
         if (work.locked[code]) {
             options.fixed.push_back({static_cast<std::uint8_t>(code), work.letters[code]});

@@ -27,9 +27,11 @@ struct HandWork {
     std::array<bool, 100> locked{};
 };
 
-// The options "Rest ergänzen" searches with: every locked code held to its letter; the threads,
-// the time limit and the stop rule those of any search.
-SolveOptions completionOptions(const HandWork& work);
+// The options "Rest ergänzen" searches with: every locked code held to its letter, the cipher of
+// the ciphertext; the threads, the time limit and the stop rule those of any search.
+SolveOptions completionOptions(const HandWork& work, CipherKind cipher = CipherKind::Homophonic);
+// The options "Tipp" searches with: nothing held, the cipher of the ciphertext.
+SolveOptions tipOptions(CipherKind cipher);
 
 // One character per code: its letter, or kUnknownLetter.
 std::string partialPlaintext(std::span<const std::uint8_t> codes, const HandAssignment& letters);

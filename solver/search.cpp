@@ -58,8 +58,8 @@ Problem::Problem(const LanguageModel& model, std::vector<std::uint8_t> codes,
         pinWordGap();
     }
     for (std::size_t s = 0; s < kSymbolCount; ++s) {
-        choiceCost_[s] = std::llround(
-            std::log(static_cast<double>(codesOfSymbol(cipher_, s))) * kUnitsPerNat);
+        choiceCost_[s] =
+            std::llround(std::log(static_cast<double>(codesOfSymbol(cipher_, s))) * kUnitsPerNat);
     }
 }
 
@@ -193,8 +193,7 @@ namespace {
 // The start by frequency of the one-to-one substitution: the codes that are not fixed, by their
 // counts with noise, take the symbols that keep a free code, by the model's shares; the fixed
 // codes (the parked ones among them) keep theirs.
-Assignment oneToOneFrequencyAssignment(const Problem& problem, RandomSource& random,
-                                       double noise) {
+Assignment oneToOneFrequencyAssignment(const Problem& problem, RandomSource& random, double noise) {
     Assignment assignment{};
     std::array<std::size_t, kSymbolCount> free{};
     for (std::size_t s = 0; s < kSymbolCount; ++s) {

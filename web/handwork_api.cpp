@@ -51,6 +51,10 @@ std::size_t searchedLength(const std::vector<std::uint8_t>& codes) {
     return solver::coveringPrefix(codes, sample, 2 * sample);
 }
 
+solver::CipherKind cipherOf(const HandView& hand) {
+    return hand.oneToOne ? solver::CipherKind::OneToOne : solver::CipherKind::Homophonic;
+}
+
 solver::HandAssignment lettersOf(std::string_view letters) {
     return handWorkOf(letters, {}).letters;
 }
@@ -177,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_hint(int kind, int selected) {
                             : std::nullopt;
     setResult(homophon::solver::hintSentence(
         static_cast<homophon::solver::HandHint>(kind), hand.ciphertext.codes,
-        homophon::web::lettersOf(argument(0)), chosen, hand.oneToOne));
+        homophon::web::lettersOf(argument(0)), chosen, homophon::web::cipherOf(hand)));
 }
 
 // Why the text a student typed into a letter cell (argument 0) is no letter.
@@ -253,7 +257,8 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, in
     const std::string fixedText = homophon::web::lettersText(fixed);
     std::string refusal = homophon::solver::refusalSentence(hand.ciphertext);
     const auto fixedCodes = homophon::web::fixedCodesOf(fixedText);
-    if (refusal.empty() && !homophon::solver::fixedCodesFault(fixedCodes).empty()) {
+    const auto cipher = homophon::web::cipherOf(hand);
+    if (refusal.empty() && !homophon::solver::fixedCodesFault(fixedCodes, cipher).empty()) {
         refusal = homophon::solver::fixedCodesClashSentence();
     }
     if (refusal.empty() && homophon::solver::fixedCodeCleanedAway(
@@ -275,6 +280,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, in
             hand.searched, workers, std::nullopt,
             homophon::web::AttackCoordinator::Sampling::Whole);
         json.key("fixed").string(fixedText);
+        json.key("oneToOne").boolean(cipher == homophon::solver::CipherKind::OneToOne);
         // The workers read the codes as text, the one-to-one ciphertext among them.
         std::string text;
         for (const std::uint8_t code : hand.searched) {

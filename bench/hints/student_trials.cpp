@@ -143,24 +143,24 @@ Trial makeTrial(const Settings& settings, const std::vector<std::string>& lines,
         appendCiphertext(t.truth, state.KeyCodes, state.Random, ciphertext);
     }
     t.codes = readCiphertext(ciphertext).codes;
-    std::fprintf(stderr, "DBGT %s\n", t.truth.c_str());
     t.trueLetters = lettersOfKey(state.KeyCodes);
     return t;
 }
 
 // What the student does with "Hinweis: Wortlücke": gives "/" to the codes it names (one on the
 // one-to-one substitution, whose word gap has one code).
+CipherKind cipherOf(bool oneToOne) {
+    return oneToOne ? CipherKind::OneToOne : CipherKind::Homophonic;
+}
+
 void giveWordGap(const Trial& t, bool oneToOne, HandAssignment& letters) {
-    const auto gaps = wordGapCandidates(t.codes);
-    for (auto g : gaps) std::fprintf(stderr, "DBG %02u %c %.3f\n", g.code, t.trueLetters[g.code], g.share);
-    for (std::size_t k = 0; k < gaps.size() && k < (oneToOne ? 1U : 2U); ++k) {
-        letters[gaps[k].code] = kWordGap;
+    for (const GapCandidate& gap : wordGapCandidates(t.codes, cipherOf(oneToOne))) {
+        letters[gap.code] = kWordGap;
     }
 }
 
-std::optional<Completion> proposal(const Trial& t, bool /*oneToOne*/,
-                                   const HandAssignment& letters) {
-    return bestCompletion(t.codes, letters);
+std::optional<Completion> proposal(const Trial& t, bool oneToOne, const HandAssignment& letters) {
+    return bestCompletion(t.codes, letters, cipherOf(oneToOne));
 }
 
 double textRight(const Trial& t, const HandAssignment& letters) {
@@ -172,11 +172,11 @@ double textRight(const Trial& t, const HandAssignment& letters) {
 }
 
 struct Outcome {
-    std::size_t made = 0;           // proposals made, up to the settings' number
-    std::size_t rightOfFirst = 0;   // right among the first kCountedProposals
-    std::size_t firstWrong = 0;     // the number (1-based) of the first wrong proposal, 0: none
-    double rightAfterCounted = 0;   // the text right after kCountedProposals (or the last one)
-    double rightAfterAll = 0;       // after the settings' number of proposals (or the last one)
+    std::size_t made = 0;          // proposals made, up to the settings' number
+    std::size_t rightOfFirst = 0;  // right among the first kCountedProposals
+    std::size_t firstWrong = 0;    // the number (1-based) of the first wrong proposal, 0: none
+    double rightAfterCounted = 0;  // the text right after kCountedProposals (or the last one)
+    double rightAfterAll = 0;      // after the settings' number of proposals (or the last one)
     double rightAfterGap = 0;
 };
 
@@ -204,9 +204,10 @@ Outcome runStudent(const Settings& settings, const Trial& t, bool oneToOne) {
         }
         outcome.rightAfterAll = now;
         if (settings.trace) {
-            std::fprintf(stderr, "  %2zu  %02u=%c  %s  %-6s  text %.1f %%\n", outcome.made,
-                         unsigned{next->code}, next->letter, right ? "right" : "WRONG",
-                         std::string(next->pattern).c_str(), 100 * now);
+            std::fprintf(stderr, "  %2zu  %02u=%c  %s  %-6s %3zu  sure %.3f  text %.1f %%\n",
+                         outcome.made, unsigned{next->code}, next->letter,
+                         right ? "right" : "WRONG", next->pattern.c_str(), next->places,
+                         next->sureness, 100 * now);
         }
     }
     return outcome;
@@ -240,10 +241,11 @@ void summarise(const char* cipher, std::size_t groups, const std::vector<Outcome
         ninety += o.rightAfterAll >= 0.9 ? 1 : 0;
     }
     const double share = made > 0 ? double(right) / double(made) : 0;
-    std::fprintf(stderr,
-                 "| %s | %zu | %zu | %.0f | %zu of %zu (%.1f %%) | %zu | %.1f %% | %.1f %% | %zu |\n",
-                 cipher, groups, outcomes.size(), median(madeEach), right, made, 100 * share,
-                 nineOfTen, 100 * median(afterCounted), 100 * median(afterAll), ninety);
+    std::fprintf(
+        stderr,
+        "| %s | %zu | %zu | %.0f | %zu of %zu (%.1f %%) | %zu | %.1f %% | %.1f %% | %zu |\n",
+        cipher, groups, outcomes.size(), median(madeEach), right, made, 100 * share, nineOfTen,
+        100 * median(afterCounted), 100 * median(afterAll), ninety);
 }
 
 }  // namespace

@@ -68,6 +68,10 @@ TEST(HandWork, CompletionHoldsTheLockedCodesOnly) {
     const std::vector<FixedCode> expected = {{7, 'E'}, {93, '/'}};
     EXPECT_EQ(options.fixed, expected);
     EXPECT_TRUE(completionOptions(HandWork{}).fixed.empty());
+    EXPECT_EQ(options.cipher, CipherKind::Homophonic);
+    EXPECT_EQ(completionOptions(work, CipherKind::OneToOne).cipher, CipherKind::OneToOne);
+    EXPECT_EQ(tipOptions(CipherKind::OneToOne).cipher, CipherKind::OneToOne);
+    EXPECT_TRUE(tipOptions(CipherKind::OneToOne).fixed.empty());
 }
 
 TEST(HandWork, FileKeepsLettersAndLocksAndNamesTheFaultyLine) {

@@ -9,8 +9,8 @@
 #include "cipher/one_to_one.h"
 #include "cipher/state.h"
 #include "model_support.h"
-#include "solver/ciphertext.h"
 #include "solver/cipher_kind.h"
+#include "solver/ciphertext.h"
 #include "solver/solver.h"
 
 namespace homophon::solver {
@@ -51,23 +51,22 @@ TEST_P(Recognition, TellsTheCipherFromTheCodeCounts) {
     const auto& c = GetParam();
     const std::string plaintext = test::heldOutSymbols(c.symbols, c.cleaning);
     for (const std::uint32_t seed : {1U, 2U, 3U}) {
-        const auto codes = c.oneToOne ? oneToOneCodes(plaintext, keyOfSeed(seed))
-                                      : readCiphertext(test::encryptedWithSeed(plaintext, seed)).codes;
+        const auto codes = c.oneToOne
+                               ? oneToOneCodes(plaintext, keyOfSeed(seed))
+                               : readCiphertext(test::encryptedWithSeed(plaintext, seed)).codes;
         const CipherRecognition recognition = recogniseCipher(codes);
         EXPECT_EQ(recognition.kind, c.oneToOne ? CipherKind::OneToOne : CipherKind::Homophonic)
             << c.symbols << " symbols, seed " << seed << ", odds " << recognition.oneToOneOdds;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, Recognition,
-                         testing::Values(RecognitionCase{50, true, {}},
-                                         RecognitionCase{50, false, {}},
-                                         RecognitionCase{150, true, {}},
-                                         RecognitionCase{150, false, {}},
-                                         RecognitionCase{1000, true, {}},
-                                         RecognitionCase{1000, false, {}},
-                                         RecognitionCase{200, true, {false, false}},
-                                         RecognitionCase{200, false, {false, false}}));
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, Recognition,
+    testing::Values(RecognitionCase{50, true, {}}, RecognitionCase{50, false, {}},
+                    RecognitionCase{150, true, {}}, RecognitionCase{150, false, {}},
+                    RecognitionCase{1000, true, {}}, RecognitionCase{1000, false, {}},
+                    RecognitionCase{200, true, {false, false}},
+                    RecognitionCase{200, false, {false, false}}));
 
 TEST(OneToOneProblem, EveryStartAndMoveKeepsOneCodeASymbolAndAWholeKey) {
     const auto codes = oneToOneCodes(test::heldOutSymbols(300), keyOfSeed(4));

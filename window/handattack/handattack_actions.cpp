@@ -19,9 +19,14 @@ const QString kFileFilter = QStringLiteral("Handarbeit (*.txt)|*.txt|Alle Dateie
 
 }  // namespace
 
+solver::CipherKind HandAttackWindow::cipher() const {
+    return oneToOne_->isChecked() && trueKey_ ? solver::CipherKind::OneToOne
+                                              : solver::CipherKind::Homophonic;
+}
+
 void HandAttackWindow::showHintOf(solver::HandHint hint) {
-    showHint(QString::fromStdString(solver::hintSentence(hint, ciphertext_.codes, work_.letters,
-                                                         selectedCode(), oneToOne_->isChecked())));
+    showHint(QString::fromStdString(
+        solver::hintSentence(hint, ciphertext_.codes, work_.letters, selectedCode(), cipher())));
 }
 
 void HandAttackWindow::GapHintClick() {
@@ -58,9 +63,10 @@ void HandAttackWindow::startSolver(Ask ask) {
     }
     asked_ = ask;
     // "Tipp" asks a search with nothing held; "Rest ergänzen" keeps every locked code.
-    const solver::SolveOptions options =
-        ask == Ask::Complete ? solver::completionOptions(work_) : solver::SolveOptions{};
-    if (!solver::fixedCodesFault(options.fixed).empty()) {
+    const solver::SolveOptions options = ask == Ask::Complete
+                                             ? solver::completionOptions(work_, cipher())
+                                             : solver::tipOptions(cipher());
+    if (!solver::fixedCodesFault(options.fixed, options.cipher).empty()) {
         showHint(QString::fromStdString(solver::fixedCodesClashSentence()));
         return;
     }
