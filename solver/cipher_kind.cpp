@@ -61,6 +61,20 @@ double bestLogLikelihood(CipherKind kind, const std::vector<std::size_t>& sorted
     return best;
 }
 
+// The code of "/": the most frequent of those that hardly ever stand two places after
+// themselves (see wordGapCandidates, which the hints use alike).
+std::size_t wordGapCode(std::span<const std::uint8_t> codes) {
+    std::array<double, kSlotCount> score{};
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        const std::size_t code = codes[at] % kSlotCount;
+        score[code] += 1;
+        if (at >= 2 && codes[at - 2] == codes[at] && codes[at - 1] != codes[at]) {
+            score[code] -= 10;
+        }
+    }
+    return static_cast<std::size_t>(std::max_element(score.begin(), score.end()) - score.begin());
+}
+
 }  // namespace
 
 std::size_t codesOfSymbol(CipherKind kind, std::size_t symbol) {
@@ -85,6 +99,40 @@ CipherRecognition recogniseCipher(std::span<const std::uint8_t> codes) {
                                bestLogLikelihood(CipherKind::Homophonic, sorted);
     recognition.kind = recognition.oneToOneOdds > 0 ? CipherKind::OneToOne : CipherKind::Homophonic;
     return recognition;
+}
+
+CleaningDetection detectOneToOneCleaning(std::span<const std::uint8_t> codes) {
+    CleaningDetection detection = detectCleaning(codes);
+    detection.cleaning.keepPeriods = false;
+    detection.periodsSureness = 0.5;
+    if (!detection.cleaning.keepBlanks || codes.empty()) {
+        return detection;  // without word gaps a full stop has nothing to stand before
+    }
+    const auto gap = wordGapCode(codes);
+    std::array<std::size_t, kSlotCount> counts{};
+    std::array<std::size_t, kSlotCount> beforeGap{};
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        ++counts[codes[at] % kSlotCount];
+        beforeGap[codes[at] % kSlotCount] += at + 1 < codes.size() && codes[at + 1] == gap ? 1 : 0;
+    }
+    double bestOdds = -std::numeric_limits<double>::infinity();  // ln, full stop against letter
+    for (std::size_t code = 0; code < kSlotCount; ++code) {
+        if (code == gap || counts[code] == 0) {
+            continue;
+        }
+        const auto before = static_cast<double>(beforeGap[code]);
+        const auto other = static_cast<double>(counts[code] - beforeGap[code]);
+        bestOdds =
+            std::max(bestOdds, before * std::log(0.95 / 0.45) + other * std::log(0.05 / 0.55));
+    }
+    if (bestOdds > 0) {
+        detection.cleaning.keepPeriods = true;
+        detection.periodsSureness = 1.0 / (1.0 + std::exp(-bestOdds));
+    } else {
+        const double unseen = 0.011 * static_cast<double>(codes.size());
+        detection.periodsSureness = 1.0 / (1.0 + std::exp(-unseen));
+    }
+    return detection;
 }
 
 }  // namespace homophon::solver

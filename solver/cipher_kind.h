@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "detection.h"
+
 namespace homophon::solver {
 
 enum class CipherKind { Homophonic, OneToOne };
@@ -30,5 +32,13 @@ struct CipherRecognition {
 // The counts, sorted, are weighed against both profiles (each count matched to the share of
 // its rank, the likeliest pairing), and the likelier cipher wins.
 CipherRecognition recogniseCipher(std::span<const std::uint8_t> codes);
+
+// The cleaning of a one-to-one substitution's plaintext. Word gaps as for any ciphertext (the
+// gap's code carries some 15 % of the text at the spacing of German words). Full stops, which
+// have one code here: a code that stands before the gap's code almost every time (no letter
+// ends that many words), weighed as the likelihood of its places under a full stop (95 % before
+// a gap) against the letter that ends words most often (45 %); none such in a text of n symbols
+// is as unlikely with full stops as seeing none of German's 1.1 % of them.
+CleaningDetection detectOneToOneCleaning(std::span<const std::uint8_t> codes);
 
 }  // namespace homophon::solver

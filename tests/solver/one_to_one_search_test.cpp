@@ -68,6 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
                     RecognitionCase{200, true, {false, false}},
                     RecognitionCase{200, false, {false, false}}));
 
+// The tool's cleaning of a one-to-one ciphertext: the full stop's one code before the gap's.
+TEST(OneToOneCleaning, ToldFromTheFullStopsOneCode) {
+    for (const bool periods : {true, false}) {
+        const CleanOptions cleaning{true, periods};
+        const auto codes = oneToOneCodes(test::heldOutSymbols(1000, cleaning), keyOfSeed(6));
+        const CleaningDetection detection = detectOneToOneCleaning(codes);
+        EXPECT_TRUE(detection.cleaning.keepBlanks);
+        EXPECT_EQ(detection.cleaning.keepPeriods, periods);
+        EXPECT_GT(detection.periodsSureness, 0.5);
+    }
+}
+
 TEST(OneToOneProblem, EveryStartAndMoveKeepsOneCodeASymbolAndAWholeKey) {
     const auto codes = oneToOneCodes(test::heldOutSymbols(300), keyOfSeed(4));
     const std::vector<FixedCode> fixed = {{codes[0], 'D'}};
