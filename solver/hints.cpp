@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -114,42 +115,9 @@ const PairModel& pairModel() {
 }
 
 // The places of a code overlap and are not independent: their evidence counts half, as the
-// cleaning detection weighs its neighbours too.
+// cleaning detection weighs its neighbours too (on the development text 0.7 and 1 made more
+// proposals, but fewer of them right).
 constexpr double kContextWeight = 0.5;
-
-// ln of the chance of a neighbour, given the symbol beside it (`chances`: ln P per neighbour):
-// of its letter where it has one, else of any symbol that still has a code left (so that beside a
-// code without a letter, a word gap whose codes are all given cannot stand).
-double neighbourEvidence(const std::array<double, kSymbolCount>& chances, char given,
-                         const std::array<bool, kSymbolCount>& open) {
-    if (const auto symbol = symbolIndex(given); symbol && given != '\0') {
-        return chances[*symbol];
-    }
-    double any = 0;
-    for (std::size_t s = 0; s < kSymbolCount; ++s) {
-        any += open[s] ? std::exp(chances[s]) : 0.0;
-    }
-    return std::log(std::max(any, 1e-12));
-}
-
-// ln of how well `symbol` stands at the places of `code` beside its neighbours.
-double contextEvidence(std::span<const std::uint8_t> codes, const HandAssignment& letters,
-                       const std::vector<std::size_t>& places, std::size_t symbol,
-                       const std::array<bool, kSymbolCount>& open) {
-    const PairModel& model = pairModel();
-    double evidence = 0;
-    for (const std::size_t at : places) {
-        if (at > 0) {
-            evidence +=
-                neighbourEvidence(model.logPrevious[symbol], letters[codes[at - 1] % kCodes], open);
-        }
-        if (at + 1 < codes.size()) {
-            evidence +=
-                neighbourEvidence(model.logNext[symbol], letters[codes[at + 1] % kCodes], open);
-        }
-    }
-    return kContextWeight * evidence;
-}
 
 // ln of the chance of `count` occurrences of one code of `symbol` in `length` symbols (Poisson),
 // less the part that is the same for every symbol.
@@ -187,39 +155,115 @@ std::pair<std::string, std::size_t> commonestGroup(std::span<const std::uint8_t>
     return best;
 }
 
-// The weighing of one code: its best letter and how sure that is.
-std::optional<Completion> weighCode(std::span<const std::uint8_t> codes,
-                                    const HandAssignment& letters, std::uint8_t code,
-                                    const std::vector<std::size_t>& places, CipherKind cipher) {
-    std::array<bool, kSymbolCount> open{};
-    for (std::size_t s = 0; s < kSymbolCount; ++s) {
-        open[s] = codesLeft(letters, kAlphabet[s], cipher) > 0;
+// What is believed of every code: the chance of each symbol, one-hot for a code with a letter.
+using Beliefs = std::array<std::array<double, kSymbolCount>, kCodes>;
+
+// The rounds in which every code's belief is weighed again from its neighbours' beliefs of the
+// round before: a code beside codes that are nearly sure speaks almost as one beside letters.
+// Two: on the development text more rounds made more proposals, but fewer of them right.
+constexpr int kRounds = 2;
+
+// What each code says, as a neighbour, for the symbol beside it: ln of the chance of the code
+// standing before (or after) that symbol, each of the code's symbols by its belief over German's
+// share of it, so that a code known only to have a code left counts every such symbol alike.
+struct NeighbourEvidence {
+    Beliefs before{};  // [code][symbol after it]
+    Beliefs after{};   // [code][symbol before it]
+};
+
+NeighbourEvidence neighbourEvidenceOf(const Beliefs& beliefs) {
+    const PairModel& model = pairModel();
+    NeighbourEvidence evidence;
+    for (std::size_t code = 0; code < kCodes; ++code) {
+        for (std::size_t symbol = 0; symbol < kSymbolCount; ++symbol) {
+            double before = 0;
+            double after = 0;
+            for (std::size_t s = 0; s < kSymbolCount; ++s) {
+                const double weight = beliefs[code][s] / model.share[s];
+                before += weight * std::exp(model.logPrevious[symbol][s]);
+                after += weight * std::exp(model.logNext[symbol][s]);
+            }
+            evidence.before[code][symbol] = std::log(std::max(before, 1e-12));
+            evidence.after[code][symbol] = std::log(std::max(after, 1e-12));
+        }
     }
-    std::vector<std::pair<double, std::size_t>> scores;  // ln weight, symbol
+    return evidence;
+}
+
+// The belief of a code without a letter: the symbols that still have a code left, weighed by
+// how many they have left, by the code's count against the symbol's share of German text, and by
+// what its neighbours say at each of its places (German letter pairs).
+std::array<double, kSymbolCount> weighCode(std::span<const std::uint8_t> codes,
+                                           const std::vector<std::size_t>& places,
+                                           const NeighbourEvidence& neighbours,
+                                           const std::array<std::size_t, kSymbolCount>& left,
+                                           CipherKind cipher) {
+    std::array<double, kSymbolCount> score{};
+    score.fill(-std::numeric_limits<double>::infinity());
     for (std::size_t s = 0; s < kSymbolCount; ++s) {
-        if (!open[s]) {
+        if (left[s] == 0) {
             continue;
         }
-        const auto left = static_cast<double>(codesLeft(letters, kAlphabet[s], cipher));
-        scores.emplace_back(std::log(left) + countEvidence(places.size(), codes.size(), s, cipher) +
-                                contextEvidence(codes, letters, places, s, open),
-                            s);
+        double context = 0;
+        for (const std::size_t at : places) {
+            if (at > 0) {
+                context += neighbours.before[codes[at - 1] % kCodes][s];
+            }
+            if (at + 1 < codes.size()) {
+                context += neighbours.after[codes[at + 1] % kCodes][s];
+            }
+        }
+        score[s] = std::log(static_cast<double>(left[s])) +
+                   countEvidence(places.size(), codes.size(), s, cipher) + kContextWeight * context;
     }
-    if (scores.empty()) {
-        return std::nullopt;
-    }
-    const auto best = *std::max_element(scores.begin(), scores.end());
+    const double best = *std::max_element(score.begin(), score.end());
+    std::array<double, kSymbolCount> belief{};
     double total = 0;
-    for (const auto& [score, symbol] : scores) {
-        total += std::exp(score - best.first);
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        belief[s] = left[s] == 0 ? 0.0 : std::exp(score[s] - best);
+        total += belief[s];
     }
-    Completion completion;
-    completion.code = code;
-    completion.letter = kAlphabet[best.second];
-    completion.sureness = 1.0 / total;
-    std::tie(completion.pattern, completion.places) =
-        commonestGroup(codes, letters, places, completion.letter);
-    return completion;
+    for (double& b : belief) {
+        b /= total;
+    }
+    return belief;
+}
+
+// Every code's belief after the rounds: letters given are sure, the others start from what they
+// would be beside neighbours of nothing but German's shares.
+Beliefs beliefsOf(std::span<const std::uint8_t> codes, const HandAssignment& letters,
+                  const std::array<std::vector<std::size_t>, kCodes>& places, CipherKind cipher) {
+    std::array<std::size_t, kSymbolCount> left{};
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        left[s] = codesLeft(letters, kAlphabet[s], cipher);
+    }
+    // A code without a letter: any symbol that has a code left, as often as German has it.
+    std::array<double, kSymbolCount> open{};
+    double openShare = 0;
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        open[s] = left[s] > 0 ? pairModel().share[s] : 0.0;
+        openShare += open[s];
+    }
+    for (double& share : open) {
+        share /= std::max(openShare, 1e-12);
+    }
+    Beliefs beliefs{};
+    for (std::size_t code = 0; code < kCodes; ++code) {
+        if (const auto given = symbolIndex(letters[code]); given && letters[code] != '\0') {
+            beliefs[code][*given] = 1;
+        } else {
+            beliefs[code] = open;
+        }
+    }
+    for (int round = 0; round <= kRounds; ++round) {
+        const NeighbourEvidence neighbours = neighbourEvidenceOf(beliefs);
+        for (std::size_t code = 0; code < kCodes; ++code) {
+            if (letters[code] == '\0' && !places[code].empty()) {
+                beliefs[code] = weighCode(codes, places[code], neighbours, left, cipher);
+            }
+        }
+    }
+    return beliefs;
 }
 
 }  // namespace
@@ -306,18 +350,25 @@ std::optional<Completion> bestCompletion(std::span<const std::uint8_t> codes,
     for (std::size_t at = 0; at < codes.size(); ++at) {
         places[codes[at] % kCodes].push_back(at);
     }
+    const Beliefs beliefs = beliefsOf(codes, letters, places, cipher);
     std::optional<Completion> best;
     for (std::size_t code = 0; code < kCodes; ++code) {
         if (places[code].empty() || letters[code] != '\0') {
             continue;
         }
-        const auto weighed =
-            weighCode(codes, letters, static_cast<std::uint8_t>(code), places[code], cipher);
+        const auto& belief = beliefs[code];
+        const auto surest = static_cast<std::size_t>(
+            std::max_element(belief.begin(), belief.end()) - belief.begin());
         // The surest codes only; of them the most frequent, which makes the most of the text.
-        if (weighed && weighed->sureness >= kSureEnough &&
+        if (belief[surest] >= kSureEnough &&
             (!best || places[code].size() > places[best->code].size())) {
-            best = weighed;
+            best = Completion{static_cast<std::uint8_t>(code), kAlphabet[surest], {}, 0,
+                              belief[surest]};
         }
+    }
+    if (best) {
+        std::tie(best->pattern, best->places) =
+            commonestGroup(codes, letters, places[best->code], best->letter);
     }
     return best;
 }

@@ -20,6 +20,7 @@ sources=(
     "$root"/text/{utf8,utf16,line_breaks}.cpp
     "$root"/solver/{language_model,ciphertext,search,restarts,solver,confidence}.cpp
     "$root"/solver/{builtin_model,detection,hints,handwork,hand_texts,sampling}.cpp
+    "$root"/solver/{cipher_kind,letter_pairs}.cpp
     "$root"/cipher/one_to_one.cpp
     "$out/objects/german_ngrams.cpp"
     "$root"/cli/segment_encryption.cpp

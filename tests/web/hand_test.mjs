@@ -302,11 +302,26 @@ const cases = {
     assert.deepEqual(codes.map((c, i) => [c, counts[i]]).sort(),
       Object.entries(cliCounts).filter(([, n]) => n > 0).sort());
     const truth = trueLetters(key);
+    // The word gap's one code, named with the rank it truly has in the table by count.
+    const gap = (await hintFor(page, '#handGap'))
+      .match(/^Hinweis: Der Code (\d\d) \([\d,]+ %\) ist der (\S+) Code .*auf einem einzigen Code\. Geben Sie ihm „\/“\.$/);
+    assert.ok(gap, await text(page, '#handHint'));
+    assert.equal(truth[Number(gap[1])], '/');
+    const ranks = ['häufigste', 'zweithäufigste', 'dritthäufigste', 'vierthäufigste'];
+    const byCount = Object.entries(cliCounts).filter(([, n]) => n > 0)
+      .sort(([a, m], [b, n]) => n - m || Number(a) - Number(b)).map(([code]) => code);
+    assert.equal(gap[2], ranks[byCount.indexOf(gap[1])]);
+    // "Tipp" on a fresh table names a right letter; "Rest ergänzen" then makes the text right.
+    await solved(page, '#handTip');
+    const tip = (await text(page, '#handHint')).match(/^Hinweis: Tipp: (\d\d) ist ein (.)\.$/);
+    assert.ok(tip, await text(page, '#handHint'));
+    assert.equal(tip[2], truth[Number(tip[1])]);
+    await solved(page, '#handComplete');
+    assert.equal(await value(page, '#handPlain'), cleaned);
     for (const code of codes) await give(page, code, truth[Number(code)]);
     assert.equal(await value(page, '#handPlain'), cleaned);
     await page.click('#handCheckButton');
     assert.equal(await text(page, '#handCheck'), `${codes.length} von ${codes.length} vergebenen Codes sind richtig.`);
-    assert.match(await hintFor(page, '#handGap'), /^Hinweis: Der Code \d\d ist der häufigste .*hier auf einem Code\.$/);
   },
 
   // The view fits a projector, a laptop and a tablet held both ways without sideways
