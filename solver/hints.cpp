@@ -362,8 +362,8 @@ std::optional<Completion> bestCompletion(std::span<const std::uint8_t> codes,
         // The surest codes only; of them the most frequent, which makes the most of the text.
         if (belief[surest] >= kSureEnough &&
             (!best || places[code].size() > places[best->code].size())) {
-            best = Completion{static_cast<std::uint8_t>(code), kAlphabet[surest], {}, 0,
-                              belief[surest]};
+            best = Completion{
+                static_cast<std::uint8_t>(code), kAlphabet[surest], {}, 0, belief[surest]};
         }
     }
     if (best) {

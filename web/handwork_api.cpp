@@ -45,10 +45,31 @@ HandView& view() {
 
 // A restart over the whole of a long text would outlast the time limit: the solver's help
 // searches the beginning that holds every code twice, at least a sample's length and at most
-// two, so that each code gets its letter from context and a restart takes seconds.
-std::size_t searchedLength(const std::vector<std::uint8_t>& codes) {
+// two, so that a restart takes seconds. A rare code that this beginning holds fewer than twice
+// (a Q, X or Y of the one-to-one substitution may first stand thousands of groups on) would get
+// its letter from nothing: the stretch around each of its next places is searched after the
+// beginning, until it has been seen twice.
+constexpr std::size_t kAroundRareCode = 8;  // codes on either side: the 5-grams through it
+
+std::vector<std::uint8_t> searchedCodes(const std::vector<std::uint8_t>& codes) {
     const std::size_t sample = solver::Tuning{}.sampleCodes;
-    return solver::coveringPrefix(codes, sample, 2 * sample);
+    const std::size_t beginning = solver::coveringPrefix(codes, sample, 2 * sample);
+    std::vector<std::uint8_t> searched(codes.begin(),
+                                       codes.begin() + static_cast<std::ptrdiff_t>(beginning));
+    solver::CodeCounts seen = solver::codeCounts(searched);
+    std::size_t taken = beginning;  // the text before this is searched already
+    for (std::size_t at = beginning; at < codes.size(); ++at) {
+        if (seen[codes[at]] >= 2) {
+            continue;
+        }
+        const std::size_t from = std::max(taken, at >= kAroundRareCode ? at - kAroundRareCode : 0);
+        taken = std::min(codes.size(), at + kAroundRareCode + 1);
+        for (std::size_t k = from; k < taken; ++k) {
+            searched.push_back(codes[k]);
+            ++seen[codes[k]];
+        }
+    }
+    return searched;
 }
 
 solver::CipherKind cipherOf(const HandView& hand) {
@@ -243,9 +264,9 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_key_set() {
 // Asks the solver on `workers` workers: with `complete` to fill every code that is not locked
 // (letters in argument 0, locks in argument 1), else for one tip; the workers clean with
 // `keepBlanks` and `keepPeriods`. The search runs on the
-// beginning of a long text (searchedLength). The result: the sentence why not, or the fixed
-// codes and the ciphertext for the workers (hp_worker_begin) with the sentence to show while
-// they search, as JSON.
+// beginning of a long text and around its rare codes (searchedCodes). The result: the sentence why
+// not, or the fixed codes and the ciphertext for the workers (hp_worker_begin) with the sentence to
+// show while they search, as JSON.
 EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, int keepBlanks,
                                               int keepPeriods) {
     auto& hand = view();
@@ -271,10 +292,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, in
         json.key("error").string(refusal);
     } else {
         hand.completing = complete != 0;
-        const auto& codes = hand.ciphertext.codes;
-        hand.searched.assign(
-            codes.begin(),
-            codes.begin() + static_cast<std::ptrdiff_t>(homophon::web::searchedLength(codes)));
+        hand.searched = homophon::web::searchedCodes(hand.ciphertext.codes);
         // The searched beginning is the sample already: it holds every code twice.
         hand.solve = std::make_unique<homophon::web::AttackCoordinator>(
             hand.searched, workers, std::nullopt,
