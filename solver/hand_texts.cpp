@@ -247,6 +247,20 @@ std::string noTipSentence() {
     return "Jeder Code hat schon einen Buchstaben.";
 }
 
+std::string tipWouldOverFillSentence() {
+    return "Der Rechner gäbe jedem Code ohne Buchstaben einen, der schon alle seine Codes hat: "
+           "„fehlende Codes“ zeigt, wo einer zu viel steht.";
+}
+
+std::string whyNoTipSentence(const HandAssignment& letters, const CodeCounts& counts) {
+    for (std::size_t code = 0; code < 100; ++code) {
+        if (counts[code] > 0 && letters[code] == '\0') {
+            return tipWouldOverFillSentence();
+        }
+    }
+    return noTipSentence();
+}
+
 std::string checkSentence(const HandCheck& check, bool wrongMarked) {
     return count(check.right) + " von " + count(check.assigned) +
            " vergebenen Codes sind richtig." +

@@ -43,6 +43,11 @@ std::string refusalSentence(const Ciphertext& ciphertext);
 std::string completedSentence();
 std::string tipSentence(std::uint8_t code, char letter);
 std::string noTipSentence();
+// Why there is no tip while codes are still without a letter: the solver's letter for each of
+// them already has every code the cipher gives it.
+std::string tipWouldOverFillSentence();
+// Which of the two says why tipCode gave none for `letters` on a text of `counts`.
+std::string whyNoTipSentence(const HandAssignment& letters, const CodeCounts& counts);
 
 // The letters against the true key ("Prüfen"); `wrongMarked` when "Welche sind falsch?" marks
 // the wrong ones.

@@ -110,9 +110,9 @@ std::pair<solver::HandWork, std::string> solverAnswer(const HandView& hand, solv
             ? solver::codeConfidence(hand.searched, judge.best()->assignment, judge.best()->cost,
                                      judge.results(), hand.solve->workers())
             : solver::Confidence{};
-    const auto tip = solver::tipCode(confidence, work.letters, hand.counts);
+    const auto tip = solver::tipCode(confidence, work.letters, hand.counts, cipherOf(hand));
     if (!tip) {
-        return {work, solver::noTipSentence()};
+        return {work, solver::whyNoTipSentence(work.letters, hand.counts)};
     }
     work.letters[*tip] = answer[*tip];
     return {work, solver::tipSentence(*tip, answer[*tip])};
@@ -217,8 +217,8 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_check(int showWrong) {
     homophon::web::JsonWriter json;
     json.open('{');
     if (hand.trueKey) {
-        const auto check =
-            homophon::solver::checkAgainst(homophon::web::lettersOf(argument(0)), *hand.trueKey);
+        const auto check = homophon::solver::checkAgainst(
+            homophon::web::lettersOf(argument(0)), *hand.trueKey, homophon::web::cipherOf(hand));
         json.key("text").string(homophon::solver::checkSentence(check, showWrong != 0));
         json.key("wrong").open('[');
         for (std::size_t code = 0; code < 100; ++code) {

@@ -106,9 +106,9 @@ void HandAttackWindow::takeSolverAnswer(const KeyCodeArray& key,
         showWork();
         return;
     }
-    const auto tip = solver::tipCode(confidence, work_.letters, counts_);
+    const auto tip = solver::tipCode(confidence, work_.letters, counts_, cipher());
     if (!tip) {
-        showHint(QString::fromStdString(solver::noTipSentence()));
+        showHint(QString::fromStdString(solver::whyNoTipSentence(work_.letters, counts_)));
         return;
     }
     work_.letters[*tip] = answer[*tip];
@@ -120,7 +120,7 @@ void HandAttackWindow::CheckClick() {
     if (!trueKey_) {
         return;
     }
-    const auto check = solver::checkAgainst(work_.letters, *trueKey_);
+    const auto check = solver::checkAgainst(work_.letters, *trueKey_, cipher());
     check_->setText(QString::fromStdString(solver::checkSentence(check, false)));
 }
 
@@ -128,7 +128,7 @@ void HandAttackWindow::ShowWrongClick() {
     if (!trueKey_) {
         return;
     }
-    const auto check = solver::checkAgainst(work_.letters, *trueKey_);
+    const auto check = solver::checkAgainst(work_.letters, *trueKey_, cipher());
     shownWrong_ = check.wrong;
     check_->setText(QString::fromStdString(solver::checkSentence(check, true)));
     showWork();
