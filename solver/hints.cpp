@@ -77,47 +77,59 @@ std::size_t givenCodes(const HandAssignment& letters, char symbol) {
 
 // The pairs' statistics as the weighing needs them: ln P(after | before), ln P(before | after),
 // and each symbol's share of German text.
+using SymbolTable = std::array<std::array<double, kSymbolCount>, kSymbolCount>;
+
 struct PairModel {
-    std::array<std::array<double, kSymbolCount>, kSymbolCount> logNext{};      // [before][after]
-    std::array<std::array<double, kSymbolCount>, kSymbolCount> logPrevious{};  // [after][before]
+    // Per distance (1: side by side, 2: one symbol between).
+    std::array<SymbolTable, 2> logNext{};      // [before][after]
+    std::array<SymbolTable, 2> logPrevious{};  // [after][before]
     std::array<double, kSymbolCount> share{};
 };
+
+// ln P(after | before) and ln P(before | after) of one table of pair counts.
+void conditionals(const std::array<std::array<std::uint16_t, kSymbolCount>, kSymbolCount>& pairs,
+                  SymbolTable& logNext, SymbolTable& logPrevious,
+                  std::array<double, kSymbolCount>& rows) {
+    // A pair never seen is rare, not impossible.
+    const auto count = [&](std::size_t a, std::size_t b) { return pairs[a][b] + 0.5; };
+    std::array<double, kSymbolCount> columns{};
+    rows = {};
+    for (std::size_t a = 0; a < kSymbolCount; ++a) {
+        for (std::size_t b = 0; b < kSymbolCount; ++b) {
+            rows[a] += count(a, b);
+            columns[b] += count(a, b);
+        }
+    }
+    for (std::size_t a = 0; a < kSymbolCount; ++a) {
+        for (std::size_t b = 0; b < kSymbolCount; ++b) {
+            logNext[a][b] = std::log(count(a, b) / rows[a]);
+            logPrevious[b][a] = std::log(count(a, b) / columns[b]);
+        }
+    }
+}
 
 const PairModel& pairModel() {
     static const PairModel model = [] {
         PairModel m;
-        const auto& pairs = letterPairs();
-        // A pair never seen is rare, not impossible.
-        const auto count = [&](std::size_t a, std::size_t b) { return pairs[a][b] + 0.5; };
         std::array<double, kSymbolCount> rows{};
-        std::array<double, kSymbolCount> columns{};
-        for (std::size_t a = 0; a < kSymbolCount; ++a) {
-            for (std::size_t b = 0; b < kSymbolCount; ++b) {
-                rows[a] += count(a, b);
-                columns[b] += count(a, b);
-            }
-        }
+        conditionals(letterPairsTwoApart(), m.logNext[1], m.logPrevious[1], rows);
+        conditionals(letterPairs(), m.logNext[0], m.logPrevious[0], rows);
         double total = 0;
-        for (std::size_t a = 0; a < kSymbolCount; ++a) {
-            for (std::size_t b = 0; b < kSymbolCount; ++b) {
-                m.logNext[a][b] = std::log(count(a, b) / rows[a]);
-                m.logPrevious[b][a] = std::log(count(a, b) / columns[b]);
-            }
-            m.share[a] = rows[a];
-            total += rows[a];
+        for (const double row : rows) {
+            total += row;
         }
-        for (double& share : m.share) {
-            share /= total;
+        for (std::size_t s = 0; s < kSymbolCount; ++s) {
+            m.share[s] = rows[s] / total;
         }
         return m;
     }();
     return model;
 }
 
-// The places of a code overlap and are not independent: their evidence counts half, as the
-// cleaning detection weighs its neighbours too (on the development text 0.7 and 1 made more
-// proposals, but fewer of them right).
-constexpr double kContextWeight = 0.5;
+// The places of a code and its four neighbours there overlap and are not independent: their
+// evidence counts a little under half (on the development text more weight made more proposals,
+// but fewer of them right; less, fewer proposals).
+constexpr double kContextWeight = 0.45;
 
 // ln of the chance of `count` occurrences of one code of `symbol` in `length` symbols (Poisson),
 // less the part that is the same for every symbol.
@@ -163,28 +175,34 @@ using Beliefs = std::array<std::array<double, kSymbolCount>, kCodes>;
 // Two: on the development text more rounds made more proposals, but fewer of them right.
 constexpr int kRounds = 2;
 
+// The neighbours weighed at each place: side by side, and with one code between.
+constexpr std::size_t kDistances = 2;
+
 // What each code says, as a neighbour, for the symbol beside it: ln of the chance of the code
 // standing before (or after) that symbol, each of the code's symbols by its belief over German's
 // share of it, so that a code known only to have a code left counts every such symbol alike.
 struct NeighbourEvidence {
-    Beliefs before{};  // [code][symbol after it]
-    Beliefs after{};   // [code][symbol before it]
+    // Per distance, as PairModel.
+    std::array<Beliefs, 2> before{};  // [code][symbol after it]
+    std::array<Beliefs, 2> after{};   // [code][symbol before it]
 };
 
 NeighbourEvidence neighbourEvidenceOf(const Beliefs& beliefs) {
     const PairModel& model = pairModel();
     NeighbourEvidence evidence;
-    for (std::size_t code = 0; code < kCodes; ++code) {
-        for (std::size_t symbol = 0; symbol < kSymbolCount; ++symbol) {
-            double before = 0;
-            double after = 0;
-            for (std::size_t s = 0; s < kSymbolCount; ++s) {
-                const double weight = beliefs[code][s] / model.share[s];
-                before += weight * std::exp(model.logPrevious[symbol][s]);
-                after += weight * std::exp(model.logNext[symbol][s]);
+    for (std::size_t distance = 0; distance < 2; ++distance) {
+        for (std::size_t code = 0; code < kCodes; ++code) {
+            for (std::size_t symbol = 0; symbol < kSymbolCount; ++symbol) {
+                double before = 0;
+                double after = 0;
+                for (std::size_t s = 0; s < kSymbolCount; ++s) {
+                    const double weight = beliefs[code][s] / model.share[s];
+                    before += weight * std::exp(model.logPrevious[distance][symbol][s]);
+                    after += weight * std::exp(model.logNext[distance][symbol][s]);
+                }
+                evidence.before[distance][code][symbol] = std::log(std::max(before, 1e-12));
+                evidence.after[distance][code][symbol] = std::log(std::max(after, 1e-12));
             }
-            evidence.before[code][symbol] = std::log(std::max(before, 1e-12));
-            evidence.after[code][symbol] = std::log(std::max(after, 1e-12));
         }
     }
     return evidence;
@@ -206,11 +224,14 @@ std::array<double, kSymbolCount> weighCode(std::span<const std::uint8_t> codes,
         }
         double context = 0;
         for (const std::size_t at : places) {
-            if (at > 0) {
-                context += neighbours.before[codes[at - 1] % kCodes][s];
-            }
-            if (at + 1 < codes.size()) {
-                context += neighbours.after[codes[at + 1] % kCodes][s];
+            for (std::size_t distance = 0; distance < kDistances; ++distance) {
+                const std::size_t apart = distance + 1;
+                if (at >= apart) {
+                    context += neighbours.before[distance][codes[at - apart] % kCodes][s];
+                }
+                if (at + apart < codes.size()) {
+                    context += neighbours.after[distance][codes[at + apart] % kCodes][s];
+                }
             }
         }
         score[s] = std::log(static_cast<double>(left[s])) +

@@ -82,10 +82,10 @@ struct Completion {
 };
 // Weighs, for every code of the text without a letter, every symbol that still has a code left
 // under the cipher (never one that is full): how often the code occurs against the symbol's
-// share of German text, and how well the symbol fits beside its neighbours at each place (German
-// letter pairs), a neighbour with a letter by that letter, one without by what is believed of it,
-// weighed the same way two rounds over. Proposes the most frequent code of those whose best
-// letter is at least `kSureEnough` sure, none when no code is.
+// share of German text, and how well the symbol fits beside its neighbours at each place, side by
+// side and one code apart (German letter pairs): a neighbour with a letter by that letter, one
+// without by what is believed of it, weighed the same way two rounds over. Proposes the most
+// frequent code of those whose best letter is at least `kSureEnough` sure, none when no code is.
 inline constexpr double kSureEnough = 0.9;
 std::optional<Completion> bestCompletion(std::span<const std::uint8_t> codes,
                                          const HandAssignment& letters,

@@ -11,5 +11,7 @@ namespace homophon::solver {
 
 // Per 100,000 pairs: [before][after], symbols by their index in the alphabet.
 const std::array<std::array<std::uint16_t, kSymbolCount>, kSymbolCount>& letterPairs();
+// The same for two symbols with one between them ("C?T").
+const std::array<std::array<std::uint16_t, kSymbolCount>, kSymbolCount>& letterPairsTwoApart();
 
 }  // namespace homophon::solver
