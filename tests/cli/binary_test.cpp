@@ -551,7 +551,7 @@ TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
 TEST_F(Tool, SolveRecognisesAndBreaksTheOneToOneSubstitution) {
     QFile excerpt(HOMOPHON_HELDOUT_PATH);
     ASSERT_TRUE(excerpt.open(QIODevice::ReadOnly));
-    const std::string text = excerpt.readAll().left(1200).toStdString();
+    const std::string text = excerpt.readAll().toStdString();
     const QString key = writeFile("key.txt", keySetText(6));
     const auto encrypted = [&](const QStringList& how) {
         const Outcome run =
@@ -561,7 +561,10 @@ TEST_F(Tool, SolveRecognisesAndBreaksTheOneToOneSubstitution) {
     };
     const QString oneToOne = encrypted({"--one-to-one"});
     const QString homophonic = encrypted({"--seed", "1"});
-    const QStringList seeded{"solve", "--threads", "2", "--seed", "3", "--quiet"};
+    // A budget, not the time limit, ends the search, so that a busy machine changes nothing: six
+    // restarts a thread, two of them fresh, so that three fresh ones can agree.
+    const QStringList seeded{"solve", "--restarts", "12", "--threads",
+                             "2",     "--seed",     "3",  "--quiet"};
 
     const Outcome solved = runTool(seeded + QStringList{oneToOne});
     ASSERT_EQ(solved.exitCode, 0) << solved.err;

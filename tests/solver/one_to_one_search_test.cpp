@@ -118,8 +118,9 @@ TEST(OneToOneProblem, RefusesWhatTheSubstitutionCannotBe) {
 
 class OneToOneSolve : public testing::TestWithParam<std::size_t> {};
 
-// The stop rule's search, as "Rest ergänzen" and the tool run it, on 4 threads: the text comes
-// out right to the last symbol, and the restarts agreed on it.
+// The search as "Rest ergänzen" and the tool run it, on 4 threads, with a budget of two restarts
+// a thread instead of the time limit (so that a busy machine changes nothing): the text comes
+// out right to the last symbol, and every thread agreed on it, as the stop rule asks.
 TEST_P(OneToOneSolve, BreaksTheTextCompletelyByTheStopRule) {
     const std::string plaintext = test::heldOutSymbols(GetParam());
     const KeyCodeArray key = keyOfSeed(static_cast<std::uint32_t>(GetParam()));
@@ -127,12 +128,14 @@ TEST_P(OneToOneSolve, BreaksTheTextCompletelyByTheStopRule) {
     ciphertext.codes = oneToOneCodes(plaintext, key);
     SolveOptions options;
     options.threads = 4;
+    options.restarts = 8;
+    options.timeLimit.reset();
     options.seed = 7;
     options.cipher = CipherKind::OneToOne;
     Solver solver(test::shippedModel(), ciphertext, options);
     const SolveResult result = solver.run();
     EXPECT_EQ(result.plaintext, plaintext);
-    EXPECT_EQ(result.reason, StopReason::Agreement);
+    EXPECT_GE(result.agreement, options.tuning.agreement);
     EXPECT_TRUE(parseKeySet(keySetText(result.key)).codes.has_value());
 }
 
