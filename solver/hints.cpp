@@ -75,20 +75,20 @@ std::size_t givenCodes(const HandAssignment& letters, char symbol) {
     return static_cast<std::size_t>(std::count(letters.begin(), letters.end(), symbol));
 }
 
-// The pairs' statistics as the weighing needs them: ln P(after | before), ln P(before | after),
+// The pairs' statistics as the weighing needs them: P(after | before), P(before | after),
 // and each symbol's share of German text.
 using SymbolTable = std::array<std::array<double, kSymbolCount>, kSymbolCount>;
 
 struct PairModel {
     // Per distance (1: side by side, 2: one symbol between).
-    std::array<SymbolTable, 2> logNext{};      // [before][after]
-    std::array<SymbolTable, 2> logPrevious{};  // [after][before]
+    std::array<SymbolTable, 2> next{};      // [before][after]
+    std::array<SymbolTable, 2> previous{};  // [after][before]
     std::array<double, kSymbolCount> share{};
 };
 
-// ln P(after | before) and ln P(before | after) of one table of pair counts.
+// P(after | before) and P(before | after) of one table of pair counts.
 void conditionals(const std::array<std::array<std::uint16_t, kSymbolCount>, kSymbolCount>& pairs,
-                  SymbolTable& logNext, SymbolTable& logPrevious,
+                  SymbolTable& next, SymbolTable& previous,
                   std::array<double, kSymbolCount>& rows) {
     // A pair never seen is rare, not impossible.
     const auto count = [&](std::size_t a, std::size_t b) { return pairs[a][b] + 0.5; };
@@ -102,8 +102,8 @@ void conditionals(const std::array<std::array<std::uint16_t, kSymbolCount>, kSym
     }
     for (std::size_t a = 0; a < kSymbolCount; ++a) {
         for (std::size_t b = 0; b < kSymbolCount; ++b) {
-            logNext[a][b] = std::log(count(a, b) / rows[a]);
-            logPrevious[b][a] = std::log(count(a, b) / columns[b]);
+            next[a][b] = count(a, b) / rows[a];
+            previous[b][a] = count(a, b) / columns[b];
         }
     }
 }
@@ -112,8 +112,8 @@ const PairModel& pairModel() {
     static const PairModel model = [] {
         PairModel m;
         std::array<double, kSymbolCount> rows{};
-        conditionals(letterPairsTwoApart(), m.logNext[1], m.logPrevious[1], rows);
-        conditionals(letterPairs(), m.logNext[0], m.logPrevious[0], rows);
+        conditionals(letterPairsTwoApart(), m.next[1], m.previous[1], rows);
+        conditionals(letterPairs(), m.next[0], m.previous[0], rows);
         double total = 0;
         for (const double row : rows) {
             total += row;
@@ -197,8 +197,8 @@ NeighbourEvidence neighbourEvidenceOf(const Beliefs& beliefs) {
                 double after = 0;
                 for (std::size_t s = 0; s < kSymbolCount; ++s) {
                     const double weight = beliefs[code][s] / model.share[s];
-                    before += weight * std::exp(model.logPrevious[distance][symbol][s]);
-                    after += weight * std::exp(model.logNext[distance][symbol][s]);
+                    before += weight * model.previous[distance][symbol][s];
+                    after += weight * model.next[distance][symbol][s];
                 }
                 evidence.before[distance][code][symbol] = std::log(std::max(before, 1e-12));
                 evidence.after[distance][code][symbol] = std::log(std::max(after, 1e-12));
