@@ -1,8 +1,9 @@
 // How often each pair of symbols follows in German text, side by side and with one symbol
 // between: the counts of the model's training text (cleaned with word gaps and full stops), per
 // 100,000 pairs, the symbol before by row, the symbol after by column, in the alphabet's order. The
-// hints weigh a code's neighbours with them; regenerate from the model's counts when the training
-// text changes.
+// hints weigh a code's neighbours with them. `homophon-letter-pairs` (solver/model/
+// letter_pairs_table.cpp) writes both tables from the built-in model's counts: run it again when
+// the training text changes.
 #include "letter_pairs.h"
 
 namespace homophon::solver {
