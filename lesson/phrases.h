@@ -10,5 +10,8 @@ namespace homophon::lesson::phrases {
 
 std::span<const Phrase> common();
 std::span<const Phrase> samples();
+std::span<const Phrase> steps();
+std::span<const Phrase> help();
+std::span<const Phrase> printout();
 
 }  // namespace homophon::lesson::phrases

@@ -14,6 +14,9 @@ using AreaPhrases = std::span<const Phrase> (*)();
 constexpr AreaPhrases kAreas[] = {
     phrases::common,
     phrases::samples,
+    phrases::steps,
+    phrases::help,
+    phrases::printout,
 };
 
 std::vector<Phrase> sortedCatalogue() {
