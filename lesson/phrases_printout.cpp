@@ -17,7 +17,6 @@ constexpr Phrase kPhrases[] = {
     {"print.key", "Schlüsselsatz drucken", "Print key set"},
     {"print.cipher", "Ciphertext drucken", "Print ciphertext"},
     {"print.both", "Drucken ...", "Print ..."},
-    {"print.nothing", "Nichts zu drucken: das Feld ist leer.", "Nothing to print: the area is empty."},
 };
 
 }  // namespace

@@ -12,6 +12,10 @@ cmake -DINPUT="$root/solver/model/german.ngrams" -DOUTPUT="$out/objects/german_n
     -P "$root/cmake/embed.cmake"
 cmake -DINPUT="$root/lesson/data/sample-lahnbruecke.txt" -DOUTPUT="$out/objects/sample_lahnbruecke.cpp" \
     -DNAMESPACE=homophon::lesson::embedded -DNAME=kSampleLahnbruecke -P "$root/cmake/embed.cmake"
+for language in de en; do
+    cmake -DINPUT="$root/lesson/data/help-$language.html" -DOUTPUT="$out/objects/help_$language.cpp" \
+        -DNAMESPACE=homophon::lesson::embedded -DNAME="kHelp${language^}" -P "$root/cmake/embed.cmake"
+done
 # Debian's emscripten runs its JavaScript optimizer on the system's node, whose modules
 # (node-acorn) live here.
 export NODE_PATH=/usr/share/nodejs
@@ -26,9 +30,12 @@ sources=(
     "$out/objects/german_ngrams.cpp"
     "$root"/lesson/{language,texts,phrases_common,phrases_samples,numbers,samples}.cpp
     "$out/objects/sample_lahnbruecke.cpp"
+    "$root"/lesson/{steps,step_texts,phrases_steps,help,phrases_help,printout,phrases_printout}.cpp
+    "$out/objects/help_de.cpp" "$out/objects/help_en.cpp"
     "$root"/cipher/segment_encryption.cpp
     "$root"/web/{bridge,page_text,page_api,analysis_api,worker_api,attack_coordinator}.cpp
     "$root"/web/{hand_bridge,handwork_api}.cpp
+    "$root"/web/{stepper_api,sheets_api}.cpp
 )
 flags=(-std=c++20 -O3 -Wall -Wextra -Wpedantic -Werror -I"$root")
 # Each source compiles on its own, several at once (HOMOPHON_WEB_JOBS, default 4); then one link.
