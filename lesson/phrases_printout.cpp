@@ -16,7 +16,8 @@ constexpr Phrase kPhrases[] = {
      "the print file was not written completely"},
     {"print.key", "Schlüsselsatz drucken", "Print key set"},
     {"print.cipher", "Ciphertext drucken", "Print ciphertext"},
-    {"print.both", "Drucken ...", "Print ..."},
+    {"print.both", "Keysatz und Ciphertext drucken", "Print key set and ciphertext"},
+    {"print.menu", "Drucken ...", "Print ..."},
 };
 
 }  // namespace

@@ -169,9 +169,11 @@ const cases = {
       window.printed = [];
       window.print = () => window.printed.push(document.getElementById('printView').innerText);
     });
-    await page.click('#printKey');
-    await page.click('#printCipher');
-    await page.click('#printBoth');
+    for (const button of ['#printKey', '#printCipher', '#printBoth']) {
+      await page.click('#printMenu summary');
+      await page.click(button);
+      assert.equal(await page.$eval('#printMenu', (m) => m.open), false, 'the menu closes');
+    }
     const printed = await page.evaluate(() => window.printed);
     assert.equal(printed.length, 3, 'each button prints');
     const sheet = await page.evaluate(() => {

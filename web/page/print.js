@@ -44,6 +44,7 @@ const Printing = (() => {
   }
 
   function print(keySet, output) {
+    $('printMenu').open = false;
     layOut(keySet, output);
     window.print();
   }
@@ -54,6 +55,16 @@ const Printing = (() => {
       $('printKey').addEventListener('click', () => print(true, false));
       $('printCipher').addEventListener('click', () => print(false, true));
       $('printBoth').addEventListener('click', () => print(true, true));
+      // The menu closes as a menu does: Escape, or a click anywhere else.
+      document.addEventListener('click', (event) => {
+        if (!$('printMenu').contains(event.target)) $('printMenu').open = false;
+      });
+      $('printMenu').addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') {
+          $('printMenu').open = false;
+          $('printMenu').querySelector('summary').focus();
+        }
+      });
     },
     layOut,
   };
