@@ -13,7 +13,9 @@
 #include <array>
 #include <string>
 
+#include "cipher/segment_encryption.h"
 #include "form_driver.h"
+#include "lesson/step_texts.h"
 #include "window/stepper/stepperwindow.h"
 
 namespace homophon::test {
@@ -125,6 +127,31 @@ TEST_F(Stepper, KeysStepBackAndOnAndTheOutputFollows) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return stepper->CurrentSteps()->done() >= 2; }, 5000));
     ui.click("PauseButton");
     EXPECT_FALSE(stepper->Playing());
+}
+
+// The window and the page show one sequence of steps: with the random source where the page's
+// "Startwert" 7 puts it (the key set drawn from the seed, the codes from the seed's first
+// segment), every step's sentence is the lesson room's, which the page's browser tests hold the
+// page to for the same seed (tests/web/pieces_test.mjs), and the steps end at homophon-cli's
+// `encrypt --seed 7`.
+TEST_F(Stepper, ShowsTheStepsThatThePageShowsForTheSameSeed) {
+    constexpr std::uint32_t kSeed = 7;
+    state.Random.seed(kSeed);
+    ui.click("BitBtn1");
+    ui.paste("Memo1", kPlaintext);
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7"});
+    state.Random = randomSourceOfSegment(kSeed, 0);
+    lesson::Steps model =
+        lesson::Steps::encryption(state.WorkText, lesson::EncryptionDraws{state.KeyCodes, {}, kSeed});
+    StepperWindow& stepper = open();
+    ASSERT_EQ(stepper.CurrentSteps()->count(), model.count());
+    while (model.forward()) {
+        ui.click("ForwardButton");
+        ASSERT_EQ(stepperText("StepText").toStdString(), lesson::stepSentence(&model));
+    }
+    std::string segmented;
+    appendSegmentedCiphertext(state.WorkText, 0, state.KeyCodes, kSeed, segmented);
+    EXPECT_EQ(stepperOutput().toStdString(), segmented);
 }
 
 TEST_F(Stepper, EndsAtThePlaintextThatDecryptWrites) {
