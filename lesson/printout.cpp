@@ -33,7 +33,8 @@ std::vector<std::string> rowsAt(std::string_view text, std::size_t columns) {
 
 KeySetSheet keySetSheet(std::string_view keySetText, Language language) {
     KeySetSheet sheet;
-    sheet.keySet = {std::string(text("print.keyset", language)), rowsAt(keySetText, kKeySetColumns)};
+    sheet.keySet = {std::string(text("print.keyset", language)),
+                    rowsAt(keySetText, kKeySetColumns)};
     sheet.tableHeading = std::string(text("print.keygrid", language));
     const KeyCellArray cells = keyCellsFromText(keySetText);
     for (std::size_t k = 0; k < kSymbolCount; ++k) {

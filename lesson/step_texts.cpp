@@ -19,7 +19,8 @@ std::string symbolName(char symbol) {
     if (symbol == kFullStop) {
         return std::string(text("steps.symbol.stop"));
     }
-    return std::string(1, symbol);
+    std::string letter(1, symbol);
+    return letter;
 }
 
 }  // namespace
@@ -50,8 +51,8 @@ std::string caption(std::string_view titleId, const Steps* steps) {
     }
     const std::size_t first = pageStart(steps->done());
     const std::size_t end = std::min(count, first + kStepsPerPage);
-    return format("steps.page", {title, formatCount(first + 1), formatCount(end),
-                                 formatCount(count)}) +
+    return format("steps.page",
+                  {title, formatCount(first + 1), formatCount(end), formatCount(count)}) +
            ':';
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 using AreaPhrases = std::span<const Phrase> (*)();
 
+// One area a line, so that areas added on different branches merge apart.
+// clang-format off
 constexpr AreaPhrases kAreas[] = {
     phrases::common,
     phrases::samples,
@@ -18,6 +20,7 @@ constexpr AreaPhrases kAreas[] = {
     phrases::help,
     phrases::printout,
 };
+// clang-format on
 
 std::vector<Phrase> sortedCatalogue() {
     std::vector<Phrase> all;

@@ -15,10 +15,10 @@
 #include "cipher/segment_encryption.h"
 #include "cipher/state.h"
 #include "json_writer.h"
-#include "page_state.h"
 #include "lesson/numbers.h"
 #include "lesson/samples.h"
 #include "lesson/texts.h"
+#include "page_state.h"
 #include "text/line_breaks.h"
 #include "text/utf8.h"
 

@@ -61,13 +61,14 @@ EMSCRIPTEN_KEEPALIVE void hp_print_sheets(int keySet, int output) {
     homophon::web::JsonWriter json;
     json.open('[');
     if (keySet != 0) {
-        const auto sheet = homophon::lesson::keySetSheet(homophon::web::coreText(homophon::web::argument(0)));
+        const auto sheet =
+            homophon::lesson::keySetSheet(homophon::web::coreText(homophon::web::argument(0)));
         homophon::web::writeText(json, sheet.keySet);
         homophon::web::writeTable(json, sheet);
     }
     if (output != 0) {
-        homophon::web::writeText(
-            json, homophon::lesson::outputSheet(homophon::web::coreText(homophon::web::argument(1))));
+        homophon::web::writeText(json, homophon::lesson::outputSheet(
+                                           homophon::web::coreText(homophon::web::argument(1))));
     }
     json.close(']');
     homophon::web::setResult(std::move(json.text()));

@@ -89,8 +89,10 @@ void writeView(bool playing) {
     json.key("first").number(static_cast<double>(first));
     json.key("explanation").string(lesson::stepsExplanation(page.encrypting));
     json.key("source").string(lesson::stepsSourceText(page.source, count));
-    json.key("inputCaption").string(withoutAccessKey(lesson::stepsInputCaption(page.encrypting, shown)));
-    json.key("outputCaption").string(withoutAccessKey(lesson::stepsOutputCaption(page.encrypting, shown)));
+    json.key("inputCaption")
+        .string(withoutAccessKey(lesson::stepsInputCaption(page.encrypting, shown)));
+    json.key("outputCaption")
+        .string(withoutAccessKey(lesson::stepsOutputCaption(page.encrypting, shown)));
     json.key("sentence").string(lesson::stepSentence(shown));
     const lesson::StepControls controls = lesson::stepControls(shown, playing);
     json.key("controls").open('{');
@@ -182,10 +184,18 @@ EMSCRIPTEN_KEEPALIVE int hp_steps_move(int move, int playing) {
     if (steps) {
         const std::size_t before = steps->done();
         switch (move) {
-            case 0: moved = steps->forward(); break;
-            case 1: moved = steps->back(); break;
-            case 2: steps->toEnd(); break;
-            default: steps->toStart(); break;
+            case 0:
+                moved = steps->forward();
+                break;
+            case 1:
+                moved = steps->back();
+                break;
+            case 2:
+                steps->toEnd();
+                break;
+            default:
+                steps->toStart();
+                break;
         }
         moved = moved || steps->done() != before;
     }

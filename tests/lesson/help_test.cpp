@@ -30,7 +30,8 @@ TEST(Guide, BothLanguagesHoldTheSameSectionsAndTheLessonPlan) {
         EXPECT_EQ(occurrences(german, tag), occurrences(english, tag)) << tag;
     }
     EXPECT_EQ(occurrences(german, "<tr>"), 8u) << "a head row and seven phases";
-    for (const std::string_view phase : {"0–5", "5–12", "12–20", "20–28", "28–38", "38–43", "43–45"}) {
+    for (const std::string_view phase :
+         {"0–5", "5–12", "12–20", "20–28", "28–38", "38–43", "43–45"}) {
         EXPECT_NE(german.find(phase), std::string_view::npos) << phase;
         EXPECT_NE(english.find(phase), std::string_view::npos) << phase;
     }

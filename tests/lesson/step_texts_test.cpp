@@ -71,8 +71,9 @@ TEST_F(StepTexts, TheSentenceNamesTheSymbolItsCodesAndTheCellDrawn) {
     const Step gap = steps.step(1);
     const std::string code = TwoDigitCode(state.KeyCodes[*gap.slot]);
     const std::string cell = std::to_string(*gap.slot - HomophoneTable[*gap.row].first + 1);
-    EXPECT_EQ(stepSentence(&steps), "Schritt 2 von 3: / (Wortlücke) hat 2 Codes; gezogen wurde Feld " +
-                                        cell + " der Zeile, Code " + code + ".");
+    EXPECT_EQ(stepSentence(&steps),
+              "Schritt 2 von 3: / (Wortlücke) hat 2 Codes; gezogen wurde Feld " + cell +
+                  " der Zeile, Code " + code + ".");
     setCurrentLanguage(Language::English);
     EXPECT_EQ(stepSentence(&steps), "Step 2 of 3: / (word gap) has 2 codes; cell " + cell +
                                         " of the row was drawn, code " + code + ".");
@@ -85,7 +86,8 @@ TEST_F(StepTexts, DecryptionSentencesNameTheCellsRowOrNoCell) {
     EXPECT_EQ(stepSentence(&steps),
               "Schritt 1 von 2: die Gruppe " + first + " steht im Feld der Zeile A, also A.");
     steps.forward();
-    EXPECT_EQ(stepSentence(&steps), "Schritt 2 von 2: die Gruppe ZÄ steht in keinem Feld, also „?“.")
+    EXPECT_EQ(stepSentence(&steps),
+              "Schritt 2 von 2: die Gruppe ZÄ steht in keinem Feld, also „?“.")
         << "the group's Windows-1252 byte is said in UTF-8";
 }
 

@@ -55,8 +55,9 @@ void print(const std::string& keySet, lesson::Steps steps, std::size_t count) {
     }
     steps.toEnd();
     std::cout << "],\"last\":" << quoted(lesson::stepSentence(&steps))
-              << ",\"count\":" << steps.count() << ",\"output\":"
-              << quoted(text::utf8Of(lesson::visibleUnits(steps.output()))) << "}\n";
+              << ",\"count\":" << steps.count()
+              << ",\"output\":" << quoted(text::utf8Of(lesson::visibleUnits(steps.output())))
+              << "}\n";
 }
 
 }  // namespace

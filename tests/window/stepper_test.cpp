@@ -141,8 +141,8 @@ TEST_F(Stepper, ShowsTheStepsThatThePageShowsForTheSameSeed) {
     ui.paste("Memo1", kPlaintext);
     ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7"});
     state.Random = randomSourceOfSegment(kSeed, 0);
-    lesson::Steps model =
-        lesson::Steps::encryption(state.WorkText, lesson::EncryptionDraws{state.KeyCodes, {}, kSeed});
+    lesson::Steps model = lesson::Steps::encryption(
+        state.WorkText, lesson::EncryptionDraws{state.KeyCodes, {}, kSeed});
     StepperWindow& stepper = open();
     ASSERT_EQ(stepper.CurrentSteps()->count(), model.count());
     while (model.forward()) {

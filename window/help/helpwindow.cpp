@@ -40,10 +40,10 @@ void retranslateGuide(QWidget* guide) {
 }
 
 QWidget* showAbout(QWidget* parent) {
-    auto* box = new QMessageBox(
-        QMessageBox::Information, toolkit::phrase("help.about.title"),
-        toolkit::phrase("help.about.text", {QStringLiteral(HOMOPHON_VERSION)}), QMessageBox::Ok,
-        parent);
+    auto* box =
+        new QMessageBox(QMessageBox::Information, toolkit::phrase("help.about.title"),
+                        toolkit::phrase("help.about.text", {QStringLiteral(HOMOPHON_VERSION)}),
+                        QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("AboutBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

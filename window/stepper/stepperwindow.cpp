@@ -312,8 +312,8 @@ void StepperWindow::readEncryption(const Sides& sides) {
     const std::string plain = sides.plainIsCleaned ? raw : cleanedText(raw, sides.cleaning);
     // The ciphertext in the output area is stepped through where it is the last "Encrypt"'s.
     lesson::EncryptionStepsChoice choice =
-        lesson::encryptionSteps(plain, toolkit::toWindows1252(sides.cipher),
-                                face_.lastEncryption(), face_.nextEncryption());
+        lesson::encryptionSteps(plain, toolkit::toWindows1252(sides.cipher), face_.lastEncryption(),
+                                face_.nextEncryption());
     steps_ = std::move(choice.steps);
     source_ = choice.source;
     grid_->showCells(cellsOfCodes(choice.codes));

@@ -16,10 +16,10 @@
 #include <memory>
 #include <optional>
 
-#include "window/keygrid/keygrid.h"
-#include "window/sides.h"
 #include "lesson/step_texts.h"
 #include "lesson/steps.h"
+#include "window/keygrid/keygrid.h"
+#include "window/sides.h"
 #include "window/toolkit/scaling.h"
 #include "window/toolkit/zoom.h"
 
