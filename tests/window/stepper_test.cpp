@@ -15,6 +15,7 @@
 
 #include "cipher/segment_encryption.h"
 #include "form_driver.h"
+#include "lesson/language.h"
 #include "lesson/step_texts.h"
 #include "window/stepper/stepperwindow.h"
 
@@ -203,6 +204,28 @@ TEST_F(Stepper, ShowsALongTextOnePageAtATime) {
     EXPECT_TRUE(captionOf("OutputView").contains("Schritte 1 bis 12.000 von 13.200"));
     ui.click("ForwardButton");
     EXPECT_EQ(stepperOutput(), ciphertext.mid(3 * 12000, 3));
+}
+
+// After a change of language every caption and sentence of the window is the other language's,
+// the step shown kept.
+TEST_F(Stepper, SpeaksEnglishOnceEnglishIsChosen) {
+    prepareEncryption();
+    StepperWindow& stepper = open();
+    ui.click("ForwardButton");
+    ui.click("ForwardButton");
+    lesson::setCurrentLanguage(lesson::Language::English);
+    stepper.retranslate();
+    const QString sentence = stepperText("StepText");
+    const QString buttons = ui.get<QPushButton>("ForwardButton").text() + QLatin1Char(' ') +
+                            ui.get<QPushButton>("StartButton").text();
+    const QString caption = captionOf("InputView");
+    const QString title = stepper.windowTitle();
+    lesson::setCurrentLanguage(lesson::Language::German);
+    EXPECT_TRUE(sentence.startsWith("Step 2 of 32: E has 8 codes")) << sentence.toStdString();
+    EXPECT_EQ(buttons, QStringLiteral("&Step &From the start"));
+    EXPECT_EQ(caption, QStringLiteral("&Plaintext (cleaned):"));
+    EXPECT_EQ(title, QStringLiteral("Step by step"));
+    EXPECT_EQ(stepper.CurrentSteps()->done(), 2u);
 }
 
 // Whatever the keyboard reaches in the window, a screen reader can name.
