@@ -236,6 +236,14 @@ EMSCRIPTEN_KEEPALIVE void hp_steps_cells() {
     homophon::web::setResult(std::move(joined));
 }
 
+// The slider's range and where it starts, steps a second: [slowest, fastest, start].
+EMSCRIPTEN_KEEPALIVE void hp_steps_tempo() {
+    homophon::web::JsonWriter json;
+    json.open('[').number(homophon::lesson::kSlowestSteps).number(homophon::lesson::kFastestSteps);
+    json.number(homophon::lesson::kStartSteps).close(']');
+    homophon::web::setResult(std::move(json.text()));
+}
+
 // The tempo beside the slider.
 EMSCRIPTEN_KEEPALIVE void hp_steps_speed(int stepsPerSecond) {
     homophon::web::setResult(homophon::lesson::stepsSpeedText(stepsPerSecond));

@@ -145,6 +145,9 @@ const Stepper = (() => {
           move(name);
         });
       }
+      core.call('steps_tempo');
+      const [slowest, fastest, start] = core.json();
+      Object.assign($('stepSpeed'), { min: slowest, max: fastest, value: start });
       $('stepPlay').addEventListener('click', play);
       $('stepPause').addEventListener('click', () => pause(true));
       $('stepSpeed').addEventListener('input', () => {
