@@ -110,8 +110,9 @@ bench)
     done
     ;;
 web)
-    install_for_program "${web_packages[@]}"
-    web/build.sh build/web
+    install_for_program cmake ninja-build "${web_packages[@]}"
+    build web
+    echo "dev.sh: the browser edition is build/web/homophon.html"
     ;;
 *)
     echo "usage: $0 run|test|sanitize|bench|web" >&2

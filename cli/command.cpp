@@ -69,7 +69,7 @@ QString helpTextOf(const QCommandLineParser& parser, const QString& command) {
 }
 
 QString Command::helpText(QCommandLineParser& parser) const {
-    return helpTextOf(parser, name_);
+    return helpTextOf(parser, name_) + '\n' + exitStatusHelp();
 }
 
 int Command::execute(const QStringList& arguments) const {

@@ -7,10 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "exit_status.h"
+
 namespace homophon::cli {
 
-inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;
+inline constexpr int kExitFailure = exitCode(ExitStatus::Failure);
+inline constexpr int kExitUsage = exitCode(ExitStatus::Usage);
 
 // A failure while running; the message is shown after "homophon-cli: ".
 class CliError : public std::runtime_error {

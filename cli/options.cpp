@@ -7,7 +7,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "cipher/seed.h"
 #include "errors.h"
+#include "text/utf8.h"
 
 namespace homophon::cli {
 
@@ -15,7 +17,10 @@ const QCommandLineOption EncodingOption(
     "encoding", "Encoding of standard input and output: utf-8 (the default) or windows-1252.",
     "NAME", "utf-8");
 const QCommandLineOption SeedOption(
-    "seed", "Seeds the random source with N (0 to 4294967295), so that the output repeats.", "N");
+    "seed",
+    "Seeds the random source with N (0 to 4294967295) or a word, so that the output repeats; a "
+    "word gives the same key set as in the window and on the page.",
+    "N|WORD");
 const QCommandLineOption NoBlanksOption("no-blanks",
                                         "Drops blanks and line breaks instead of writing \"/\".");
 const QCommandLineOption NoPeriodsOption("no-periods", "Drops full stops.");
@@ -97,8 +102,13 @@ std::optional<std::uint32_t> seedFrom(const QCommandLineParser& parser) {
     if (!parser.isSet(SeedOption)) {
         return std::nullopt;
     }
-    return static_cast<std::uint32_t>(
-        wholeNumberFrom(parser, SeedOption, {0, std::numeric_limits<std::uint32_t>::max()}));
+    const QString value = parser.value(SeedOption);
+    const SpokenSeed read = seedOfSpoken(text::windows1252OfUtf8(value.toStdString()));
+    if (!read.seed) {
+        throw UsageError("--seed takes a whole number from 0 to 4294967295 or a word, not " +
+                         quoted(value).toStdString());
+    }
+    return read.seed;
 }
 
 CleanOptions cleanOptionsFrom(const QCommandLineParser& parser) {

@@ -15,8 +15,11 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+#include <QFileInfo>
 
 namespace homophon::cli {
 
@@ -115,6 +118,47 @@ std::FILE* openForReading(const QString& name) {
     return std::fopen(bytesOf(name).c_str(), "rb");
 #endif
 }
+
+#ifdef _WIN32
+bool isSameFile(const QString& first, const QString& second) {
+    const QString path = QFileInfo(first).canonicalFilePath();
+    return !path.isEmpty() && path == QFileInfo(second).canonicalFilePath();
+}
+
+bool isFileOfStream(const QString& /*name*/, std::FILE* /*stream*/) {
+    return false;
+}
+
+void writeFromSignalHandler(const char* text, std::size_t size) {
+    _write(2, text, static_cast<unsigned>(size));
+}
+#else
+namespace {
+
+bool sameIdentity(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+bool isSameFile(const QString& first, const QString& second) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(bytesOf(first).c_str(), &a) == 0 && ::stat(bytesOf(second).c_str(), &b) == 0 &&
+           sameIdentity(a, b);
+}
+
+bool isFileOfStream(const QString& name, std::FILE* stream) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(bytesOf(name).c_str(), &a) == 0 && ::fstat(fileno(stream), &b) == 0 &&
+           sameIdentity(a, b);
+}
+
+void writeFromSignalHandler(const char* text, std::size_t size) {
+    [[maybe_unused]] const ssize_t written = ::write(2, text, size);
+}
+#endif
 
 std::string lastSystemError() {
     return std::strerror(errno);

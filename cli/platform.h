@@ -24,6 +24,17 @@ QStringList argumentsOf(int argc, char** argv);
 // Opens a file for reading by a name from argumentsOf; nullptr, with errno set, when it fails.
 std::FILE* openForReading(const QString& name);
 
+// Whether the files named `first` and `second` are one, or the file `name` is the one open on
+// `stream`: the same device and inode where the system has them (a hard link, a symlink or
+// another spelling of the path is the same file), otherwise the same canonical path, and then a
+// stream is never the file. False when a name does not exist.
+bool isSameFile(const QString& first, const QString& second);
+bool isFileOfStream(const QString& name, std::FILE* stream);
+
+// Writes `size` bytes of `text` to standard error from a signal handler, with nothing but the
+// system's own write call.
+void writeFromSignalHandler(const char* text, std::size_t size);
+
 // The system's reason for the last failed call on a C stream.
 std::string lastSystemError();
 

@@ -10,14 +10,19 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
 #endif
+#include "chunk_reader.h"
+#include "cipher/code_groups.h"
 #include "cipher/decryption.h"
 #include "cipher/keyset.h"
 #include "command.h"
+#include "encoding.h"
 #include "errors.h"
+#include "exit_status.h"
 #include "input_files.h"
 #include "options.h"
 #include "output_writer.h"
@@ -80,15 +85,31 @@ const QCommandLineOption ConfidenceOption(
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 constexpr std::size_t kPreviewLength = 40;
 
-// Ctrl+C, SIGTERM and SIGHUP ask the search to stop, with the best key so far; a second one
-// ends the tool at once. The handler may do nothing but set a flag and end the process.
+// What a stop signal (Ctrl+C, SIGTERM, SIGHUP) does depends on the phase. While the search runs,
+// the first asks it to stop with the best key so far and a second ends the tool at once; in every
+// other phase (opening and reading the input, which may wait for ever on a FIFO or a pipe, and
+// writing the result) the signal ends the tool at once, with a line that says where. The key
+// file is written before the plaintext, so that an end while writing keeps it. The handler may
+// do nothing but set a flag, write its line and end the process.
+enum Phase : int { kReading, kSearching, kWriting };
+volatile std::sig_atomic_t phase = kReading;
 volatile std::sig_atomic_t interrupted = 0;
 
-extern "C" void onInterrupt(int signal) {
-    if (interrupted != 0) {
-        std::_Exit(128 + signal);
+// The lines the handler writes, by phase (the search's for a second signal).
+constexpr std::array<std::string_view, 3> kEndedLines = {
+    "homophon-cli: interrupted while reading the ciphertext: no key set was found\n",
+    "homophon-cli: interrupted again: ended at once, no key set written\n",
+    "homophon-cli: interrupted while writing the result: the plaintext is cut short\n",
+};
+
+extern "C" void onStopSignal(int signal) {
+    if (phase == kSearching && interrupted == 0) {
+        interrupted = 1;
+        return;
     }
-    interrupted = 1;
+    const std::string_view line = kEndedLines[static_cast<std::size_t>(phase)];
+    writeFromSignalHandler(line.data(), line.size());
+    std::_Exit(kSignalStatusBase + signal);
 }
 
 // The signals that stop a search: the portable ones, and SIGHUP where the system has it.
@@ -98,29 +119,49 @@ constexpr std::array kStopSignals = {SIGINT, SIGTERM,
 #endif
 };
 
-// Installs onInterrupt for the stop signals while it lives. A file size limit (ulimit -f) then
-// fails the key file's write with an error instead of ending the tool.
+// Installs onStopSignal for the stop signals while it lives, in the reading phase; a signal the
+// tool was started ignoring stays ignored. A file size limit (ulimit -f) then fails the key
+// file's write with an error instead of ending the tool, and a reader that left standard output
+// (`| head`) fails the next write with an error, after the key file was written, instead of
+// ending the tool without a word.
 class StopSignals {
   public:
     StopSignals() {
         interrupted = 0;
+        phase = kReading;
 #ifdef SIGXFSZ
         std::signal(SIGXFSZ, SIG_IGN);
 #endif
+#ifdef SIGPIPE
+        previousPipe_ = std::signal(SIGPIPE, SIG_IGN);
+#endif
         for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
-            previous_[i] = std::signal(kStopSignals[i], onInterrupt);
+            previous_[i] = std::signal(kStopSignals[i], onStopSignal);
+            if (previous_[i] == SIG_IGN) {
+                std::signal(kStopSignals[i], SIG_IGN);  // as nohup or a shell's `&` asked
+            }
         }
     }
     ~StopSignals() {
         for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
             std::signal(kStopSignals[i], previous_[i]);
         }
+#ifdef SIGPIPE
+        std::signal(SIGPIPE, previousPipe_);
+#endif
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
+    static void enter(Phase next) {
+        phase = next;
+    }
+
   private:
     std::array<void (*)(int), kStopSignals.size()> previous_{};
+#ifdef SIGPIPE
+    void (*previousPipe_)(int) = SIG_DFL;
+#endif
 };
 
 SolveOptions solveOptionsFrom(const QCommandLineParser& parser) {
@@ -250,28 +291,31 @@ QString reasonText(solver::StopReason reason) {
     return {};
 }
 
-// Solved only when restarts agreed: a search that stopped without that may have found a key
-// that scores well and is still wrong.
-QString summaryLine(const SolveResult& r, std::size_t groups, std::size_t agreementNeeded,
+// Solved only when the stop rule accepted the answer (restarts agreed on the last sample): a
+// search that stopped without that may have found a key that scores well and is still wrong.
+// The counts are the whole ciphertext's; the sample the restarts searched and the longer
+// beginning that placed the codes it lacks are named apart.
+QString summaryLine(const SolveResult& r, std::size_t groups,
                     const solver::Confidence& confidence) {
-    const bool certain =
-        r.reason == solver::StopReason::Agreement || r.agreement >= agreementNeeded;
-    const auto uncertain = std::count_if(confidence.codes.begin(), confidence.codes.end(),
-                                         [](const auto& c) { return !c.sure(); });
-    return QString("%1 %2 in %3 s (%4): %5 on %6, score %7, agreement %8, %9 of %10 uncertain")
-               .arg(certain ? "solved" : "not solved with certainty")
-               .arg(counted(groups, "code group"))
-               .arg(r.elapsedSeconds, 0, 'f', 2)
-               .arg(reasonText(r.reason))
-               .arg(counted(r.restarts, "restart"))
-               .arg(counted(r.threads, "thread"))
-               .arg(r.score, 0, 'f', 1)
-               .arg(r.agreement)
-               .arg(uncertain)
-               .arg(counted(confidence.codes.size(), "code")) +
-           (r.searchedCodes < groups
-                ? QString(", searched on the first %1").arg(counted(r.searchedCodes, "group"))
-                : QString());
+    QString line =
+        QString("%1 %2 in %3 s (%4): %5 on %6, score %7, agreement %8, %9 of %10 uncertain")
+            .arg(r.agreed ? "solved" : "not solved with certainty")
+            .arg(counted(groups, "code group"))
+            .arg(r.elapsedSeconds, 0, 'f', 2)
+            .arg(reasonText(r.reason))
+            .arg(counted(r.restarts, "restart"))
+            .arg(counted(r.threads, "thread"))
+            .arg(r.score, 0, 'f', 1)
+            .arg(r.agreement)
+            .arg(solver::uncertainCodes(confidence))
+            .arg(counted(confidence.codes.size(), "code"));
+    if (r.sampleCodes < groups) {
+        line += QString(", searched on the first %1").arg(counted(r.sampleCodes, "group"));
+    }
+    if (r.searchedCodes > r.sampleCodes) {
+        line += QString(", completed on the first %1").arg(counted(r.searchedCodes, "group"));
+    }
+    return line;
 }
 
 // The sentence on a ciphertext that is refused or unreliable, empty otherwise.
@@ -419,23 +463,147 @@ void checkFixedCodes(const solver::LanguageModel& model, const solver::Ciphertex
     }
 }
 
-int solve(const QCommandLineParser& parser) {
-    // From the start: a signal while the model loads stops the search before it begins.
-    const StopSignals stopSignals;
-    const Encoding encoding = encodingFrom(parser);
-    SolveOptions options = solveOptionsFrom(parser);
-    if (parser.isSet(FixOption)) {
-        options.fixed = fixedCodesFrom(parser.value(FixOption));
+// --key-out onto a regular file that the input reads would replace the ciphertext with the key
+// set: refused before anything is read. A pipe or a device is written into, never replaced.
+void refuseKeyFileOntoInput(const QCommandLineParser& parser) {
+    if (!parser.isSet(KeyOutOption) || !QFileInfo(parser.value(KeyOutOption)).isFile()) {
+        return;
     }
-    rejectContradictions(parser, options.fixed);
-    const std::optional<QByteArray> modelFile = modelFileFrom(parser);  // before any work
+    const QString key = parser.value(KeyOutOption);
+    QStringList names = parser.positionalArguments();
+    if (names.isEmpty()) {
+        names << "-";
+    }
+    for (const QString& name : names) {
+        const bool standardInput = name == "-";
+        if (standardInput ? isFileOfStream(key, stdin) : isSameFile(key, name)) {
+            throw CliError(
+                "--key-out " + quoted(key).toStdString() + " is the input " +
+                (standardInput ? std::string("on standard input") : quoted(name).toStdString()) +
+                ": the key set would replace the ciphertext");
+        }
+    }
+}
 
-    InputFiles input(parser.positionalArguments());
-    const std::string text = readWholeText(input, encoding);
-    solver::Ciphertext ciphertext = solver::readCiphertext(text);
+// However long the input, the search reads this much of its text (some four million code
+// groups, far more than any sample grows to); the rest is decrypted as it streams past, so that
+// memory stays flat.
+constexpr std::size_t kSearchedBeginningBytes = std::size_t{12} << 20;
+
+// The decoded beginning of the input that the search reads, cut after a gap between groups so
+// that no group is split between it and the rest.
+struct Beginning {
+    std::string text;
+    std::string cutOff;  // what followed the cut in the chunk read last
+    bool more = false;   // the input goes on after it
+};
+
+Beginning readBeginning(ChunkReader& reader, Encoding encoding) {
+    Beginning beginning;
+    std::string chunk;
+    std::string decoded;
+    for (bool first = true; beginning.text.size() < kSearchedBeginningBytes; first = false) {
+        beginning.more = reader.read(chunk);
+        decoded.clear();
+        decodeChunk(chunk, first, !beginning.more, encoding, decoded);
+        beginning.text += decoded;
+        if (!beginning.more) {
+            return beginning;
+        }
+    }
+    if (const std::size_t gap = beginning.text.find_last_of(kGroupGaps); gap != std::string::npos) {
+        beginning.cutOff.assign(beginning.text, gap + 1);
+        beginning.text.resize(gap + 1);
+    }
+    return beginning;
+}
+
+// The codes of the whole ciphertext, counted as it streams past, read as the solver reads them.
+class CodeTally {
+  public:
+    void append(std::string_view text) {
+        reader_.append(
+            text, [this](char a, char b) { count(a, b); }, [](std::string_view) {});
+    }
+    void finish() {
+        reader_.finish([this](char a, char b) { count(a, b); }, [](std::string_view) {});
+    }
+    const solver::CodeOccurrences& occurrences() const { return occurrences_; }
+    std::size_t codes() const { return codes_; }
+
+  private:
+    void count(char first, char second) {
+        if (const std::size_t code = codeOfGroup(first, second); code != kNotACode) {
+            ++occurrences_[code];
+            ++codes_;
+        }
+    }
+
+    CodeGroupReader reader_;
+    solver::CodeOccurrences occurrences_{};
+    std::size_t codes_ = 0;
+};
+
+// Writes the symbols of the whole ciphertext as decryption with `key` writes them: the beginning,
+// then the rest of the input as it streams, counting its codes. Returns false when a stop signal
+// during the search ended it after the beginning.
+bool writePlaintext(const Beginning& beginning, ChunkReader& reader, Encoding encoding,
+                    const KeyCodeArray& key, CodeTally& tally) {
+    const CodeLookup lookup(keyCellsFromText(keySetText(key)));
+    GroupDecoder decoder(lookup);
+    useAsBinaryStream(stdout);
+    OutputWriter output(stdout, encoding);
+    std::string plaintext;
+    const auto pass = [&](std::string_view text) {
+        plaintext.clear();
+        decoder.append(text, plaintext);
+        output.write(plaintext);
+        tally.append(text);
+    };
+    pass(beginning.text);
+    pass(beginning.cutOff);
+    std::string chunk;
+    std::string decoded;
+    bool more = beginning.more;
+    while (more && interrupted == 0) {
+        more = reader.read(chunk);
+        decoded.clear();
+        decodeChunk(chunk, false, !more, encoding, decoded);
+        pass(decoded);
+    }
+    tally.finish();
+    output.endLine();
+    return !more;
+}
+
+// Writes the key file, before anything else is written; the failure's message, empty when none.
+std::string keyFileFault(const QCommandLineParser& parser, const KeyCodeArray& key) {
+    if (!parser.isSet(KeyOutOption)) {
+        return {};
+    }
+    try {
+        writeKeyFile(parser.value(KeyOutOption), key);
+    } catch (const CliError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+// Refuses a ciphertext too short or with too few distinct codes to be encrypted prose, and says
+// what is odd about one it takes.
+void checkCiphertext(const solver::Ciphertext& ciphertext) {
     const QString verdict = QString::fromStdString(verdictMessage(ciphertext));
     if (solver::verdictFor(ciphertext) == solver::Verdict::Refused) {
         throw CliError(verdict.toStdString());
+    }
+    if (const std::size_t distinct = solver::distinctCodes(ciphertext.codes);
+        distinct < solver::kFewestDistinctCodes) {
+        throw CliError(QString("only %1 in %2: encrypted German text shows at least %3, so "
+                               "there is nothing to search")
+                           .arg(counted(distinct, "distinct code"))
+                           .arg(counted(ciphertext.codes.size(), "code group"))
+                           .arg(solver::kFewestDistinctCodes)
+                           .toStdString());
     }
     if (ciphertext.skippedGroups > 0) {
         const bool one = ciphertext.skippedGroups == 1;
@@ -448,6 +616,27 @@ int solve(const QCommandLineParser& parser) {
     if (!verdict.isEmpty()) {
         printMessage("warning: " + verdict);
     }
+}
+
+int solve(const QCommandLineParser& parser) {
+    // From the start: a signal while the input is opened or read ends the tool at once.
+    const StopSignals stopSignals;
+    const Encoding encoding = encodingFrom(parser);
+    SolveOptions options = solveOptionsFrom(parser);
+    if (parser.isSet(FixOption)) {
+        options.fixed = fixedCodesFrom(parser.value(FixOption));
+    }
+    rejectContradictions(parser, options.fixed);
+    refuseKeyFileOntoInput(parser);
+    const std::optional<QByteArray> modelFile = modelFileFrom(parser);  // before any work
+
+    InputFiles input(parser.positionalArguments());
+    ChunkReader reader(input, encoding);
+    const Beginning beginning = readBeginning(reader, encoding);
+    // From here a signal stops the search before it begins, or while it runs.
+    StopSignals::enter(kSearching);
+    solver::Ciphertext ciphertext = solver::readCiphertext(beginning.text);
+    checkCiphertext(ciphertext);
     const solver::CleaningDetection detection = solver::detectCleaning(ciphertext.codes);
     const CleaningChoice cleaning = cleaningFrom(parser, detection, options.fixed);
     printMessage(cleaningLine(cleaning, detection));
@@ -455,7 +644,6 @@ int solve(const QCommandLineParser& parser) {
         modelFor(parser, modelFile, cleaning.cleaning);
     checkFixedCodes(*model, ciphertext, options.fixed);
 
-    const std::size_t groups = ciphertext.codes.size();
     const bool quiet = parser.isSet(QuietOption) || !isTerminal(stderr);
     solver::SolveRun run(
         std::move(ciphertext), [&model] { return model; }, options);
@@ -465,24 +653,33 @@ int solve(const QCommandLineParser& parser) {
                            .arg(noKeyReason(run))
                            .toStdString());
     }
-    // The symbols as decryption with the recovered key set writes them.
-    const CodeLookup lookup(keyCellsFromText(keySetText(result->key)));
-    GroupDecoder decoder(lookup);
-    std::string plaintext;
-    decoder.append(text, plaintext);
-    useAsBinaryStream(stdout);
-    OutputWriter output(stdout, encoding);
-    output.write(plaintext);
-    output.endLine();
+    StopSignals::enter(kWriting);
+    // The key file first: whatever becomes of standard output (a reader that leaves early, a
+    // full disk), the key set found is kept.
+    const std::string keyFault = keyFileFault(parser, result->key);
+    CodeTally tally;
+    bool whole = false;
+    try {
+        whole = writePlaintext(beginning, reader, encoding, result->key, tally);
+    } catch (const CliError& error) {
+        throw CliError(error.what() + (keyFault.empty() && parser.isSet(KeyOutOption)
+                                           ? "; the key set was written to " +
+                                                 quoted(parser.value(KeyOutOption)).toStdString()
+                                           : std::string()));
+    }
+    if (!whole) {
+        printMessage("interrupted: the plaintext ends with the ciphertext searched");
+    }
+    const solver::Confidence confidence = solver::wholeTextConfidence(
+        run.confidence(), tally.occurrences(), solver::assignmentOf(result->key));
     if (parser.isSet(ConfidenceOption)) {
-        printText(stderr, confidenceTable(run.confidence()));
+        printText(stderr, confidenceTable(confidence));
     }
-    printMessage(summaryLine(*result, groups, options.tuning.agreement, run.confidence()));
-    // After the plaintext, so that a key file that cannot be written loses nothing else.
-    if (parser.isSet(KeyOutOption)) {
-        writeKeyFile(parser.value(KeyOutOption), result->key);
+    printMessage(summaryLine(*result, tally.codes(), confidence));
+    if (!keyFault.empty()) {
+        throw CliError(keyFault);
     }
-    return 0;
+    return exitCode(result->agreed ? ExitStatus::Success : ExitStatus::NotSolved);
 }
 
 }  // namespace

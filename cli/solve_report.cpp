@@ -67,7 +67,9 @@ QString confidenceTable(const solver::Confidence& confidence) {
                      .arg(QChar::fromLatin1(c.symbol), 6)
                      .arg(c.occurrences, 5)
                      .arg(percent(c.share), 8)
-                     .arg(c.sure() ? "" : "  uncertain");
+                     .arg(c.sure()  ? ""
+                          : c.rated ? "  uncertain"
+                                    : "  uncertain (placed after the sample was searched)");
     }
     return table;
 }

@@ -13,5 +13,6 @@ std::span<const Phrase> samples();
 std::span<const Phrase> steps();
 std::span<const Phrase> help();
 std::span<const Phrase> printout();
+std::span<const Phrase> analysis();
 
 }  // namespace homophon::lesson::phrases

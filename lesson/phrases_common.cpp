@@ -11,6 +11,8 @@ constexpr Phrase kPhrases[] = {
     {"common.language", "Sprache / Language", "Sprache / Language"},
     {"common.language.german", "Deutsch", "Deutsch (German)"},
     {"common.language.english", "English (Englisch)", "English"},
+    {"seed.invalid", "Der Startwert ist eine ganze Zahl von 0 bis 4294967295 oder ein Wort.",
+     "The seed is a whole number from 0 to 4294967295 or a word."},
 };
 
 }  // namespace

@@ -11,6 +11,12 @@ namespace homophon::lesson {
 namespace embedded {
 extern const char kSampleLahnbruecke[];
 extern const std::size_t kSampleLahnbrueckeSize;
+extern const char kSampleGeheimbrief[];
+extern const std::size_t kSampleGeheimbriefSize;
+extern const char kSampleFuchs[];
+extern const std::size_t kSampleFuchsSize;
+extern const char kSampleWetter[];
+extern const std::size_t kSampleWetterSize;
 }  // namespace embedded
 
 namespace {
@@ -26,9 +32,15 @@ std::string_view withoutFinalLineBreak(std::string_view text) {
 }  // namespace
 
 std::span<const SampleText> sampleTexts() {
-    static const std::array<SampleText, 1> samples{{
+    static const std::array<SampleText, 4> samples{{
         {"lahnbruecke", "sample.lahnbruecke",
          withoutFinalLineBreak({embedded::kSampleLahnbruecke, embedded::kSampleLahnbrueckeSize})},
+        {"geheimbrief", "sample.geheimbrief",
+         withoutFinalLineBreak({embedded::kSampleGeheimbrief, embedded::kSampleGeheimbriefSize})},
+        {"fuchs", "sample.fuchs",
+         withoutFinalLineBreak({embedded::kSampleFuchs, embedded::kSampleFuchsSize})},
+        {"wetter", "sample.wetter",
+         withoutFinalLineBreak({embedded::kSampleWetter, embedded::kSampleWetterSize})},
     }};
     return samples;
 }

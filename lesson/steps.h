@@ -23,7 +23,7 @@ namespace homophon::lesson {
 struct EncryptionDraws {
     KeyCodeArray codes{};
     RandomSource random;
-    std::optional<std::uint64_t> segmentSeed;
+    std::optional<std::uint64_t> segmentSeed{};
 };
 
 // What one step went through.

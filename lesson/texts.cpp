@@ -19,6 +19,7 @@ constexpr AreaPhrases kAreas[] = {
     phrases::steps,
     phrases::help,
     phrases::printout,
+    phrases::analysis,
 };
 // clang-format on
 

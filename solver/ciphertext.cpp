@@ -1,6 +1,9 @@
 #include "ciphertext.h"
 
+#include <array>
+
 #include "cipher/code_groups.h"
+#include "cipher/state.h"
 
 namespace homophon::solver {
 
@@ -23,6 +26,16 @@ Ciphertext readCiphertext(std::string_view text) {
     reader.append(text, two, skip);
     reader.finish(two, skip);
     return result;
+}
+
+std::size_t distinctCodes(std::span<const std::uint8_t> codes) {
+    std::array<bool, kSlotCount> seen{};
+    std::size_t distinct = 0;
+    for (const std::uint8_t code : codes) {
+        distinct += seen[code] ? 0 : 1;
+        seen[code] = true;
+    }
+    return distinct;
 }
 
 Verdict verdictFor(const Ciphertext& ciphertext) {

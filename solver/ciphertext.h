@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,14 @@ struct Ciphertext {
 // read them (cipher/code_groups.h); a group of two digits is a code, every other group is
 // counted as skipped.
 Ciphertext readCiphertext(std::string_view text);
+
+// A German text of kMinimumGroups symbols or more holds more distinct symbols, and its ciphertext
+// more distinct codes, than this: a ciphertext with fewer (a thousand times "00") is no
+// encrypted prose; nothing can be told or searched from it.
+inline constexpr std::size_t kFewestDistinctCodes = 10;
+
+// How many different codes `codes` holds.
+std::size_t distinctCodes(std::span<const std::uint8_t> codes);
 
 enum class Verdict { Refused, Unreliable, Fine };
 

@@ -52,14 +52,48 @@ std::vector<const RestartResult*> independent(std::span<const RestartResult> out
 
 }  // namespace
 
+CodeOccurrences occurrencesOf(std::span<const std::uint8_t> codes) {
+    CodeOccurrences occurrences{};
+    for (const std::uint8_t code : codes) {
+        ++occurrences[code];
+    }
+    return occurrences;
+}
+
+Confidence wholeTextConfidence(const Confidence& sample, const CodeOccurrences& occurrences,
+                               const Assignment& answer) {
+    std::array<const CodeConfidence*, kSlotCount> rated{};
+    for (const CodeConfidence& c : sample.codes) {
+        rated[c.code] = &c;
+    }
+    Confidence whole;
+    whole.restarts = sample.restarts;
+    for (std::size_t code = 0; code < kSlotCount; ++code) {
+        if (occurrences[code] == 0) {
+            continue;
+        }
+        const char symbol = kAlphabet[answer[code]];
+        CodeConfidence c{static_cast<std::uint8_t>(code), symbol, occurrences[code], 0, false};
+        if (rated[code] != nullptr && rated[code]->symbol == symbol) {
+            c.share = rated[code]->share;
+            c.rated = rated[code]->rated;
+        }
+        whole.codes.push_back(c);
+    }
+    return whole;
+}
+
+std::size_t uncertainCodes(const Confidence& confidence) {
+    return static_cast<std::size_t>(
+        std::count_if(confidence.codes.begin(), confidence.codes.end(),
+                      [](const CodeConfidence& c) { return !c.sure(); }));
+}
+
 Confidence codeConfidence(std::span<const std::uint8_t> ciphertext, const Assignment& best,
                           std::int64_t bestCost, std::span<const RestartResult> outcomes,
                           unsigned threads) {
     const std::vector<const RestartResult*> counted = independent(outcomes, bestCost, threads);
-    std::array<std::size_t, kSlotCount> occurrences{};
-    for (const std::uint8_t code : ciphertext) {
-        ++occurrences[code];
-    }
+    const CodeOccurrences occurrences = occurrencesOf(ciphertext);
     Confidence confidence;
     confidence.restarts = counted.size();
     const auto evidence = double(std::max(counted.size(), kAgreeingRestarts));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cipher/alphabet.h"
+#include "ciphertext.h"
 
 namespace homophon::solver {
 
@@ -248,8 +249,8 @@ double fullStopEvidence(const std::vector<CodeLikelihoods>& candidates) {
 
 CleaningDetection detectCleaning(std::span<const std::uint8_t> codes) {
     CleaningDetection detection;
-    if (codes.empty()) {
-        return detection;
+    if (distinctCodes(codes) < kFewestDistinctCodes) {
+        return detection;  // no prose: nothing either way
     }
     const auto n = double(codes.size());
     std::array<std::size_t, kSlotCount> totals{};

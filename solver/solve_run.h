@@ -51,7 +51,8 @@ class SolveRun {
     const std::string& error() const { return error_; }
     // Every restart's result of the sample searched last, once finished.
     const std::vector<RestartResult>& restartResults() const { return restartResults_; }
-    // How sure the answer is of each code, from those restarts, once finished.
+    // How sure the answer is of each code of the whole ciphertext, from those restarts (a code
+    // they did not rate is uncertain: wholeTextConfidence), once finished.
     const Confidence& confidence() const { return confidence_; }
 
     // The whole ciphertext searched.

@@ -88,6 +88,10 @@ struct SolveResult {
     std::uint64_t evaluations = 0;
     std::size_t agreement = 0;
     std::size_t searchedCodes = 0;  // the codes the key was last climbed on
+    std::size_t sampleCodes = 0;    // the sample the restarts searched last (<= searchedCodes)
+    // The stop rule accepted the answer: restarts agreed on the last sample. Only then is the
+    // text solved.
+    bool agreed = false;
     double elapsedSeconds = 0;
     unsigned threads = 0;
     StopReason reason = StopReason::TimeLimit;
@@ -111,7 +115,8 @@ class Solver {
 
     Progress progress() const;
 
-    // How sure the best key so far is of each code, from the restarts of the sample searched.
+    // How sure the best key so far is of each code of the whole ciphertext, from the restarts of
+    // the sample searched (wholeTextConfidence: a code they did not rate is uncertain).
     Confidence confidence() const;
 
     // Every restart's result of the last sample searched, in the order they ended.

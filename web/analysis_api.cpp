@@ -1,5 +1,6 @@
-// The page's calls for the frequency view, the code marks between grid and ciphertext, and the
-// attack's checks and bookkeeping (the restarts themselves run in the workers: worker_api.cpp).
+// The page's calls for the frequency view (lesson/frequency_view.h), the code marks between grid
+// and ciphertext, and the attack's checks and bookkeeping (the restarts themselves run in the
+// workers: worker_api.cpp).
 #include <emscripten/emscripten.h>
 
 #include <array>
@@ -7,15 +8,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "attack_coordinator.h"
 #include "bridge.h"
-#include "cipher/cleaning.h"
 #include "cipher/decryption.h"
 #include "cipher/keyset.h"
 #include "cipher/one_to_one.h"
 #include "cipher/statistics.h"
 #include "json_writer.h"
+#include "lesson/frequency_view.h"
+#include "lesson/language.h"
 #include "solver/ciphertext.h"
 #include "solver/detection.h"
 #include "solver/restarts.h"
@@ -37,61 +41,101 @@ void writeFigures(JsonWriter& json, const FrequencyFigures& figures) {
     json.close('}');
 }
 
-// The counts and their figures, and the same with the word gap left out, for the switch
-// "Ohne Wortlücken".
-template <std::size_t Size>
-void writeCounts(JsonWriter& json, const std::array<Count, Size>& counts,
-                 const std::array<Count, Size>& withoutGaps) {
-    json.key("counts").numbers(counts);
-    writeFigures(json, frequencyFigures(counts));
-    json.key("withoutGaps").open('{');
-    json.key("counts").numbers(withoutGaps);
-    writeFigures(json, frequencyFigures(withoutGaps));
+void writeScale(JsonWriter& json, const lesson::FrequencyScale& scale) {
+    json.open('{');
+    json.key("top").number(scale.top);
+    json.key("value").number(scale.value);
+    json.key("text").string(scale.text);
+    json.key("spoken").string(scale.spoken);
+    json.key("marks").open('[');
+    for (const lesson::ScaleMark& mark : scale.marks) {
+        json.open('{').key("value").number(mark.value).key("label").string(mark.label).close('}');
+    }
+    json.close(']').close('}');
+}
+
+void writeStrings(JsonWriter& json, const std::vector<std::string>& texts) {
+    json.open('[');
+    for (const std::string& text : texts) {
+        json.string(text);
+    }
+    json.close(']');
+}
+
+void writeColumn(JsonWriter& json, const lesson::FrequencyColumn& column) {
+    json.open('{');
+    json.key("title").string(column.title);
+    writeFigures(json, column.figures);
+    json.key("lines");
+    writeStrings(json, column.lines);
+    json.key("ic");
+    writeScale(json, column.ic);
+    json.key("entropy");
+    writeScale(json, column.entropy);
+    json.key("bars").open('[');
+    for (const lesson::FrequencyBar& bar : column.bars) {
+        json.open('{');
+        json.key("label").string(bar.label);
+        json.key("share").number(bar.share);
+        json.key("symbol").number(bar.symbol);
+        if (bar.expected) {
+            json.key("expected").number(*bar.expected);
+        }
+        json.key("tip").string(bar.tip);
+        json.close('}');
+    }
+    json.close(']').close('}');
+}
+
+void writePairs(JsonWriter& json, const lesson::PairMap& map) {
+    json.open('{');
+    json.key("shares").open('[');
+    for (const double share : map.shares) {
+        json.number(share);
+    }
+    json.close(']');
+    json.key("labels");
+    writeStrings(json, map.labels);
     json.close('}');
 }
 
-void writeSymbols(JsonWriter& json, const SymbolTally& tally) {
-    json.key("symbols").open('{');
-    writeCounts(json, tally.counts(), symbolCountsWithoutGaps(tally.counts()));
-    json.key("pairs").open('[');
-    for (std::size_t first = 0; first < kSymbolCount; ++first) {
-        for (std::size_t second = 0; second < kSymbolCount; ++second) {
-            json.number(static_cast<double>(tally.pair(first, second)));
-        }
-    }
-    json.close(']').close('}');
-}
-
-// The codes with the symbol each stands for in the key cells (-1 for none) and its expected
-// share; pairs in the order of the codes' slots, so that the letters' pairs show through.
-void writeCodes(JsonWriter& json, const CodeTally& tally, const KeyCellArray& cells) {
-    std::array<int, kCodeCount> symbolOfCode{};
-    std::array<double, kCodeCount> expected{};
-    symbolOfCode.fill(-1);
-    for (const SymbolSpread& spread : spreadOverCodes(tally, cells)) {
-        for (const CodeShare& code : spread.codes) {
-            symbolOfCode[code.code] = static_cast<int>(*symbolIndex(spread.symbol));
-            expected[code.code] = code.expectedShare;
-        }
-    }
-    const auto slots = slotsOfCodes(cells);
-    json.key("codes").open('{');
-    writeCounts(json, tally.counts(), codeCountsWithoutGaps(tally.counts(), slots));
-    json.key("otherGroups").number(static_cast<double>(tally.otherGroups()));
-    json.key("symbolOfCode").numbers(symbolOfCode);
-    json.key("expectedShare").numbers(expected);
-    json.key("slotOfCode").open('[');
-    for (const std::uint8_t slot : slots) {
-        json.number(slot == kNoSlot ? -1 : slot);
+void writeView(JsonWriter& json, const lesson::FrequencyView& view) {
+    json.key("headline").open('{');
+    json.key("title").string(view.headline.title);
+    json.key("rows").open('[');
+    for (const lesson::FrequencyScale& row : view.headline.rows) {
+        writeScale(json, row);
     }
     json.close(']');
-    json.key("pairs").open('[');
-    for (std::size_t first = 0; first < kCodeCount; ++first) {
-        for (std::size_t second = 0; second < kCodeCount; ++second) {
-            json.number(static_cast<double>(tally.pair(first, second)));
-        }
+    json.key("sentence").string(view.headline.sentence);
+    json.close('}');
+    json.key("symbols");
+    writeColumn(json, view.symbols);
+    json.key("codes");
+    writeColumn(json, view.codes);
+    if (view.oneToOne) {
+        json.key("oneToOne");
+        writeColumn(json, *view.oneToOne);
     }
-    json.close(']').close('}');
+    json.key("shareTop").number(view.shareTop);
+    json.key("shareTopText").string(view.shareTopText);
+    json.key("shareTicks").open('[');
+    for (const lesson::ScaleMark& tick : view.shareTicks) {
+        json.string(tick.label);
+    }
+    json.close(']');
+}
+
+// The page names its language with each call, so that the view never depends on which call set
+// the core's language last.
+lesson::Language languageOf(std::string_view tag) {
+    return lesson::languageOfTag(tag).value_or(lesson::Language::German);
+}
+
+// The counts of the last call, for the CSV that the page saves of the view it shows.
+lesson::FrequencyCounts& lastCounts() {
+    static lesson::FrequencyCounts counts;
+    return counts;
 }
 
 std::unique_ptr<AttackCoordinator>& coordinator() {
@@ -118,47 +162,46 @@ using homophon::web::setResult;
 
 extern "C" {
 
-// The figures of the plaintext side (argument 0; cleaned with the options first when `clean`),
-// the ciphertext side (argument 1) and the key-set text (argument 2), as JSON.
-EMSCRIPTEN_KEEPALIVE void hp_frequencies(int clean, int keepBlanks, int keepPeriods) {
-    std::string plain = coreText(argument(0));
-    if (clean != 0) {
-        plain = homophon::cleanedText(plain, {keepBlanks != 0, keepPeriods != 0});
-    }
-    homophon::SymbolTally symbols;
-    symbols.append(plain);
-    homophon::CodeTally codes;
-    codes.append(coreText(argument(1)));
+// The frequency view of the main areas: the input area (argument 0), the output area (argument
+// 1) and the key-set text (argument 2) on the encryption road when `encrypting` (the input
+// cleaned already when `inputCleaned`, else with the options), with the view's switches, as JSON
+// in the language tagged by argument 3 ("de", "en"): the headline, the columns, and the pairs
+// when `pairs`.
+EMSCRIPTEN_KEEPALIVE void hp_frequency_view(int encrypting, int inputCleaned, int keepBlanks,
+                                            int keepPeriods, int byCount, int contrast,
+                                            int withoutGaps, int pairs) {
+    homophon::lesson::FrequencyCounts& counts = homophon::web::lastCounts();
+    counts = homophon::lesson::countFrequencies(homophon::lesson::frequencySidesOf(
+        {.encrypting = encrypting != 0,
+         .input = coreText(argument(0)),
+         .inputIsCleaned = inputCleaned != 0,
+         .cleaning = {.keepBlanks = keepBlanks != 0, .keepPeriods = keepPeriods != 0},
+         .output = coreText(argument(1)),
+         .keySet = coreText(argument(2))}));
+    const homophon::lesson::FrequencyView view = homophon::lesson::frequencyView(
+        counts,
+        {.byCount = byCount != 0, .contrast = contrast != 0, .withoutGaps = withoutGaps != 0},
+        homophon::web::languageOf(argument(3)));
     homophon::web::JsonWriter json;
     json.open('{');
-    homophon::web::writeSymbols(json, symbols);
-    homophon::web::writeCodes(json, codes, homophon::keyCellsFromText(coreText(argument(2))));
+    homophon::web::writeView(json, view);
+    if (pairs != 0) {
+        json.key("symbolPairs");
+        homophon::web::writePairs(json, homophon::lesson::symbolPairs(counts, false));
+        json.key("codePairs");
+        homophon::web::writePairs(json, homophon::lesson::codePairs(counts, false));
+    }
     json.close('}');
     setResult(std::move(json.text()));
 }
 
-// The plaintext (argument 0; cleaned first when `clean`) under the one-to-one substitution of
-// the key set (argument 1; the codes in slot order when it is none), as the frequency view
-// compares it: its code counts and figures, with and without the one code of the word gap, as
-// JSON.
-EMSCRIPTEN_KEEPALIVE void hp_one_to_one_frequencies(int clean, int keepBlanks, int keepPeriods) {
-    std::string plain = coreText(argument(0));
-    if (clean != 0) {
-        plain = homophon::cleanedText(plain, {keepBlanks != 0, keepPeriods != 0});
-    }
-    const homophon::KeyCodeArray key =
-        homophon::web::wholeKey(argument(1)).value_or(homophon::identityKeyCodes());
-    std::string ciphertext;
-    homophon::appendOneToOneCiphertext(plain, key, ciphertext);
-    homophon::CodeTally tally(homophon::Pairs::Skipped);
-    tally.append(ciphertext);
-    auto withoutGaps = tally.counts();
-    withoutGaps[homophon::oneToOneCode(*homophon::symbolIndex(homophon::kWordGap), key)] = 0;
-    homophon::web::JsonWriter json;
-    json.open('{').key("codes").open('{');
-    homophon::web::writeCounts(json, tally.counts(), withoutGaps);
-    json.close('}').close('}');
-    setResult(std::move(json.text()));
+// The numbers of the symbols (`codes` 0) or of the codes (1) of the last view as CSV, in the
+// language tagged by argument 0.
+EMSCRIPTEN_KEEPALIVE void hp_frequency_csv(int codes) {
+    const auto& counts = homophon::web::lastCounts();
+    const homophon::lesson::Language language = homophon::web::languageOf(argument(0));
+    setResult(codes != 0 ? homophon::lesson::codeCsv(counts, language)
+                         : homophon::lesson::symbolCsv(counts, language));
 }
 
 // Whether the ciphertext (argument 0) can be attacked: its groups, those skipped, the first of

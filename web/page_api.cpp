@@ -12,6 +12,7 @@
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
+#include "cipher/seed.h"
 #include "cipher/segment_encryption.h"
 #include "cipher/state.h"
 #include "json_writer.h"
@@ -162,13 +163,37 @@ EMSCRIPTEN_KEEPALIVE void hp_sample_text() {
     setResult(pageText(homophon::lesson::startingSampleBytes()));
 }
 
-// Every text of the catalogue in the language tagged "de" or "en" (argument 0), as a JSON
-// object from id to text.
+// Chooses the language tagged "de" or "en" (argument 0; German for any other) for every text the
+// core gives from now on, and gives the catalogue in it as a JSON object from id to text.
 EMSCRIPTEN_KEEPALIVE void hp_texts() {
-    const auto language =
-        homophon::lesson::languageOfTag(argument(0)).value_or(homophon::lesson::Language::German);
+    using homophon::lesson::Language;
+    const Language language =
+        homophon::lesson::languageOfTag(argument(0)).value_or(Language::German);
     homophon::lesson::setCurrentLanguage(language);
     setResult(homophon::lesson::catalogueJson(language));
+}
+
+// Numbers as the chosen language writes them ("9.938", "2,17", "15,6 %").
+EMSCRIPTEN_KEEPALIVE void hp_format_count(double count) {
+    setResult(homophon::lesson::formatCount(static_cast<std::uint64_t>(count)));
+}
+
+EMSCRIPTEN_KEEPALIVE void hp_format_decimal(double value, int decimals) {
+    setResult(homophon::lesson::formatDecimal(value, decimals));
+}
+
+EMSCRIPTEN_KEEPALIVE void hp_format_percent(double share, int decimals) {
+    setResult(homophon::lesson::formatPercent(share, decimals));
+}
+
+// The seed of the "Startwert" field's text (argument 0): -1 for none (a blank field), -2 for a
+// text that is no seed.
+EMSCRIPTEN_KEEPALIVE double hp_seed_of() {
+    const homophon::SpokenSeed read = homophon::seedOfSpoken(coreText(argument(0)));
+    if (read.seed) {
+        return *read.seed;
+    }
+    return read.fault == homophon::SeedFault::Empty ? -1 : -2;
 }
 
 // A file for the input area (argument 0): UTF-8 where all of it is, else Windows-1252.

@@ -6,10 +6,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,15 +22,19 @@
 #include "cipher/cleaning.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
+#include "cipher/seed.h"
 #include "cipher/state.h"
 #include "cipher/statistics.h"
 #include "command.h"
+#include "exit_status.h"
 #include "segment_scheme.h"
+#include "solver/ciphertext.h"
 #include "stream_support.h"
 #include "tool_process.h"
 
 namespace {
 
+using homophon::test::kNotSolved;
 using homophon::test::Outcome;
 using homophon::test::runTool;
 
@@ -148,6 +154,16 @@ TEST_F(Tool, SeedReproducesKeySetAndCiphertext) {
     EXPECT_EQ(first.out, keySetText(4294967295U) + "\n");
     EXPECT_EQ(runTool({"keyset", "--seed", "4294967295"}).out, first.out);
     EXPECT_NE(runTool({"keyset", "--seed", "0"}).out, first.out);
+    // Blanks around a seed do not count, as in the window's and the page's "Startwert".
+    EXPECT_EQ(runTool({"keyset", "--seed", " 5 "}).out, runTool({"keyset", "--seed", "5"}).out);
+    // A word said aloud: its cleaned letters, hashed, however it is written.
+    const std::string word = runTool({"keyset", "--seed",
+                                      "Lahnbr\xc3\xbc"
+                                      "cke"})
+                                 .out;
+    EXPECT_EQ(runTool({"keyset", "--seed", "LAHNBRUECKE"}).out, word);
+    const QString hash = QString::number(homophon::seedOfLetters("LAHNBRUECKE"));
+    EXPECT_EQ(runTool({"keyset", "--seed", hash}).out, word);
     EXPECT_NE(runTool({"keyset"}).out, runTool({"keyset"}).out);
 
     const QString key = writeFile("key.txt", first.out);
@@ -217,6 +233,100 @@ TEST_F(Tool, DecryptWarnsOfABrokenKeySetAndCountsUnmatchedGroups) {
     EXPECT_NE(run.err.find("homophon-cli: warning: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("not a whole key set"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("of 4 code groups matched no key cell"), std::string::npos) << run.err;
+}
+
+// A script tells from decrypt's status alone whether anything was decrypted, and from its warning
+// when a whole key set is not the ciphertext's (every group matches, the text is no German).
+TEST_F(Tool, DecryptSaysWhenNothingDecryptedAndWhenTheOutputIsNoGerman) {
+    QFile excerpt(HOMOPHON_HELDOUT_PATH);
+    ASSERT_TRUE(excerpt.open(QIODevice::ReadOnly));
+    const QString key = writeFile("key.txt", keySetText(4));
+    const Outcome encrypt = runTool({"encrypt", "--key", key}, excerpt.readAll().toStdString());
+    ASSERT_EQ(encrypt.exitCode, 0);
+    const QString cipher = writeFile("cipher.txt", encrypt.out);
+
+    const Outcome right = runTool({"decrypt", "--key", key, cipher});
+    EXPECT_EQ(right.exitCode, 0);
+    EXPECT_EQ(right.err, "");
+    const Outcome wrong =
+        runTool({"decrypt", "--key", writeFile("other.txt", keySetText(5)), cipher});
+    EXPECT_EQ(wrong.exitCode, 0);
+    EXPECT_EQ(wrong.out.size(), right.out.size());
+    EXPECT_NE(wrong.err.find("homophon-cli: warning: the output does not read as German ("),
+              std::string::npos)
+        << wrong.err;
+
+    const Outcome nothing = runTool({"decrypt", "--key", key}, "ab cd 1x\n");
+    EXPECT_EQ(nothing.exitCode, homophon::test::kNothingDecrypted);
+    EXPECT_EQ(nothing.out, "???\n");
+    EXPECT_EQ(nothing.err,
+              "homophon-cli: warning: 3 of 3 code groups matched no key cell and show as \"?\"\n"
+              "homophon-cli: nothing was decrypted: no code group matched a key cell\n");
+}
+
+// Too few distinct codes for encrypted prose (one code a thousand times, or nine): refused at
+// once, before any detection claims a cleaning or any restart runs.
+TEST_F(Tool, SolveRefusesACiphertextOfTooFewDistinctCodes) {
+    for (const std::size_t distinct :
+         {std::size_t{1}, homophon::solver::kFewestDistinctCodes - 1}) {
+        std::string text;
+        for (std::size_t i = 0; i < 1000; ++i) {
+            text += "1" + std::to_string(i % distinct) + " ";
+        }
+        const Outcome run = runTool({"solve", "--seconds", "600"}, text);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, QString("homophon-cli: only %1 distinct code%2 in 1000 code groups: "
+                                   "encrypted German text shows at least %3, so there is nothing "
+                                   "to search\n")
+                               .arg(distinct)
+                               .arg(distinct == 1 ? "" : "s")
+                               .arg(homophon::solver::kFewestDistinctCodes)
+                               .toStdString());
+    }
+}
+
+// The uncertain codes are the whole ciphertext's: a code the first 1,000 groups lack is listed
+// and uncertain, and the summary names the sample and the longer beginning apart. The status is
+// 0 exactly where the summary says "solved".
+TEST_F(Tool, SolveRatesEveryCodeOfTheWholeCiphertext) {
+    QFile excerpt(HOMOPHON_HELDOUT_PATH);
+    ASSERT_TRUE(excerpt.open(QIODevice::ReadOnly));
+    const QString key = writeFile("key.txt", keySetText(4));
+    const Outcome encrypt =
+        runTool({"encrypt", "--key", key, "--seed", "1"}, excerpt.readAll().toStdString());
+    ASSERT_EQ(encrypt.exitCode, 0);
+    const std::vector<std::uint8_t> codes = homophon::solver::readCiphertext(encrypt.out).codes;
+    ASSERT_GT(codes.size(), 1500u);
+    const std::size_t whole = homophon::solver::distinctCodes(codes);
+    const std::size_t sampled = homophon::solver::distinctCodes(std::span(codes).first(1000));
+    ASSERT_GT(whole, sampled) << "the excerpt should hold codes after its first 1,000 groups";
+
+    const Outcome run = runTool(
+        {"solve", "--restarts", "3", "--threads", "3", "--seed", "2", "--confidence", "--quiet"},
+        encrypt.out);
+    const bool solved = run.err.find("homophon-cli: solved ") != std::string::npos;
+    EXPECT_EQ(run.exitCode, solved ? 0 : homophon::test::kNotSolved) << run.err;
+    std::size_t rows = 0;
+    std::size_t unrated = 0;
+    std::size_t uncertainRows = 0;
+    for (const QString& line : QString::fromStdString(run.err).split('\n')) {
+        const bool row = line.startsWith("  ") && line.size() > 4 && line[2].isDigit();
+        rows += row ? 1 : 0;
+        uncertainRows += row && line.contains("uncertain") ? 1 : 0;
+        unrated += row && line.contains("placed after the sample") ? 1 : 0;
+    }
+    EXPECT_EQ(rows, whole) << run.err;
+    EXPECT_GE(unrated, whole - sampled) << run.err;
+    const QRegularExpressionMatch summary =
+        QRegularExpression(
+            " (\\d+) of (\\d+) codes uncertain, searched on the first 1000 groups, "
+            "completed on the first (\\d+) groups\n")
+            .match(QString::fromStdString(run.err));
+    ASSERT_TRUE(summary.hasMatch()) << run.err;
+    EXPECT_EQ(summary.captured(1).toULongLong(), uncertainRows);
+    EXPECT_EQ(summary.captured(2).toULongLong(), whole);
+    EXPECT_GT(summary.captured(3).toULongLong(), 1000u);
 }
 
 struct Failure {
@@ -322,7 +432,6 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "not \"12a\""},
         Failure{"SeedWithoutValue", {"keyset", "--seed"}, 2, ": missing value after '--seed'"},
-        Failure{"SeedWithABlank", {"keyset", "--seed", " 5"}, 2, "not \" 5\""},
         Failure{"SeedWithASign", {"keyset", "--seed", "+5"}, 2, "not \"+5\""},
         Failure{"SeedInHex", {"keyset", "--seed", "0x5"}, 2, "not \"0x5\""},
         Failure{"SeedEmpty", {"keyset", "--seed", ""}, 2, "not \"\""},
@@ -465,7 +574,7 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
     const Outcome solve = runTool(
         {"solve", "--restarts", "2", "--threads", "2", "--seed", "3", "--key-out", recovered},
         encrypt.out + "xy\n");
-    ASSERT_EQ(solve.exitCode, 0) << solve.err;
+    ASSERT_EQ(solve.exitCode, kNotSolved) << solve.err;
     EXPECT_EQ(solve.out, runTool({"decrypt", "--key", recovered}, encrypt.out + "xy\n").out);
     QFile keyFile(recovered);
     ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
@@ -480,7 +589,7 @@ TEST_F(Tool, SolveWritesWhatDecryptGivesWithItsKeySet) {
 
     const Outcome shortSolve = runTool({"solve", "--restarts", "1", "--threads", "1", "--quiet"},
                                        encrypt.out.substr(0, 300));
-    EXPECT_EQ(shortSolve.exitCode, 0);
+    EXPECT_EQ(shortSolve.exitCode, kNotSolved);
     EXPECT_EQ(shortSolve.out.size(), 101U);
     EXPECT_EQ(shortSolve.err.rfind("homophon-cli: warning: only 100 code groups; below 150", 0), 0U)
         << shortSolve.err;
@@ -520,7 +629,7 @@ TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
     const QString recovered = dir_.filePath("recovered.txt");
     const Outcome gaps = runTool(
         budget + QStringList{"--confidence", "--fix", "17=e", "--key-out", recovered, withGaps});
-    ASSERT_EQ(gaps.exitCode, 0) << gaps.err;
+    ASSERT_EQ(gaps.exitCode, kNotSolved) << gaps.err;
     EXPECT_EQ(gaps.out, runTool({"decrypt", "--key", recovered, withGaps}).out);
     EXPECT_NE(gaps.err.find("homophon-cli: cleaning: word gaps yes (detected, 99.9 % sure), full "
                             "stops "),
@@ -536,7 +645,7 @@ TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
               codes->begin() + e.first + e.count);
 
     const Outcome noGaps = runTool(oneRestart + QStringList{"--quiet", withoutGaps});
-    ASSERT_EQ(noGaps.exitCode, 0) << noGaps.err;
+    ASSERT_EQ(noGaps.exitCode, kNotSolved) << noGaps.err;
     EXPECT_NE(noGaps.err.find("cleaning: word gaps no (detected, 99.9 % sure), full stops yes "
                               "(cannot be told without word gaps)"),
               std::string::npos)
@@ -570,6 +679,18 @@ TEST_F(Tool, HelpAndVersion) {
         EXPECT_EQ(help.out.rfind("Usage: homophon-cli " + name + " [options]", 0), 0U) << help.out;
     }
     EXPECT_NE(runTool({"encrypt", "--help"}).out.find("--key <FILE>"), std::string::npos);
+    // Every exit status of the table, in the tool's help and in each command's.
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"solve", "--help"},
+                                         QStringList{"decrypt", "--help"}}) {
+        const std::string help = runTool(arguments).out;
+        EXPECT_NE(help.find("\nExit status:\n"), std::string::npos) << help;
+        for (const homophon::cli::ExitStatusEntry& entry : homophon::cli::kExitStatuses) {
+            EXPECT_NE(help.find("\n  " + std::to_string(homophon::cli::exitCode(entry.status)) +
+                                "  " + entry.meaning + "\n"),
+                      std::string::npos)
+                << help;
+        }
+    }
     const Outcome version = runTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("homophon-cli ", 0), 0U);

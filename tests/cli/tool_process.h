@@ -8,7 +8,13 @@
 
 #include <string>
 
+#include "exit_status.h"
+
 namespace homophon::test {
+
+// The statuses a script tests, from the tool's own table.
+inline constexpr int kNotSolved = cli::exitCode(cli::ExitStatus::NotSolved);
+inline constexpr int kNothingDecrypted = cli::exitCode(cli::ExitStatus::NothingDecrypted);
 
 struct Outcome {
     int exitCode = -1;

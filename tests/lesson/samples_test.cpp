@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cipher/cleaning.h"
+#include "cipher/state.h"
 #include "lesson/texts.h"
 
 namespace homophon::lesson {
@@ -22,6 +24,17 @@ TEST(Samples, EachIsWholeWindows1252WithCrLfAndHasATitle) {
                 EXPECT_EQ(bytes[i - 1], '\r');
             }
         }
+    }
+}
+
+// The short texts are for a lesson's own ciphertext: long enough for the machine to break
+// (past the unicity distance, about 140 groups), short enough to break by hand.
+TEST(Samples, TheShortOnesCleanToTwoToFourHundredGroups) {
+    for (const SampleText& sample : sampleTexts().subspan(1)) {
+        CipherState state;
+        cleanInput(state, sampleBytes(sample), {});
+        EXPECT_GE(state.CleanLength, 200U) << sample.id;
+        EXPECT_LE(state.CleanLength, 400U) << sample.id;
     }
 }
 

@@ -7,6 +7,11 @@ tool_commands() {
     "$1" --help | sed -n '/^Commands:/,/^$/{/^  [a-z]/s/^  \([a-z-]*\).*/\1/p}'
 }
 
+# The exit statuses the tool's help lists, one a line (0, 1, ... and 128+N).
+tool_exit_statuses() {
+    "$1" --help | sed -n '/^Exit status:/,/^$/{/^  [0-9]/s/^  \([0-9+N]*\).*/\1/p}'
+}
+
 # The long options of one command (or of the tool, without a command), one a line, from the help.
 command_long_options() {
     "$1" ${2:+"$2"} --help | sed -n '/^Options:/,/^$/p' | grep -oE '^  (-[a-zA-Z], )?--[a-z-]+' |

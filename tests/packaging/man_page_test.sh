@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed man pages describe what the installed homophon-cli's --help lists: every command
-# in the synopsis with exactly its options and in COMMANDS, every option in OPTIONS, the three
-# exit statuses, and the whole road in the examples. Both pages render without warnings.
+# in the synopsis with exactly its options and in COMMANDS, every option in OPTIONS, every exit
+# status, and the whole road in the examples. Both pages render without warnings.
 # Usage: man_page_test.sh STAGING BINDIR
 set -uo pipefail
 staging=$1
@@ -51,7 +51,9 @@ for option in $(sort -u <<<"$all_options"); do
         fail "OPTIONS has no entry for $option"
 done
 
-for status in 0 1 2; do
+statuses=$(tool_exit_statuses "$cli")
+[[ -n $statuses ]] || fail "no exit statuses found in homophon-cli --help"
+for status in $statuses; do
     grep -qx ".B $status" <<<"$(entry_tags "EXIT STATUS")" || fail "EXIT STATUS lacks $status"
 done
 

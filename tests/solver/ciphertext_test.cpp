@@ -83,5 +83,17 @@ TEST(Verdict, RefusesBelowFiftyAndWarnsBelowHundredFifty) {
     EXPECT_EQ(verdictFor(readCiphertext(groups(kReliableGroups))), Verdict::Fine);
 }
 
+TEST(DistinctCodes, CountsEachCodeOnce) {
+    EXPECT_EQ(distinctCodes({}), 0u);
+    EXPECT_EQ(distinctCodes(readCiphertext("00 00 00 00").codes), 1u);
+    EXPECT_EQ(distinctCodes(readCiphertext("00 99 00 17 99 5 123").codes), 3u);
+    std::string everyCodeTwice;
+    for (std::size_t i = 0; i < 200; ++i) {
+        everyCodeTwice += std::to_string(10 + i % 90) + ' ' + (i % 100 < 10 ? "0" : "") +
+                          std::to_string(i % 10) + ' ';
+    }
+    EXPECT_EQ(distinctCodes(readCiphertext(everyCodeTwice).codes), 100u);
+}
+
 }  // namespace
 }  // namespace homophon::solver

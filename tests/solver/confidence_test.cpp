@@ -85,5 +85,40 @@ TEST(Confidence, OneRestartAloneMakesNothingSure) {
     EXPECT_TRUE(codeConfidence(std::vector<std::uint8_t>{}, kKey, kBest, alone, 8).codes.empty());
 }
 
+// The whole text's answer keeps only what the sample's restarts rated: a code the sample lacks,
+// and one whose symbol the climb over the longer beginning changed, are uncertain however sure
+// the sample was; the counts are the whole text's.
+TEST(Confidence, TheWholeTextCountsWhatTheSampleDidNotRateAsUncertain) {
+    const std::vector<RestartResult> agreeing = {outcome(kKey, kBest, 0, true),
+                                                 outcome(kKey, kBest, 1, true),
+                                                 outcome(kKey, kBest, 2, true)};
+    const Confidence sample = codeConfidence(kText, kKey, kBest, agreeing, 8);
+    ASSERT_EQ(uncertainCodes(sample), 0u);
+
+    CodeOccurrences whole{};
+    whole[0] = 20;
+    whole[1] = 15;
+    whole[2] = 9;
+    whole[5] = 1;                   // after the sample only
+    Assignment answer = kOtherOn1;  // the completion moved code 1 to another symbol
+    answer[5] = 3;
+    const Confidence c = wholeTextConfidence(sample, whole, answer);
+    ASSERT_EQ(c.codes.size(), 4u);
+    EXPECT_EQ(c.restarts, sample.restarts);
+    const std::vector<std::pair<std::uint8_t, bool>> expected = {
+        {0, true}, {1, false}, {2, true}, {5, false}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const CodeConfidence& code = c.codes[i];
+        EXPECT_EQ(code.code, expected[i].first);
+        EXPECT_EQ(code.rated, expected[i].second) << int(code.code);
+        EXPECT_EQ(code.sure(), expected[i].second) << int(code.code);
+        EXPECT_EQ(code.occurrences, whole[code.code]);
+        EXPECT_EQ(code.symbol, kAlphabet[answer[code.code]]);
+    }
+    EXPECT_EQ(uncertainCodes(c), 2u);
+    // Applied again with the same counts, nothing changes: the tool extends the window's figure.
+    EXPECT_EQ(uncertainCodes(wholeTextConfidence(c, whole, answer)), 2u);
+}
+
 }  // namespace
 }  // namespace homophon::solver

@@ -73,13 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
                     DetectionCase{1000, 0, kBoth}, DetectionCase{1000, 300, kGapsOnly},
                     DetectionCase{1000, 0, kStopsOnly}, DetectionCase{1000, 200, kNeither}));
 
-// Nothing to go on: the default cleaning, claimed with no certainty at all.
-TEST(Detection, AnEmptyCiphertextClaimsNothing) {
-    const CleaningDetection d = detectCleaning({});
-    EXPECT_TRUE(d.cleaning.keepBlanks);
-    EXPECT_TRUE(d.cleaning.keepPeriods);
-    EXPECT_DOUBLE_EQ(d.blanksSureness, 0.5);
-    EXPECT_DOUBLE_EQ(d.periodsSureness, 0.5);
+// Nothing to go on (no codes, or too few distinct ones for prose, such as a thousand times
+// "00"): the default cleaning, claimed with no certainty at all.
+TEST(Detection, ACiphertextOfTooFewDistinctCodesClaimsNothing) {
+    std::vector<std::uint8_t> nineCodes;
+    for (std::size_t i = 0; i < 1000; ++i) {
+        nineCodes.push_back(static_cast<std::uint8_t>(i * 7 % (kFewestDistinctCodes - 1)));
+    }
+    for (const std::vector<std::uint8_t>& codes :
+         {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>(1000, 0), nineCodes}) {
+        const CleaningDetection d = detectCleaning(codes);
+        EXPECT_TRUE(d.cleaning.keepBlanks);
+        EXPECT_TRUE(d.cleaning.keepPeriods);
+        EXPECT_DOUBLE_EQ(d.blanksSureness, 0.5) << codes.size();
+        EXPECT_DOUBLE_EQ(d.periodsSureness, 0.5) << codes.size();
+    }
 }
 
 // The word gap's codes are the ones reported, whichever of them the text holds most.

@@ -277,13 +277,15 @@ const cases = {
         assert.ok(shown.includes(`Normiert ${normalised(2)}: roh mal ${members}; 1 hieße, alle ${members} kämen gleich oft vor.`), shown);
         const scales = await page.$$eval(`${id} .scale`, (s) => s.map((x) => x.getAttribute('aria-label')));
         assert.deepEqual(scales, [
-          `Koinzidenzindex normiert: ${normalised(3)} (roh ${ic(5)}); Marken: flach 1,0, ${mark}`,
+          `Koinzidenzindex normiert an ${members} ${members === 28 ? 'Symbolen' : 'Codes'}: ${normalised(3)}; Marken: flach 1,0, ${mark}`,
           `Entropie: ${side.entropy_bits.toFixed(3).replace('.', ',')} bit von höchstens ` +
             `${side.entropy_max_bits.toFixed(3).replace('.', ',')} bit; Marken: Maximum ${side.entropy_max_bits.toFixed(1).replace('.', ',')}`,
         ]);
       }
-      assert.ok((await text(page, '#codeFigures')).includes(`Die Codes ${gapCodes[0]} und ${gapCodes[1]} sind die Wortlücke „/“: ` +
-        `${(100 * gapShare).toFixed(2).replace('.', ',')} % des Textes auf nur 2 Codes, darum ragen sie heraus.`));
+      // Only a text with word gaps has the sentence about them.
+      assert.equal((await text(page, '#codeFigures')).includes(`Die Codes ${gapCodes[0]} und ${gapCodes[1]} sind die Wortlücke „/“: ` +
+        `${(100 * gapShare).toFixed(2).replace('.', ',')} % des Textes auf nur 2 Codes, darum ragen sie heraus.`), gaps);
+      assert.equal((await text(page, '#codeFigures')).includes('Wortlücke'), gaps);
     }
   },
 

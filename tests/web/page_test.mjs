@@ -34,6 +34,54 @@ async function attackEndsOnNativeScore(page, cipher, row) {
   assert.equal(await value(page, '#attackScore'), nativeScore.replace('.', ','), JSON.stringify(row));
 }
 
+// The main window's areas as a parity scenario has them, by the user's own steps.
+async function takeTheRoad(page, scenario, texts) {
+  if (scenario.road === 'encrypt') {
+    await setValue(page, '#input', scenario.plain);
+    for (const [id, on] of [['#keepBlanks', scenario.keepBlanks], ['#keepPeriods', scenario.keepPeriods]]) {
+      if (await page.$eval(id, (e) => e.checked) !== on) await page.click(id);
+    }
+    return;
+  }
+  await chooseRoad(page, 'decrypt');
+  await setValue(page, '#input', texts.cipher);
+  await setValue(page, '#keyText', texts.keySet);
+  if (scenario.decrypt) {
+    await page.click('#loadedKey');
+    await page.click('#run');
+    assert.equal((await value(page, '#output')).replace(/\n/g, ''), texts.decrypted);
+  }
+}
+
+// What the frequency view shows, as the parity table holds it: the headline, and per chart the
+// lines beneath it, its scales' texts and the tips of its first bars under the pointer.
+async function shownOnPage(page) {
+  const column = async (chart, figures) => {
+    if (await page.$eval(chart, (c) => c.closest('figure').hidden)) return null;
+    const texts = await page.$eval(figures, (f) => ({
+      lines: [...f.children].filter((e) => !e.classList.contains('scale')).map((e) => e.textContent),
+      scales: [...f.querySelectorAll('.scale-text')].map((e) => e.textContent),
+    }));
+    const bars = [];
+    for (let i = 0; i < 3; ++i) {
+      const box = await (await page.$(chart)).boundingBox();
+      const { left, step } = await page.$eval(chart, (c) => c.layout);
+      await page.mouse.move(box.x + left + (i + 0.5) * step, box.y + box.height / 2);
+      bars.push(await page.$eval(chart, (c) => c.title));
+    }
+    return { lines: texts.lines, ic: texts.scales[0], entropy: texts.scales[1], bars };
+  };
+  return {
+    headline: {
+      rows: await page.$$eval('#headlineRows .scale-text', (rows) => rows.map((r) => r.textContent)),
+      sentence: await page.$eval('#headlineSentence', (p) => p.textContent),
+    },
+    symbols: await column('#symbolChart', '#symbolFigures'),
+    codes: await column('#codeChart', '#codeFigures'),
+    oneToOne: await column('#oneToOneChart', '#oneToOneFigures'),
+  };
+}
+
 const cases = {
   // The sample text through cleaning, key drawing and encryption: a code group per symbol of
   // the cleaned text, 300 characters of key set with every code once, and the grid showing it.
@@ -75,7 +123,8 @@ const cases = {
   },
 
   // The frequency view shows the figures that homophon-cli stats computes for the same texts.
-  async analysis({ page }) {
+  async analysis(session) {
+    const { page } = session;
     const raw = await value(page, '#input');
     const { cipher } = await encryptRoad(page);
     await page.click('#tabAnalysis');
@@ -86,13 +135,43 @@ const cases = {
     for (const [id, stats, members] of [['#symbolFigures', expected([], raw), 28], ['#codeFigures', expected(['--codes'], cipher), 100]]) {
       const text = await shown(id);
       assert.ok(text.includes(`Länge: ${stats.length.toLocaleString('de-DE')}   verschieden: ${stats.distinct} von ${members}`), text);
-      assert.ok(text.includes(`normiert: ${decimal(stats.ic_normalized)}`), text);
+      assert.ok(text.includes(`normiert an ${members} ${members === 28 ? 'Symbolen' : 'Codes'}: ${decimal(stats.ic_normalized)}`), text);
       assert.ok(text.includes(`Entropie: ${decimal(stats.entropy_bits)} bit von höchstens ${decimal(stats.entropy_max_bits)} bit`), text);
     }
+    // The numbers as a German spreadsheet opens them, from the core's model as in the window.
+    const csv = await nextDownload(session, () => page.click('#symbolCsv'));
+    assert.equal(csv.name, 'symbole.csv');
+    assert.deepEqual([...csv.bytes.subarray(0, 3)], [0xEF, 0xBB, 0xBF]);
+    const rows = csv.bytes.subarray(3).toString('utf8').split('\n');
+    assert.equal(rows[0], 'Symbol;Anzahl;Anteil (%)');
+    assert.equal(rows[30], `Länge;${expected([], raw).length}`);
     // Both charts drawn, and the pairs on their tab.
     await page.click('#tabPairs');
     await page.waitForFunction(() => document.getElementById('codePairs').width > 0);
     assert.equal(await page.$eval('#freqPanel', (e) => e.hidden), true);
+  },
+
+  // The frequency view on both sides: every scenario of the parity table (which the window's
+  // tests hold the model and the window to) shows the same figures and sentences on the page.
+  async analysisParity({ page }) {
+    const table = JSON.parse(readFileSync(new URL('./analysis-parity.json', import.meta.url)));
+    for (const scenario of table.scenarios) {
+      await page.goto(page.url());
+      await page.waitForSelector('body[data-ready="true"]');
+      await page.evaluate((tag) => Texts.use(tag), scenario.language);
+      await takeTheRoad(page, scenario, table.texts[scenario.text]);
+      await page.click('#tabAnalysis');
+      await page.waitForSelector('#viewAnalysis[data-rendered]');
+      const { byCount, contrast, withoutGaps } = scenario.options;
+      await page.select('#sortBars', byCount ? 'count' : 'table');
+      for (const [id, on] of [['#contrastBox', contrast], ['#noGapsBox', withoutGaps]]) {
+        if (await page.$eval(id, (e) => e.checked) !== on) await page.click(id);
+      }
+      const shown = await shownOnPage(page);
+      for (const key of ['headline', 'symbols', 'codes', 'oneToOne']) {
+        assert.deepEqual(shown[key], scenario.expect[key], `${scenario.name}: ${key}`);
+      }
+    }
   },
 
   // The decryption road from files: a key-set file and a ciphertext file, saved by the page
@@ -142,7 +221,7 @@ const cases = {
   },
 
   // The same seed gives the same key set and ciphertext as homophon-cli, byte for byte: short
-  // texts, umlauts and a line break, options off, and a text past the first 65,536 symbols,
+  // texts, umlauts and a line break, options off, a word for a seed, and a text past the first 65,536 symbols,
   // where the tool's second segment begins.
   async seeds({ page }) {
     const sample = await value(page, '#input');
@@ -150,6 +229,7 @@ const cases = {
       { text: 'Der Ball ist rund.', seed: '0' },
       { text: 'Grüße aus Köln\nÖl & Straße 5.', seed: '42' },
       { text: 'Raumfahrt 5.\nÖl', seed: '4294967295', noBlanks: true, noPeriods: true },
+      { text: 'Der Ball ist rund.', seed: 'Lahnbrücke' },  // a word said aloud
       { text: Array(8).fill(sample).join('\n'), seed: '7' },
     ];
     for (const row of table) {

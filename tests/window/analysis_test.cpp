@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include "cipher/statistics.h"
 #include "file_helpers.h"
 #include "form_driver.h"
+#include "lesson/language.h"
 #include "window/analysis/analysiswindow.h"
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
@@ -337,6 +340,34 @@ TEST_F(Analysis, ChartsAndButtonsHaveNamesAScreenReaderTellsApart) {
         QAccessible::queryAccessibleInterface(&sortBox)->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Balken sortiert nach:");
+}
+
+// The language switch sends a LanguageChange: every caption and every shown figure comes anew
+// from the catalogue, and back.
+TEST_F(Analysis, ReadsItsTextsAnewWhenTheLanguageChanges) {
+    // German again for the tests that follow, also after a failed expectation.
+    const struct GermanAfterwards {
+        ~GermanAfterwards() { lesson::setCurrentLanguage(lesson::Language::German); }
+    } restore;
+    ui.memo("Memo1").SetText("Abba a.");
+    AnalysisWindow& window = open();
+    const auto change = [&](lesson::Language language) {
+        lesson::setCurrentLanguage(language);
+        QEvent event(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    change(lesson::Language::English);
+    EXPECT_EQ(window.windowTitle(), "Frequency analysis");
+    EXPECT_EQ(part<QCheckBox>(window, "ContrastBox").text(), "&Compare: simple substitution");
+    EXPECT_EQ(part<QComboBox>(window, "SortBox").itemText(1), "Frequency");
+    EXPECT_TRUE(
+        figures(window, "SymbolFigures").startsWith("Length: 7   distinct: 4 of 28 symbols"));
+    EXPECT_EQ(part<toolkit::TBarChart>(window, "SymbolChart").Bars()[0].tip, "A: 3 (42.86%)");
+    EXPECT_EQ(part<QLabel>(window, "HeadlineTitle").text().left(22), "Index of coincidence, ");
+    change(lesson::Language::German);
+    EXPECT_EQ(window.windowTitle(), "Häufigkeitsanalyse");
+    EXPECT_TRUE(figures(window, "SymbolFigures").startsWith("Länge: 7 "));
+    EXPECT_EQ(part<toolkit::TBarChart>(window, "SymbolChart").Bars()[0].tip, "A: 3 (42,86 %)");
 }
 
 TEST_F(Analysis, OpensFromTheToolBarWithoutChangingTheForm) {

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@
 #include "lesson/samples.h"
 #include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
+#include "solver/confidence.h"
+#include "solver/solve_run.h"
 #include "window/attack/attack.h"
 #include "window/attack/attackwindow.h"
 
@@ -335,6 +339,51 @@ TEST(UncertainLetters, AreTheCodesNotSureForTheShownSymbol) {
     const std::vector<std::uint8_t> codes = {0, 1, 2, 3, 0};
     EXPECT_EQ(window::uncertainPositions(codes, key, confidence),
               (std::vector<bool>{false, true, true, true, false}));
+}
+
+// On a text longer than its sample, the window's underlined codes are those the solver counts as
+// uncertain, which `homophon-cli solve` counts too: every code of the whole text is rated, and
+// those the sample lacks are never sure.
+TEST(UncertainLetters, AreTheSolversUncertainCodesOfTheWholeText) {
+    const std::string sample = cleanedText(startingSampleBytes(), {});
+    CipherState state;
+    state.Random.seed(5);
+    drawKeySet(state);
+    std::string text;
+    appendCiphertext(sample, state.KeyCodes, state.Random, text);
+    solver::Ciphertext ciphertext = solver::readCiphertext(text);
+    const std::vector<std::uint8_t> codes = ciphertext.codes;
+    const std::span<const std::uint8_t> sampled =
+        std::span(codes).first(solver::Tuning{}.sampleCodes);
+    const std::set<std::uint8_t> lacked = [&] {
+        std::set<std::uint8_t> whole(codes.begin(), codes.end());
+        for (const std::uint8_t code : sampled) {
+            whole.erase(code);
+        }
+        return whole;
+    }();
+    ASSERT_FALSE(lacked.empty()) << "the sample should lack codes of the whole text";
+    solver::SolveOptions options;
+    options.threads = 3;
+    options.restarts = 3;
+    options.seed = 7;
+    solver::SolveRun run(
+        std::move(ciphertext), [] { return solver::builtInModel({}); }, options);
+    while (!run.waitFor(std::chrono::milliseconds(100))) {
+    }
+    ASSERT_TRUE(run.result().has_value()) << run.error();
+    const solver::Confidence& confidence = run.confidence();
+    EXPECT_EQ(confidence.codes.size(), solver::distinctCodes(codes));
+    const std::vector<bool> underlined =
+        window::uncertainPositions(codes, run.result()->key, confidence);
+    std::set<std::uint8_t> unsure;
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        if (underlined[at]) {
+            unsure.insert(codes[at]);
+        }
+    }
+    EXPECT_EQ(unsure.size(), solver::uncertainCodes(confidence));
+    EXPECT_TRUE(std::includes(unsure.begin(), unsure.end(), lacked.begin(), lacked.end()));
 }
 
 // Per half of the cleaning, the call wins only where detection is on and the call is sure.

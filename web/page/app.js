@@ -20,13 +20,12 @@ const MARK_LIMIT = 400000;  // characters: longer texts are not marked, as drawi
 
 function say(text) { $('message').textContent = text; }
 
+// The "Startwert": a whole number or a word, read by the core's one rule (cipher/seed.h), so that
+// a word gives the key set of the window and of `homophon-cli keyset --seed WORD`; null for none.
 function seedOf(field) {
-  const text = field.value.trim();
-  if (text === '') return null;
-  if (!/^\d+$/.test(text) || Number(text) > 4294967295) {
-    throw new Error('Der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein.');
-  }
-  return Number(text);
+  const seed = core.call('seed_of', [field.value]);
+  if (seed === -2) throw new Error(t('seed.invalid'));
+  return seed < 0 ? null : seed;
 }
 
 function cipherArea() { return ui.road === 'encrypt' ? $('output') : $('input'); }

@@ -2,47 +2,37 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextStream>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <numeric>
-#include <span>
-#include <string_view>
+#include <initializer_list>
 
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
-#include "window/toolkit/numbers.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/savefile.h"
 
 namespace homophon::window {
 namespace {
 
-using toolkit::germanNumber;
-
-// The normalised index of coincidence of German prose cleaned by our rules, with or without
-// word gaps (the letters alone: about 0.076 for a pair, times 28), and that of a flat text.
-constexpr double kGermanIc = 2.1;
-constexpr double kFlatIc = 1.0;
-// The same text under a one-to-one substitution keeps its raw index; over 100 codes that is
-// 2.1 / 28 * 100 normalised.
-constexpr double kOneToOneIc = kGermanIc / kSymbolCount * kCodeCount;
+using toolkit::phrase;
 
 // Changes closer together than this are shown as one, so typing does not start a count per key.
 constexpr int kPauseMs = 120;
 
 const QSize kPictureSize(1200, 700);
 
-QString percent(double share) {
-    return germanNumber(100 * share, 2) + QStringLiteral(" %");
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 // One colour per symbol, neighbours in the alphabet far apart in hue.
@@ -53,155 +43,104 @@ QColor symbolColour(std::size_t k) {
 
 const QColor kNoSymbolColour(0xB0, 0xB0, 0xB0);
 
-QString symbolName(std::size_t k) {
-    return {QLatin1Char(kAlphabet[k])};
-}
-
-QString codeName(std::size_t code) {
-    return QString::fromStdString(TwoDigitCode(static_cast<unsigned>(code)));
-}
-
-QString figuresText(const FrequencyFigures& f, std::size_t alphabet, const QString& members) {
-    return QStringLiteral("Länge: %1   verschieden: %2 von %3 %4")
-        .arg(germanNumber(static_cast<double>(f.length), 0))
-        .arg(f.distinct)
-        .arg(alphabet)
-        .arg(members);
-}
-
-// What the two indices mean, in one sentence each.
-QString icSentences(const FrequencyFigures& f, std::size_t alphabet) {
-    return QStringLiteral(
-               "Roh %1: so wahrscheinlich zeigen zwei zufällig gewählte Stellen "
-               "dasselbe Zeichen.\nNormiert %2: roh mal %3; 1 hieße, alle %3 kämen "
-               "gleich oft vor.")
-        .arg(germanNumber(f.ic, 4), germanNumber(f.icNormalized, 2))
-        .arg(alphabet);
-}
-
-// The marks that hold for a side: over the 28 symbols German text; over the 100 codes a
-// one-to-one substitution of it; and a flat text on both.
-void showIc(toolkit::TScale* scale, const FrequencyFigures& f, std::size_t alphabet) {
-    const bool codes = alphabet == kCodeCount;
-    const double german = codes ? kOneToOneIc : kGermanIc;
-    scale->SetScale(
-        std::max(german * 1.15, f.icNormalized * 1.1),
-        {{kFlatIc, QStringLiteral("flach")},
-         {german, codes ? QStringLiteral("einfache Ersetzung") : QStringLiteral("Deutsch")}});
-    scale->SetValue(f.icNormalized,
-                    QStringLiteral("Koinzidenzindex normiert: %1 (roh %2)")
-                        .arg(germanNumber(f.icNormalized, 3), germanNumber(f.ic, 5)));
-}
-
-void showEntropy(toolkit::TScale* scale, const FrequencyFigures& f) {
-    scale->SetScale(f.entropyMaxBits, {{f.entropyMaxBits, QStringLiteral("Maximum")}});
-    scale->SetValue(f.entropyBits,
-                    QStringLiteral("Entropie: %1 bit von höchstens %2 bit")
-                        .arg(germanNumber(f.entropyBits, 3), germanNumber(f.entropyMaxBits, 3)));
-}
-
-// The members in table order, or by count with the most frequent first.
-std::vector<std::size_t> barOrder(std::span<const Count> counts, bool byCount) {
-    std::vector<std::size_t> order(counts.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (byCount) {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
+std::vector<toolkit::TBar> barsOf(const lesson::FrequencyColumn& column) {
+    std::vector<toolkit::TBar> bars;
+    bars.reserve(column.bars.size());
+    for (const lesson::FrequencyBar& bar : column.bars) {
+        bars.push_back(
+            {fromUtf8(bar.label), bar.share,
+             bar.symbol >= 0 ? symbolColour(static_cast<std::size_t>(bar.symbol)) : kNoSymbolColour,
+             bar.expected, fromUtf8(bar.tip)});
     }
-    return order;
+    return bars;
 }
 
-// Names the codes of "/" for what they are: the most frequent symbol on only two codes.
-QString gapSentence(const Analysis& analysis, std::vector<std::size_t> gapCodes) {
-    if (gapCodes.size() != 2) {
-        return {};
+void showScale(toolkit::TScale* scale, const lesson::FrequencyScale& model) {
+    std::vector<toolkit::TScale::Mark> marks;
+    for (const lesson::ScaleMark& mark : model.marks) {
+        marks.push_back({mark.value, fromUtf8(mark.label)});
     }
-    std::sort(gapCodes.begin(), gapCodes.end());
-    const auto& counts = analysis.codes.counts();
-    const double share =
-        shareOf(counts[gapCodes[0]] + counts[gapCodes[1]], analysis.codes.figures().length);
-    return QStringLiteral(
-               "\nDie Codes %1 und %2 sind die Wortlücke „/“: %3 des Textes auf nur 2 "
-               "Codes, darum ragen sie heraus.")
-        .arg(codeName(gapCodes[0]), codeName(gapCodes[1]), percent(share));
+    scale->SetScale(model.top, std::move(marks));
+    scale->SetValue(model.value, fromUtf8(model.text));
 }
 
-// The pair counts as shares of all pairs, row by row.
-std::vector<double> pairShares(std::size_t n, const auto& pairAt) {
-    std::vector<double> values(n * n);
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = 0; j < n; ++j) {
-            values[i * n + j] = static_cast<double>(pairAt(i, j));
-        }
+QString linesOf(const lesson::FrequencyColumn& column) {
+    QStringList lines;
+    for (const std::string& line : column.lines) {
+        lines << fromUtf8(line);
     }
-    const double all = std::accumulate(values.begin(), values.end(), 0.0);
-    if (all > 0) {
-        for (double& v : values) {
-            v /= all;
-        }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList stringList(const std::vector<std::string>& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) {
+        list << fromUtf8(text);
     }
-    return values;
+    return list;
 }
 
 // Through the window's one way of saving: a failed write keeps the file that was there and
 // names the system's reason.
-void writeCsv(const QString& fileName, const QString& text) {
+void writeCsv(const QString& fileName, const std::string& text) {
     // With a byte-order mark, so that a spreadsheet reads the umlauts as UTF-8.
-    const QByteArray utf8 = "\xEF\xBB\xBF" + text.toUtf8();
-    toolkit::saveToFile(fileName, std::string_view(utf8.constData(), utf8.size()));
+    const std::string utf8 = "\xEF\xBB\xBF" + text;
+    toolkit::saveToFile(fileName, utf8);
 }
 
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(Face& face, QWidget* parent)
-    : QWidget(parent, Qt::Window), face_(face), analysis_(std::make_unique<Analysis>()) {
+    : QWidget(parent, Qt::Window),
+      face_(face),
+      counts_(std::make_unique<lesson::FrequencyCounts>()) {
     setObjectName(QStringLiteral("AnalysisWindow"));
-    setWindowTitle(QStringLiteral("Häufigkeitsanalyse"));
     toolkit::resizeWithinScreen(this, QSize(1280, 760));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* sortCaption = new QLabel(QStringLiteral("Balken &sortiert nach:"), this);
-    top->addWidget(sortCaption);
+    SortCaption = new QLabel(this);
+    top->addWidget(SortCaption);
     SortBox = new QComboBox(this);
     SortBox->setObjectName(QStringLiteral("SortBox"));
-    SortBox->setAccessibleName(QStringLiteral("Balken sortiert nach"));
-    sortCaption->setBuddy(SortBox);
-    SortBox->addItems({QStringLiteral("Tabellenreihenfolge"), QStringLiteral("Häufigkeit")});
+    SortCaption->setBuddy(SortBox);
+    SortBox->addItems({QString(), QString()});
     top->addWidget(SortBox);
     top->addSpacing(24);
-    ContrastBox = new QCheckBox(QStringLiteral("Zum &Vergleich: einfache Ersetzung"), this);
+    ContrastBox = new QCheckBox(this);
     ContrastBox->setObjectName(QStringLiteral("ContrastBox"));
     top->addWidget(ContrastBox);
-    NoGapsBox = new QCheckBox(QStringLiteral("&Ohne Wortlücken"), this);
+    NoGapsBox = new QCheckBox(this);
     NoGapsBox->setObjectName(QStringLiteral("NoGapsBox"));
     top->addWidget(NoGapsBox);
     top->addSpacing(24);
-    BusyLabel = new QLabel(QStringLiteral("Wird berechnet …"), this);
+    BusyLabel = new QLabel(this);
     BusyLabel->setObjectName(QStringLiteral("BusyLabel"));
     top->addWidget(BusyLabel);
     top->addStretch();
     layout->addLayout(top);
 
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("AnalysisTabs"));
-    auto* frequencies = new QWidget(tabs);
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName(QStringLiteral("AnalysisTabs"));
+    auto* frequencies = new QWidget(Tabs);
     buildFrequencyPage(frequencies);
-    tabs->addTab(frequencies, QStringLiteral("Häufigkeiten"));
-    auto* pairs = new QWidget(tabs);
+    Tabs->addTab(frequencies, QString());
+    auto* pairs = new QWidget(Tabs);
     buildPairPage(pairs);
-    tabs->addTab(pairs, QStringLiteral("Paare"));
-    layout->addWidget(tabs);
+    Tabs->addTab(pairs, QString());
+    layout->addWidget(Tabs);
 
     pause_.setSingleShot(true);
     pause_.setInterval(kPauseMs);
     connect(&pause_, &QTimer::timeout, this, &AnalysisWindow::startUpdate);
-    connect(&watcher_, &QFutureWatcher<Analysis>::finished, this, &AnalysisWindow::updateFinished);
+    connect(&watcher_, &QFutureWatcher<lesson::FrequencyCounts>::finished, this,
+            &AnalysisWindow::updateFinished);
     connect(SortBox, &QComboBox::currentIndexChanged, this, [this] { showAnalysis(); });
     connect(ContrastBox, &QCheckBox::toggled, this, [this] { showAnalysis(); });
     connect(NoGapsBox, &QCheckBox::toggled, this, [this] { showAnalysis(); });
     connect(&face_, &Face::changed, this, &AnalysisWindow::scheduleUpdate);
     setBusy(false);
-    showAnalysis();
+    retranslate();
 }
 
 AnalysisWindow::~AnalysisWindow() {
@@ -211,22 +150,24 @@ AnalysisWindow::~AnalysisWindow() {
 
 void AnalysisWindow::buildFrequencyPage(QWidget* page) {
     auto* grid = new QGridLayout(page);
+    buildHeadline(grid);
+    constexpr int kChartRow = 3;
     const auto column = [&](int at, toolkit::TBarChart*& chart, const char* chartName,
                             QLabel*& figures, const char* figuresName, toolkit::TScale*& ic,
                             const char* icName, toolkit::TScale*& entropy,
                             const char* entropyName) {
         chart = new toolkit::TBarChart(page);
         chart->setObjectName(QString::fromLatin1(chartName));
-        grid->addWidget(chart, 0, at);
+        grid->addWidget(chart, kChartRow, at);
         figures = new QLabel(page);
         figures->setObjectName(QString::fromLatin1(figuresName));
-        grid->addWidget(figures, 1, at);
+        grid->addWidget(figures, kChartRow + 1, at);
         ic = new toolkit::TScale(page);
         ic->setObjectName(QString::fromLatin1(icName));
-        grid->addWidget(ic, 2, at);
+        grid->addWidget(ic, kChartRow + 2, at);
         entropy = new toolkit::TScale(page);
         entropy->setObjectName(QString::fromLatin1(entropyName));
-        grid->addWidget(entropy, 3, at);
+        grid->addWidget(entropy, kChartRow + 3, at);
     };
     column(0, SymbolChart, "SymbolChart", SymbolFigures, "SymbolFigures", SymbolIc, "SymbolIc",
            SymbolEntropy, "SymbolEntropy");
@@ -234,65 +175,121 @@ void AnalysisWindow::buildFrequencyPage(QWidget* page) {
            "CodeEntropy");
     column(2, OneToOneChart, "OneToOneChart", OneToOneFigures, "OneToOneFigures", OneToOneIc,
            "OneToOneIc", OneToOneEntropy, "OneToOneEntropy");
-    OneToOneChart->SetTitle(QStringLiteral("Einfach ersetzt: ein Code je Zeichen"));
     OneToOneChart->SetLabelEvery(10);
     for (QLabel* figures : {SymbolFigures, CodeFigures, OneToOneFigures}) {
         figures->setWordWrap(true);
         figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
-    SymbolChart->SetTitle(QStringLiteral("Symbole des bereinigten Klartexts"));
-    CodeChart->SetTitle(
-        QStringLiteral("Codes des Ciphertexts (Farbe: ihr Symbol; Strich: erwarteter Anteil)"));
     CodeChart->SetLabelEvery(5);
-    grid->setRowStretch(0, 1);
+    grid->setRowStretch(kChartRow, 1);
 
-    // Two buttons of each caption: a screen reader tells them apart by what they save.
-    const auto buttons = [&](int at, const char* pictureName, const char* csvName,
-                             toolkit::TPicture* chart, QString (*csv)(const Analysis&),
-                             const QString& of) {
+    const auto buttons = [&](int at, QPushButton*& picture, const char* pictureName,
+                             QPushButton*& csvButton, const char* csvName, toolkit::TPicture* chart,
+                             Csv csv) {
         auto* row = new QHBoxLayout;
-        QPushButton* picture = exportButton(pictureName, QStringLiteral("Diagramm speichern …"));
-        picture->setAccessibleName(QStringLiteral("Diagramm der %1 speichern …").arg(of));
+        picture = exportButton(pictureName);
         connect(picture, &QPushButton::clicked, this, [this, chart] { savePicture(*chart); });
-        QPushButton* csvButton = exportButton(csvName, QStringLiteral("Zahlen als CSV …"));
-        csvButton->setAccessibleName(QStringLiteral("Zahlen der %1 als CSV …").arg(of));
+        csvButton = exportButton(csvName);
         connect(csvButton, &QPushButton::clicked, this,
                 [this, csv] { toolkit::runHandler([this, csv] { saveNumbers(csv); }); });
         row->addWidget(picture);
         row->addWidget(csvButton);
         row->addStretch();
-        grid->addLayout(row, 4, at);
+        grid->addLayout(row, kChartRow + 4, at);
     };
-    buttons(0, "SymbolChartExport", "SymbolCsvExport", SymbolChart, &symbolCsv,
-            QStringLiteral("Symbole"));
-    buttons(1, "CodeChartExport", "CodeCsvExport", CodeChart, &codeCsv, QStringLiteral("Codes"));
+    buttons(0, SymbolChartExport, "SymbolChartExport", SymbolCsvExport, "SymbolCsvExport",
+            SymbolChart, &lesson::symbolCsv);
+    buttons(1, CodeChartExport, "CodeChartExport", CodeCsvExport, "CodeCsvExport", CodeChart,
+            &lesson::codeCsv);
+}
+
+// The three raw indices one under the other on one scale, across the page.
+void AnalysisWindow::buildHeadline(QGridLayout* grid) {
+    auto* page = grid->parentWidget();
+    HeadlineTitle = new QLabel(page);
+    HeadlineTitle->setObjectName(QStringLiteral("HeadlineTitle"));
+    QFont bold = HeadlineTitle->font();
+    bold.setBold(true);
+    HeadlineTitle->setFont(bold);
+    grid->addWidget(HeadlineTitle, 0, 0, 1, 3);
+    auto* rows = new QGridLayout;
+    for (const char* name : {"HeadlinePlain", "HeadlineOneToOne", "HeadlineCodes"}) {
+        auto* row = new toolkit::TScale(page);
+        row->setObjectName(QString::fromLatin1(name));
+        HeadlineRows.push_back(row);
+    }
+    // Plaintext and one-to-one on the left, the homophonic codes and the sentence on the right,
+    // all on one scale, so that the window keeps its height for the charts.
+    rows->addWidget(HeadlineRows[0], 0, 0);
+    rows->addWidget(HeadlineRows[1], 1, 0);
+    rows->addWidget(HeadlineRows[2], 0, 1);
+    HeadlineSentence = new QLabel(page);
+    HeadlineSentence->setObjectName(QStringLiteral("HeadlineSentence"));
+    HeadlineSentence->setWordWrap(true);
+    rows->addWidget(HeadlineSentence, 1, 1);
+    grid->addLayout(rows, 1, 0, 1, 3);
 }
 
 void AnalysisWindow::buildPairPage(QWidget* page) {
     auto* grid = new QGridLayout(page);
     const auto map = [&](int at, toolkit::THeatMap*& heatMap, const char* name,
-                         const char* buttonName, const QString& title) {
+                         QPushButton*& button, const char* buttonName) {
         heatMap = new toolkit::THeatMap(page);
         heatMap->setObjectName(QString::fromLatin1(name));
-        heatMap->SetTitle(title);
         grid->addWidget(heatMap, 0, at);
-        QPushButton* button = exportButton(buttonName, QStringLiteral("Bild speichern …"));
-        button->setAccessibleName(
-            QStringLiteral("Bild der %1 speichern …").arg(title.section(u' ', 0, 0)));
+        button = exportButton(buttonName);
         connect(button, &QPushButton::clicked, this, [this, heatMap] { savePicture(*heatMap); });
         grid->addWidget(button, 1, at, Qt::AlignLeft);
     };
-    map(0, SymbolPairs, "SymbolPairs", "SymbolPairsExport",
-        QStringLiteral("Symbolpaare (Zeile: erstes, Spalte: folgendes Symbol)"));
-    map(1, CodePairs, "CodePairs", "CodePairsExport",
-        QStringLiteral("Codepaare, nach Symbolen des Keysatzes geordnet"));
+    map(0, SymbolPairs, "SymbolPairs", SymbolPairsExport, "SymbolPairsExport");
+    map(1, CodePairs, "CodePairs", CodePairsExport, "CodePairsExport");
     grid->setRowStretch(0, 1);
 }
 
-QPushButton* AnalysisWindow::exportButton(const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, this);
+QPushButton* AnalysisWindow::exportButton(const char* name) {
+    auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
     return button;
+}
+
+void AnalysisWindow::retranslate() {
+    setWindowTitle(phrase("analysis.title"));
+    SortCaption->setText(phrase("analysis.sort"));
+    SortBox->setAccessibleName(phrase("analysis.sort.name"));
+    SortBox->setItemText(0, phrase("analysis.sort.table"));
+    SortBox->setItemText(1, phrase("analysis.sort.count"));
+    ContrastBox->setText(phrase("analysis.contrast"));
+    NoGapsBox->setText(phrase("analysis.noGaps"));
+    BusyLabel->setText(phrase("analysis.busy"));
+    Tabs->setTabText(0, phrase("analysis.tab.frequencies"));
+    Tabs->setTabText(1, phrase("analysis.tab.pairs"));
+    SymbolPairs->SetTitle(phrase("analysis.pairs.symbols"));
+    CodePairs->SetTitle(phrase("analysis.pairs.codes"));
+    // Two buttons of each caption: a screen reader tells them apart by what they save.
+    const struct {
+        QPushButton* button;
+        const char* caption;
+        const char* name;
+    } kButtons[] = {
+        {SymbolChartExport, "analysis.export.chart", "analysis.export.chart.symbols"},
+        {SymbolCsvExport, "analysis.export.csv", "analysis.export.csv.symbols"},
+        {CodeChartExport, "analysis.export.chart", "analysis.export.chart.codes"},
+        {CodeCsvExport, "analysis.export.csv", "analysis.export.csv.codes"},
+        {SymbolPairsExport, "analysis.export.picture", "analysis.export.picture.symbols"},
+        {CodePairsExport, "analysis.export.picture", "analysis.export.picture.codes"},
+    };
+    for (const auto& [button, caption, name] : kButtons) {
+        button->setText(phrase(caption));
+        button->setAccessibleName(phrase(name));
+    }
+    showAnalysis();
+}
+
+void AnalysisWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
 }
 
 bool AnalysisWindow::Busy() const {
@@ -332,7 +329,7 @@ void AnalysisWindow::updateFinished() {
         startUpdate();
         return;
     }
-    analysis_ = std::make_unique<Analysis>(watcher_.result());
+    counts_ = std::make_unique<lesson::FrequencyCounts>(watcher_.result());
     showAnalysis();
     setBusy(Busy());
 }
@@ -341,173 +338,74 @@ void AnalysisWindow::setBusy(bool busy) {
     BusyLabel->setVisible(busy);
 }
 
+lesson::FrequencyOptions AnalysisWindow::options() const {
+    return {.byCount = SortBox->currentIndex() == 1,
+            .contrast = ContrastBox->isChecked(),
+            .withoutGaps = NoGapsBox->isChecked()};
+}
+
 void AnalysisWindow::showAnalysis() {
-    showSymbols();
-    showCodes();
-    showOneToOne();
-    shareScale();
+    const lesson::FrequencyView view = lesson::frequencyView(*counts_, options());
+    showHeadline(view.headline);
+    const struct {
+        const lesson::FrequencyColumn* column;
+        toolkit::TBarChart* chart;
+        QLabel* figures;
+        toolkit::TScale* ic;
+        toolkit::TScale* entropy;
+    } columns[] = {
+        {&view.symbols, SymbolChart, SymbolFigures, SymbolIc, SymbolEntropy},
+        {&view.codes, CodeChart, CodeFigures, CodeIc, CodeEntropy},
+        {view.oneToOne ? &*view.oneToOne : nullptr, OneToOneChart, OneToOneFigures, OneToOneIc,
+         OneToOneEntropy},
+    };
+    for (const auto& [column, chart, figures, ic, entropy] : columns) {
+        for (QWidget* part : std::initializer_list<QWidget*>{chart, figures, ic, entropy}) {
+            part->setVisible(column != nullptr);
+        }
+        if (column == nullptr) {
+            continue;
+        }
+        chart->SetTitle(fromUtf8(column->title));
+        chart->SetBars(barsOf(*column));
+        chart->SetScaleAtLeast(view.shareTop);
+        figures->setText(linesOf(*column));
+        showScale(ic, column->ic);
+        showScale(entropy, column->entropy);
+    }
     showPairs();
 }
 
-void AnalysisWindow::shareScale() {
-    const bool contrast = ContrastBox->isChecked();
-    for (QWidget* part : std::initializer_list<QWidget*>{OneToOneChart, OneToOneFigures, OneToOneIc,
-                                                         OneToOneEntropy}) {
-        part->setVisible(contrast);
+void AnalysisWindow::showHeadline(const lesson::FrequencyHeadline& headline) {
+    HeadlineTitle->setText(fromUtf8(headline.title));
+    for (std::size_t i = 0; i < HeadlineRows.size(); ++i) {
+        showScale(HeadlineRows[i], headline.rows.at(i));
     }
-    double top = std::max(SymbolChart->LargestValue(), CodeChart->LargestValue());
-    if (contrast) {
-        top = std::max(top, OneToOneChart->LargestValue());
-    }
-    for (toolkit::TBarChart* chart : {SymbolChart, CodeChart, OneToOneChart}) {
-        chart->SetScaleAtLeast(top);
-    }
-}
-
-void AnalysisWindow::showSymbols() {
-    const auto counts =
-        NoGapsBox->isChecked() ? symbolCountsWithoutGaps(*analysis_) : analysis_->symbols.counts();
-    const FrequencyFigures f = frequencyFigures(counts);
-    std::vector<toolkit::TBar> bars;
-    for (const std::size_t k :
-         barOrder(std::span<const Count>(counts), SortBox->currentIndex() == 1)) {
-        const Count n = counts[k];
-        const double share = shareOf(n, f.length);
-        bars.push_back(
-            {symbolName(k), share, symbolColour(k), std::nullopt,
-             QStringLiteral("%1: %2 (%3)").arg(symbolName(k)).arg(n).arg(percent(share))});
-    }
-    SymbolChart->SetBars(std::move(bars));
-    SymbolFigures->setText(figuresText(f, kSymbolCount, QStringLiteral("Symbolen")) +
-                           QStringLiteral("\n") + icSentences(f, kSymbolCount));
-    showIc(SymbolIc, f, kSymbolCount);
-    showEntropy(SymbolEntropy, f);
-}
-
-void AnalysisWindow::showCodes() {
-    const CodeTally& tally = analysis_->codes;
-    const auto counts = NoGapsBox->isChecked() ? codeCountsWithoutGaps(*analysis_) : tally.counts();
-    const FrequencyFigures f = frequencyFigures(counts);
-    std::vector<toolkit::TBar> bars;
-    std::vector<std::size_t> gapCodes;
-    for (const std::size_t code :
-         barOrder(std::span<const Count>(counts), SortBox->currentIndex() == 1)) {
-        const Count n = counts[code];
-        const double share = shareOf(n, f.length);
-        const char symbol = symbolOfCode(*analysis_, code);
-        const double expected = analysis_->expectedShare[code];
-        QString tip = QStringLiteral("%1: %2 (%3)").arg(codeName(code)).arg(n).arg(percent(share));
-        if (symbol != '\0') {
-            tip += QStringLiteral(", steht für %1, erwartet %2")
-                       .arg(QLatin1Char(symbol))
-                       .arg(percent(expected));
-        }
-        if (symbol == kWordGap) {
-            gapCodes.push_back(code);
-        }
-        bars.push_back({codeName(code), share,
-                        symbol != '\0' ? symbolColour(*symbolIndex(symbol)) : kNoSymbolColour,
-                        symbol != '\0' ? std::optional<double>(expected) : std::nullopt, tip});
-    }
-    CodeChart->SetBars(std::move(bars));
-    QString members = QStringLiteral("Codes");
-    if (tally.otherGroups() > 0) {
-        members += QStringLiteral("   andere Gruppen: %1").arg(tally.otherGroups());
-    }
-    CodeFigures->setText(figuresText(f, kCodeCount, members) + QStringLiteral("\n") +
-                         icSentences(f, kCodeCount) + gapSentence(*analysis_, gapCodes));
-    showIc(CodeIc, f, kCodeCount);
-    showEntropy(CodeEntropy, f);
-}
-
-void AnalysisWindow::showOneToOne() {
-    const auto counts = NoGapsBox->isChecked() ? oneToOneCountsWithoutGaps(*analysis_)
-                                               : analysis_->oneToOne.counts();
-    const FrequencyFigures f = frequencyFigures(counts);
-    std::vector<toolkit::TBar> bars;
-    for (const std::size_t code :
-         barOrder(std::span<const Count>(counts), SortBox->currentIndex() == 1)) {
-        const Count n = counts[code];
-        const double share = shareOf(n, f.length);
-        bars.push_back(
-            {codeName(code), share, kNoSymbolColour, std::nullopt,
-             QStringLiteral("%1: %2 (%3)").arg(codeName(code)).arg(n).arg(percent(share))});
-    }
-    OneToOneChart->SetBars(std::move(bars));
-    OneToOneFigures->setText(figuresText(f, kCodeCount, QStringLiteral("Codes")) +
-                             QStringLiteral("\nJedes Zeichen hat hier genau einen Code: die "
-                                            "Häufigkeiten des Deutschen bleiben stehen.\n") +
-                             icSentences(f, kCodeCount));
-    showIc(OneToOneIc, f, kCodeCount);
-    showEntropy(OneToOneEntropy, f);
+    HeadlineSentence->setText(fromUtf8(headline.sentence));
 }
 
 void AnalysisWindow::showPairs() {
-    const SymbolTally& symbols = analysis_->symbols;
-    QStringList symbolLabels;
-    QStringList symbolTips;
-    for (std::size_t i = 0; i < kSymbolCount; ++i) {
-        symbolLabels << symbolName(i);
-    }
-    for (std::size_t i = 0; i < kSymbolCount; ++i) {
-        for (std::size_t j = 0; j < kSymbolCount; ++j) {
-            symbolTips << QStringLiteral("%1%2: %3")
-                              .arg(symbolName(i), symbolName(j))
-                              .arg(symbols.pair(i, j));
-        }
-    }
-    SymbolPairs->SetCells(
-        pairShares(kSymbolCount, [&](std::size_t i, std::size_t j) { return symbols.pair(i, j); }),
-        symbolLabels, symbolTips);
-
-    // The codes in the order of the slots they stand for, so that a symbol's codes lie side by
-    // side and the pairs of symbols show through; codes of no slot come last.
-    std::vector<std::size_t> order(kCodeCount);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return analysis_->slotOfCode[a] < analysis_->slotOfCode[b];
-    });
-    const CodeTally& codes = analysis_->codes;
-    const auto label = [&](std::size_t code) {
-        const char symbol = symbolOfCode(*analysis_, code);
-        return symbol == '\0'
-                   ? codeName(code)
-                   : QStringLiteral("%1 (%2)").arg(codeName(code)).arg(QLatin1Char(symbol));
-    };
-    QStringList codeLabels;
-    QStringList codeTips;
-    // The axes name each symbol once, where its codes begin.
-    char previous = '\0';
-    for (const std::size_t a : order) {
-        const char symbol = symbolOfCode(*analysis_, a);
-        codeLabels << (symbol != previous && symbol != '\0' ? QString(QLatin1Char(symbol))
-                                                            : QString());
-        previous = symbol;
-        for (const std::size_t b : order) {
-            codeTips << QStringLiteral("%1 → %2: %3").arg(label(a), label(b)).arg(codes.pair(a, b));
-        }
-    }
-    CodePairs->SetCells(
-        pairShares(kCodeCount,
-                   [&](std::size_t i, std::size_t j) { return codes.pair(order[i], order[j]); }),
-        codeLabels, codeTips);
+    const lesson::PairMap symbols = lesson::symbolPairs(*counts_, true);
+    SymbolPairs->SetCells(symbols.shares, stringList(symbols.labels), stringList(symbols.tips));
+    const lesson::PairMap codes = lesson::codePairs(*counts_, true);
+    CodePairs->SetCells(codes.shares, stringList(codes.labels), stringList(codes.tips));
 }
 
 void AnalysisWindow::savePicture(const toolkit::TPicture& picture) {
     toolkit::runHandler([&] {
         toolkit::TSaveDialog dialog(this);
-        dialog.Filter = QStringLiteral("PNG-Bilder|*.png|SVG-Grafiken|*.svg");
+        dialog.Filter = phrase("analysis.filter.picture");
         if (dialog.Execute()) {
             toolkit::SavePicture(picture, dialog.FileName(), kPictureSize);
         }
     });
 }
 
-void AnalysisWindow::saveNumbers(QString (*csv)(const Analysis&)) {
+void AnalysisWindow::saveNumbers(Csv csv) {
     toolkit::TSaveDialog dialog(this);
-    dialog.Filter = QStringLiteral("CSV-Dateien|*.csv");
+    dialog.Filter = phrase("analysis.filter.csv");
     if (dialog.Execute()) {
-        writeCsv(dialog.FileName(), csv(*analysis_));
+        writeCsv(dialog.FileName(), csv(*counts_, lesson::currentLanguage()));
     }
 }
 

@@ -9,14 +9,18 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "window/analysis/analysis.h"
 #include "window/sides.h"
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 namespace homophon::toolkit {
 class TBarChart;
@@ -39,13 +43,19 @@ class AnalysisWindow : public QWidget {
     // Whether a change of the main window is still to be shown.
     bool Busy() const;
 
+    // Sets every caption and shown text anew in the current language (lesson/language.h): the
+    // language switch calls it after setCurrentLanguage, and a QEvent::LanguageChange does too.
+    void retranslate();
+
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void buildFrequencyPage(QWidget* page);
+    void buildHeadline(QGridLayout* grid);
     void buildPairPage(QWidget* page);
-    QPushButton* exportButton(const char* name, const QString& caption);
+    QPushButton* exportButton(const char* name);
 
     // A change in the main window: computes anew once the changes pause.
     void scheduleUpdate();
@@ -53,21 +63,19 @@ class AnalysisWindow : public QWidget {
     void updateFinished();
     void setBusy(bool busy);
 
+    lesson::FrequencyOptions options() const;
     void showAnalysis();
-    void showSymbols();
-    void showCodes();
-    void showOneToOne();
-    // Gives the visible bar charts one y-scale.
-    void shareScale();
+    void showHeadline(const lesson::FrequencyHeadline& headline);
     void showPairs();
 
     void savePicture(const toolkit::TPicture& picture);
-    // Asks for a file name and saves the numbers that `csv` makes of the analysis shown.
-    void saveNumbers(QString (*csv)(const Analysis&));
+    // Asks for a file name and saves the numbers that `csv` makes of the counts shown.
+    using Csv = std::string (*)(const lesson::FrequencyCounts&, lesson::Language);
+    void saveNumbers(Csv csv);
 
     Face& face_;
-    std::unique_ptr<Analysis> analysis_;
-    QFutureWatcher<Analysis> watcher_;
+    std::unique_ptr<lesson::FrequencyCounts> counts_;
+    QFutureWatcher<lesson::FrequencyCounts> watcher_;
     QTimer pause_;
     // From the start of a computation until its result is shown; the future itself ends a little
     // before its watcher reports it.
@@ -75,6 +83,17 @@ class AnalysisWindow : public QWidget {
     bool changedMeanwhile_ = false;
     bool stale_ = true;  // the texts changed while the window was hidden
 
+    QLabel* SortCaption = nullptr;
+    QTabWidget* Tabs = nullptr;
+    QLabel* HeadlineTitle = nullptr;
+    std::vector<toolkit::TScale*> HeadlineRows;  // plaintext, one-to-one, homophonic codes
+    QLabel* HeadlineSentence = nullptr;
+    QPushButton* SymbolChartExport = nullptr;
+    QPushButton* SymbolCsvExport = nullptr;
+    QPushButton* CodeChartExport = nullptr;
+    QPushButton* CodeCsvExport = nullptr;
+    QPushButton* SymbolPairsExport = nullptr;
+    QPushButton* CodePairsExport = nullptr;
     QComboBox* SortBox = nullptr;
     QCheckBox* ContrastBox = nullptr;  // "Zum Vergleich: einfache Ersetzung"
     QCheckBox* NoGapsBox = nullptr;    // "Ohne Wortlücken"
