@@ -133,13 +133,13 @@ TEST_F(Stepper, KeysStepBackAndOnAndTheOutputFollows) {
 // The window and the page show one sequence of steps: with the random source where the page's
 // "Startwert" 7 puts it (the key set drawn from the seed, the codes from the seed's first
 // segment), every step's sentence is the lesson room's, which the page's browser tests hold the
-// page to for the same seed (tests/web/pieces_test.mjs), and the steps end at homophon-cli's
-// `encrypt --seed 7`.
+// page to for the same text and seed (tests/web/pieces_test.mjs), and the steps end at
+// homophon-cli's `encrypt --seed 7`.
 TEST_F(Stepper, ShowsTheStepsThatThePageShowsForTheSameSeed) {
     constexpr std::uint32_t kSeed = 7;
     state.Random.seed(kSeed);
     ui.click("BitBtn1");
-    ui.paste("Memo1", kPlaintext);
+    ui.paste("Memo1", QString::fromUtf8("Der Hund bellt. Die Katze nicht.\nÖl und Äpfel!"));
     ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7"});
     state.Random = randomSourceOfSegment(kSeed, 0);
     lesson::Steps model = lesson::Steps::encryption(
