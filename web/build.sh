@@ -15,7 +15,7 @@ cmake -DINPUT="$root/solver/model/german.ngrams" -DOUTPUT="$out/objects/german_n
 export NODE_PATH=/usr/share/nodejs
 
 sources=(
-    "$root"/cipher/{alphabet,state,random_source,cleaning,grouping,keyset,encryption}.cpp
+    "$root"/cipher/{alphabet,state,random_source,cleaning,grouping,keyset,keyset_check,encryption}.cpp
     "$root"/cipher/{decryption,statistics}.cpp
     "$root"/text/{utf8,utf16,line_breaks}.cpp
     "$root"/solver/{language_model,ciphertext,search,restarts,solver,confidence}.cpp
@@ -23,7 +23,7 @@ sources=(
     "$root"/cipher/one_to_one.cpp
     "$out/objects/german_ngrams.cpp"
     "$root"/cli/segment_encryption.cpp
-    "$root"/web/{bridge,page_text,page_api,analysis_api,worker_api,attack_coordinator}.cpp
+    "$root"/web/{bridge,page_text,page_files,page_api,analysis_api,worker_api,attack_coordinator}.cpp
     "$root"/web/{hand_bridge,handwork_api}.cpp
 )
 flags=(-std=c++20 -O3 -Wall -Wextra -Wpedantic -Werror -I"$root")
