@@ -182,7 +182,7 @@ const cases = {
     assert.equal(await value(page, '#output'), 'A?');
     for (const [name, bytes, faults] of [
       ['kurz.txt', Buffer.from(whole.slice(0, 297)), ['Er hat 297 Zeichen statt 300.', 'Es fehlen die Codes 99.']],
-      ['lang.txt', Buffer.from(whole + '00 01\n'), ['Er hat 306 Zeichen statt 300.']],
+      ['lang.txt', Buffer.from(whole + '00 01 \n'), ['Er hat 306 Zeichen statt 300.']],
       ['doppelt.txt', Buffer.from(whole.replace('01', '00')), ['Es fehlen die Codes 01.', 'Mehrfach stehen die Codes 00.']],
     ]) {
       await upload(page, '#keyFile', name, bytes);
