@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "alphabet.h"
+#include "code_groups.h"
 
 namespace homophon {
 namespace {
@@ -22,10 +23,6 @@ std::string listed(const std::vector<std::string>& items) {
         list += " und " + std::to_string(items.size() - kShown) + " weitere";
     }
     return list;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // The text without the one line break that a file saved by another program may end with.
@@ -50,8 +47,8 @@ std::vector<std::string> keySetFaults(std::string_view text) {
     for (std::size_t slot = 0; slot < kSlotCount && 3 * slot + 1 < text.size(); ++slot) {
         const char high = text[3 * slot];
         const char low = text[3 * slot + 1];
-        if (isDigit(high) && isDigit(low)) {
-            ++timesOfCode[static_cast<std::size_t>((high - '0') * 10 + (low - '0'))];
+        if (codeOfGroup(high, low) != kNotACode) {
+            ++timesOfCode[codeOfGroup(high, low)];
         } else {
             notCodes.push_back(std::to_string(slot + 1));
         }
