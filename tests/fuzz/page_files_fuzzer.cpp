@@ -138,7 +138,8 @@ bool referenceIsWholeKeySet(std::string_view text) {
         if (high < '0' || high > '9' || low < '0' || low > '9') {
             return false;
         }
-        const auto code = static_cast<std::size_t>((high - '0') * 10 + (low - '0'));
+        const std::size_t code =
+            static_cast<std::size_t>(high - '0') * 10 + static_cast<std::size_t>(low - '0');
         if (seen[code]) {
             return false;
         }
