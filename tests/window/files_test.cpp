@@ -98,7 +98,7 @@ TEST_F(Files, KeySetAndCiphertextSavedHereDecryptInAFreshWindowAndWithTheTool) {
 
 // The other way: key set and ciphertext made by the tool, whose ciphertext ends in a blank and a
 // line break. That break is no group: the window decrypts the groups the tool decrypts, no "?"
-// after them.
+// after them; and the counts of an encryption before are gone on the decryption road.
 TEST_F(Files, TheToolsCiphertextDecryptsHereToWhatTheToolDecrypts) {
     writeBytes(path("klar.txt"), "Der Ball ist rund.\n");
     writeBytes(path("schluessel.txt"),
@@ -111,7 +111,15 @@ TEST_F(Files, TheToolsCiphertextDecryptsHereToWhatTheToolDecrypts) {
         toolOutput(QStringList{QStringLiteral("decrypt")} + withKey, path("geheim.txt"));
     ASSERT_TRUE(readBytes(path("geheim.txt")).ends_with(" \n"));
 
+    encrypt();  // counts of an encryption, which the decryption road must not keep
     ui.click("RadioGroup1Item1");
+    answerOpen(path("geheim.txt"));
+    ui.click("SpeedButton5");
+    EXPECT_EQ(ui.text("Edit1"), "");
+    EXPECT_EQ(ui.text("Edit2"), "");
+    EXPECT_EQ(ui.panel(3), "");
+    EXPECT_EQ(ui.panel(5), "");
+    ui.click("BitBtn3");  // "Wiederholen", as a window that has drawn a key set asks
     answerOpen(path("geheim.txt"));
     ui.click("SpeedButton5");
     answerOpen(path("schluessel.txt"));

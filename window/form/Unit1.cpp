@@ -289,12 +289,6 @@ void TForm1::resetWorkflow() {
     }
     clearTextAreas();
     StatusBar1->SetPanelText(kKeySetPanel, yesNo(false));
-    // The counts were those of the text that went.
-    for (toolkit::TEdit* count : {Edit1, Edit2}) {
-        count->clear();
-    }
-    StatusBar1->SetPanelText(kRawCountPanel, {});
-    StatusBar1->SetPanelText(kCleanCountPanel, {});
     showNotice({});
 }
 
@@ -552,6 +546,12 @@ void TForm1::clearTextAreas() {
     Memo2->Clear();
     Memo3->Clear();
     keySetUnsaved_ = false;  // a key set no longer there cannot be saved
+    // The counts were those of the text that went (on the other road too).
+    for (toolkit::TEdit* count : {Edit1, Edit2}) {
+        count->clear();
+    }
+    StatusBar1->SetPanelText(kRawCountPanel, {});
+    StatusBar1->SetPanelText(kCleanCountPanel, {});
 }
 
 void TForm1::clearInputArea() {
