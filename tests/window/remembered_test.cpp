@@ -85,7 +85,7 @@ TEST_F(Remembered, AKeptValueThatIsNoUsablePlaceOrZoomGivesTheDesign) {
         {QStringLiteral("inf"), {}, 1.0},
         {QStringLiteral("zwei"), {}, 1.0},
         {QStringLiteral("100"), {}, 3.0},
-        {QStringLiteral("1.5"), QRect(2147483000, 0, 1000, 700), 1.5},
+        {QStringLiteral("1.5"), QRect(QPoint(2147483000, 0), QPoint(2147483600, 700)), 1.5},
         {1.0, QRect(-2000000, -2000000, 600, 400), 1.0},
     };
     for (const auto& c : cases) {
