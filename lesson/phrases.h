@@ -10,5 +10,6 @@ namespace homophon::lesson::phrases {
 
 std::span<const Phrase> common();
 std::span<const Phrase> samples();
+std::span<const Phrase> form();
 
 }  // namespace homophon::lesson::phrases
