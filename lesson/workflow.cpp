@@ -40,7 +40,7 @@ constexpr StepRow kSteps[] = {
     {Step::DrawKey, "drawKey", {}},
     {Step::Check, "check", {}},
     {Step::ConfirmLoadedKey, "loadedKey", {}},
-    {Step::Run, "run", {.emptiesOutput = true}},
+    {Step::Run, "run", {}},  // the view writes the output over what was there
     {Step::Repeat,
      "repeat",
      {.emptiesInput = true, .emptiesKeyText = true, .emptiesOutput = true, .resetsKeyCells = true}},
@@ -379,6 +379,9 @@ Controls controls(const Workflow& w) {
     shown.rawCountField = countText(w.rawCount);
     shown.cleanCountField = countText(w.cleanCountField);
     shown.focus = w.focus;
+    shown.chosen = w.road;
+    shown.runs = runs(w);
+    shown.inputCleaned = w.inputShowsCleaning;
     return shown;
 }
 
@@ -415,7 +418,10 @@ std::string controlsJson(const Controls& shown) {
     appendJsonString(shown.cleanCountField, out);
     out += "},\"focus\":";
     appendJsonString(controlId(shown.focus), out);
-    out += '}';
+    out += ",\"road\":";
+    appendJsonString(shown.chosen == Road::Encryption ? "encryption" : "decryption", out);
+    out += shown.runs ? ",\"runs\":true" : ",\"runs\":false";
+    out += shown.inputCleaned ? ",\"inputCleaned\":true}" : ",\"inputCleaned\":false}";
     return out;
 }
 

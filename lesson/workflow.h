@@ -161,6 +161,9 @@ struct Controls {
     std::string rawCountField;
     std::string cleanCountField;
     Control focus = Control::None;
+    Road chosen = Road::Encryption;
+    bool runs = true;           // runs(): whether "Encrypt"/"Decrypt" does its work now
+    bool inputCleaned = false;  // the input area shows the cleaning of its own text
 
     bool isEnabled(Control control) const { return enabled[static_cast<std::size_t>(control)]; }
 };
@@ -169,7 +172,8 @@ Controls controls(const Workflow& workflow);
 
 // The controls as a JSON object, for the page: {"enabled": {id: bool}, "captions": {"groups",
 // "run"}, "status": {"road", "raw", "clean", "periods", "blanks", "keySet", "notice"},
-// "counts": {"raw", "clean"}, "focus": id or ""}.
+// "counts": {"raw", "clean"}, "focus": id or "", "road": "encryption" or "decryption", "runs",
+// "inputCleaned"}.
 std::string controlsJson(const Controls& shown);
 
 // The cleaning step of the form: the five-letter view's blanks are the view's and no word gaps,

@@ -30,6 +30,7 @@ sources=(
     "$root"/cipher/segment_encryption.cpp
     "$root"/web/{bridge,page_text,page_api,analysis_api,worker_api,attack_coordinator}.cpp
     "$root"/web/{hand_bridge,handwork_api}.cpp
+    "$root"/web/workflow_api.cpp
 )
 flags=(-std=c++20 -O3 -Wall -Wextra -Wpedantic -Werror -I"$root")
 # Each source compiles on its own, several at once (HOMOPHON_WEB_JOBS, default 4); then one link.

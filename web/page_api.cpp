@@ -7,7 +7,6 @@
 #include <string>
 
 #include "bridge.h"
-#include "cipher/cleaning.h"
 #include "cipher/decryption.h"
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
@@ -18,12 +17,11 @@
 #include "lesson/numbers.h"
 #include "lesson/samples.h"
 #include "lesson/texts.h"
+#include "page_state.h"
 #include "text/line_breaks.h"
 #include "text/utf8.h"
 
 namespace homophon::web {
-
-namespace {
 
 CipherState& state() {
     static CipherState record = [] {
@@ -33,6 +31,8 @@ CipherState& state() {
     }();
     return record;
 }
+
+namespace {
 
 std::size_t& unmatchedGroups() {
     static std::size_t count = 0;
@@ -72,14 +72,6 @@ using homophon::web::setResult;
 using homophon::web::state;
 
 extern "C" {
-
-// Cleans the input area's text (argument 0); the result is the text the area is to show, empty
-// when the input was (the area is then left alone).
-EMSCRIPTEN_KEEPALIVE void hp_clean(int keepBlanks, int keepPeriods) {
-    const homophon::CleanOptions options{keepBlanks != 0, keepPeriods != 0};
-    const bool show = homophon::cleanInput(state(), coreText(argument(0)), options);
-    setResult(show ? pageText(state().WorkText) : std::string());
-}
 
 EMSCRIPTEN_KEEPALIVE double hp_raw_length() {
     return static_cast<double>(state().RawLength);
@@ -150,11 +142,12 @@ EMSCRIPTEN_KEEPALIVE void hp_sample_text() {
 }
 
 // Every text of the catalogue in the language tagged "de" or "en" (argument 0), as a JSON
-// object from id to text.
+// object from id to text; the core's sentences are given in that language from now on.
 EMSCRIPTEN_KEEPALIVE void hp_texts() {
-    const auto language = homophon::lesson::languageOfTag(argument(0));
-    setResult(
-        homophon::lesson::catalogueJson(language.value_or(homophon::lesson::Language::German)));
+    const auto language =
+        homophon::lesson::languageOfTag(argument(0)).value_or(homophon::lesson::Language::German);
+    homophon::lesson::setCurrentLanguage(language);  // the core's own sentences follow the page
+    setResult(homophon::lesson::catalogueJson(language));
 }
 
 // A file for the input area (argument 0): UTF-8 where all of it is, else Windows-1252.

@@ -108,6 +108,9 @@ const cases = {
     assert.equal(cipherFile.bytes.toString('latin1'), cipher);
     await chooseRoad(page, 'decrypt');
     assert.equal(await value(page, '#input'), '');
+    // As in the window: after a key set was drawn, "Wiederholen" offers a loaded one again.
+    assert.equal(await page.$eval('#loadedKey', (e) => e.disabled), true);
+    await page.click('#repeat');
     await upload(page, '#inputFile', 'cipher.txt', cipherFile.bytes);
     await upload(page, '#keyFile', 'key.txt', keyFile.bytes);
     await page.click('#loadedKey');
