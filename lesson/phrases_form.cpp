@@ -123,6 +123,18 @@ constexpr Phrase kPhrases[] = {
     {"form.print.both", "Keysatz und Ciphertext", "Key set and ciphertext"},
     {"form.print.keySet", "Keysatz", "Key set"},
     {"form.print.output", "Ciphertext", "Ciphertext"},
+    {"form.print.failed", "Drucken auf %1 ist fehlgeschlagen.", "Printing to %1 failed."},
+    {"form.print.failedBecause", "Drucken auf %1 ist fehlgeschlagen: %2.",
+     "Printing to %1 failed: %2."},
+    {"form.print.cutShort", "die Druckdatei wurde nicht ganz geschrieben",
+     "the print file was not written completely"},
+    // What is wrong with a key-set file, one sentence each.
+    {"form.keySet.length", "Er hat %1 Zeichen statt %2.", "It has %1 characters instead of %2."},
+    {"form.keySet.notCodes", "In Eintrag %1 steht kein zweistelliger Code.",
+     "Entry %1 holds no two-digit code."},
+    {"form.keySet.missing", "Es fehlen die Codes %1.", "The codes %1 are missing."},
+    {"form.keySet.twice", "Mehrfach stehen die Codes %1.", "The codes %1 stand more than once."},
+    {"form.keySet.andMore", "%1 und %2 weitere", "%1 and %2 more"},
     // The page's own parts of the form.
     {"form.page.files", "Dateien", "Files"},
     {"form.page.saveKey", "Schlüsselsatz speichern", "Save key set"},

@@ -93,6 +93,8 @@ struct Workflow {
     std::size_t noticeCount = 0;  // the figure of a Ready or Unmatched notice
     // Where the keyboard focus goes after the last step; None: where it is.
     Control focus = Control::None;
+
+    bool operator==(const Workflow&) const = default;
 };
 
 // What the user (or the view's work for the user) did.

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "cipher/alphabet.h"
+#include "window/toolkit/phrases.h"
 
 namespace homophon::window {
 namespace {
@@ -17,9 +18,8 @@ QString listed(const QStringList& items) {
     if (items.size() <= kShown) {
         return items.join(QStringLiteral(", "));
     }
-    return QStringLiteral("%1 und %2 weitere")
-        .arg(items.first(kShown).join(QStringLiteral(", ")))
-        .arg(items.size() - kShown);
+    return toolkit::phrase("form.keySet.andMore", {items.first(kShown).join(QStringLiteral(", ")),
+                                                   QString::number(items.size() - kShown)});
 }
 
 bool isDigit(char c) {
@@ -40,7 +40,8 @@ QStringList keySetFaults(std::string_view text) {
     text = withoutFinalLineBreak(text);
     QStringList faults;
     if (text.size() != kKeySetLength) {
-        faults << QStringLiteral("Er hat %1 Zeichen statt %2.").arg(text.size()).arg(kKeySetLength);
+        faults << toolkit::phrase("form.keySet.length",
+                                  {QString::number(text.size()), QString::number(kKeySetLength)});
     }
     std::array<int, kSlotCount> timesOfCode{};
     QStringList notCodes;
@@ -65,14 +66,13 @@ QStringList keySetFaults(std::string_view text) {
         }
     }
     if (!notCodes.isEmpty()) {
-        faults
-            << QStringLiteral("In Eintrag %1 steht kein zweistelliger Code.").arg(listed(notCodes));
+        faults << toolkit::phrase("form.keySet.notCodes", {listed(notCodes)});
     }
     if (!missing.isEmpty()) {
-        faults << QStringLiteral("Es fehlen die Codes %1.").arg(listed(missing));
+        faults << toolkit::phrase("form.keySet.missing", {listed(missing)});
     }
     if (!twice.isEmpty()) {
-        faults << QStringLiteral("Mehrfach stehen die Codes %1.").arg(listed(twice));
+        faults << toolkit::phrase("form.keySet.twice", {listed(twice)});
     }
     return faults;
 }

@@ -15,6 +15,7 @@
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/savefile.h"
 #include "window/toolkit/style.h"
 
@@ -48,10 +49,9 @@ QString shown(std::string_view bytes) {
 }
 
 [[noreturn]] void printFailed(const QString& target, const QString& reason = {}) {
-    const QString message =
-        reason.isEmpty()
-            ? QStringLiteral("Drucken auf %1 ist fehlgeschlagen.").arg(target)
-            : QStringLiteral("Drucken auf %1 ist fehlgeschlagen: %2.").arg(target, reason);
+    const QString message = reason.isEmpty()
+                                ? toolkit::phrase("form.print.failed", {target})
+                                : toolkit::phrase("form.print.failedBecause", {target, reason});
     throw toolkit::Error(message);
 }
 
@@ -115,9 +115,9 @@ void Printout::addRows(const std::vector<std::string>& rows) {
 }
 
 void Printout::addKeySet(std::string_view keySetText) {
-    addHeading(QStringLiteral("Keysatz vollständig von 00 bis 99"), !empty_);
+    addHeading(toolkit::phrase("form.keyText.caption"), !empty_);
     addRows(rowsAt(keySetText, kKeySetColumns));
-    addHeading(QStringLiteral("Keyzuordnung"), false);
+    addHeading(toolkit::phrase("form.keyGrid"), false);
     // One row per symbol: the symbol, then the codes of its slots.
     const KeyCellArray cells = keyCellsFromText(keySetText);
     int widest = 0;
@@ -149,7 +149,7 @@ void Printout::addKeySet(std::string_view keySetText) {
 }
 
 void Printout::addOutput(std::string_view output) {
-    addHeading(QStringLiteral("Ausgabeseite"), !empty_);
+    addHeading(toolkit::phrase("form.outputSide"), !empty_);
     addRows(rowsAt(output, kOutputColumns));
 }
 
@@ -190,7 +190,7 @@ void Printout::printIntoFile(QPrinter& printer, const QString& target) const {
     }
     const QByteArray bytes = file.readAll();
     if (!isWholePdf(bytes)) {
-        printFailed(target, QStringLiteral("die Druckdatei wurde nicht ganz geschrieben"));
+        printFailed(target, toolkit::phrase("form.print.cutShort"));
     }
     toolkit::saveToFile(target, std::string_view(bytes.constData(), bytes.size()));
 }
