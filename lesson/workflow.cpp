@@ -28,35 +28,38 @@ struct StepRow {
     Step step;
     std::string_view id;
     StepEffects effects;
+    Control offeredBy;  // the control whose enabled state offers the step; None: always offered
 };
 
 // What each step is called by the views and the scenarios, and what it empties.
 constexpr StepEffects kEmptiesAll{
     .emptiesInput = true, .emptiesKeyText = true, .emptiesOutput = true};
 constexpr StepRow kSteps[] = {
-    {Step::ClearInput, "clearInput", {.emptiesInput = true}},
-    {Step::Clean, "clean", {}},
-    {Step::ToggleGroups, "groups", {}},
-    {Step::DrawKey, "drawKey", {}},
-    {Step::Check, "check", {}},
-    {Step::ConfirmLoadedKey, "loadedKey", {}},
-    {Step::Run, "run", {}},  // the view writes the output over what was there
+    {Step::ClearInput, "clearInput", {.emptiesInput = true}, Control::ClearInput},
+    {Step::Clean, "clean", {}, Control::Clean},
+    {Step::ToggleGroups, "groups", {}, Control::Groups},
+    {Step::DrawKey, "drawKey", {}, Control::DrawKey},
+    {Step::Check, "check", {}, Control::Check},
+    {Step::ConfirmLoadedKey, "loadedKey", {}, Control::LoadedKey},
+    {Step::Run, "run", {}, Control::Run},  // the view writes the output over what was there
     {Step::Repeat,
      "repeat",
-     {.emptiesInput = true, .emptiesKeyText = true, .emptiesOutput = true, .resetsKeyCells = true}},
+     {.emptiesInput = true, .emptiesKeyText = true, .emptiesOutput = true, .resetsKeyCells = true},
+     Control::Repeat},
     {Step::New,
      "new",
      {.emptiesInput = true,
       .emptiesKeyText = true,
       .emptiesOutput = true,
       .resetsKeyCells = true,
-      .forgetsRun = true}},
-    {Step::ToEncryption, "toEncryption", kEmptiesAll},
-    {Step::ToDecryption, "toDecryption", kEmptiesAll},
-    {Step::InputEdited, "inputEdited", {}},
-    {Step::KeepBlanks, "keepBlanks", {}},
-    {Step::KeepPeriods, "keepPeriods", {}},
-    {Step::KeySetSaved, "keySetSaved", {}},
+      .forgetsRun = true},
+     Control::None},
+    {Step::ToEncryption, "toEncryption", kEmptiesAll, Control::None},
+    {Step::ToDecryption, "toDecryption", kEmptiesAll, Control::None},
+    {Step::InputEdited, "inputEdited", {}, Control::None},
+    {Step::KeepBlanks, "keepBlanks", {}, Control::KeepBlanks},
+    {Step::KeepPeriods, "keepPeriods", {}, Control::KeepPeriods},
+    {Step::KeySetSaved, "keySetSaved", {}, Control::None},
 };
 
 const StepRow& rowOf(Step step) {
@@ -66,39 +69,6 @@ const StepRow& rowOf(Step step) {
 
 bool encrypting(const Workflow& w) {
     return w.road == Road::Encryption;
-}
-
-// Whether the form offers `step` now; the views offer only what is enabled, so a step that is
-// not offered (a click on a disabled button through a screen reader, Esc after cleaning) is none.
-bool offered(const Workflow& w, const Event& event) {
-    const Controls shown = controls(w);
-    switch (event.step) {
-        case Step::ClearInput:
-            return shown.isEnabled(Control::ClearInput);
-        case Step::Clean:
-            return shown.isEnabled(Control::Clean);
-        case Step::ToggleGroups:
-            return shown.isEnabled(Control::Groups);
-        case Step::DrawKey:
-            return shown.isEnabled(Control::DrawKey);
-        case Step::Check:
-            return shown.isEnabled(Control::Check);
-        case Step::ConfirmLoadedKey:
-            return shown.isEnabled(Control::LoadedKey);
-        case Step::Run:
-            return shown.isEnabled(Control::Run);
-        case Step::Repeat:
-            return shown.isEnabled(Control::Repeat);
-        case Step::ToEncryption:
-            return w.road != Road::Encryption;
-        case Step::ToDecryption:
-            return w.road != Road::Decryption;
-        case Step::KeepBlanks:
-        case Step::KeepPeriods:
-            return shown.isEnabled(Control::KeepBlanks);
-        default:
-            return true;
-    }
 }
 
 // The steps after the cleaning are undone; the cleaning is offered again, with a word why.
@@ -336,6 +306,16 @@ StepEffects effectsOf(Step step) {
     return rowOf(step).effects;
 }
 
+bool offers(const Workflow& workflow, Step step) {
+    // A switch of direction is offered towards the other road only: choosing the chosen item
+    // again raises nothing.
+    if (step == Step::ToEncryption || step == Step::ToDecryption) {
+        return workflow.road != (step == Step::ToEncryption ? Road::Encryption : Road::Decryption);
+    }
+    const Control control = rowOf(step).offeredBy;
+    return control == Control::None || controls(workflow).isEnabled(control);
+}
+
 bool runs(const Workflow& workflow) {
     return !encrypting(workflow) || workflow.inputShowsCleaning;
 }
@@ -343,7 +323,7 @@ bool runs(const Workflow& workflow) {
 Workflow after(const Workflow& workflow, const Event& event) {
     Workflow next = workflow;
     next.focus = Control::None;
-    if (offered(workflow, event)) {
+    if (offers(workflow, event.step)) {
         apply(next, event);
     }
     return next;
@@ -394,7 +374,7 @@ std::string controlsJson(const Controls& shown) {
         appendJsonString(kControlIds[k], out);
         out += shown.enabled[k] ? ":true" : ":false";
     }
-    out += "},\"captions\":{\"groups\":";
+    out += R"(},"captions":{"groups":)";
     appendJsonString(text(shown.groupsCaption), out);
     out += ",\"run\":";
     appendJsonString(text(shown.runCaption), out);
@@ -412,7 +392,7 @@ std::string controlsJson(const Controls& shown) {
         out += ':';
         appendJsonString(*status[k].second, out);
     }
-    out += "},\"counts\":{\"raw\":";
+    out += R"(},"counts":{"raw":)";
     appendJsonString(shown.rawCountField, out);
     out += ",\"clean\":";
     appendJsonString(shown.cleanCountField, out);
@@ -449,7 +429,8 @@ bool isWholeKeySet(std::string_view text) {
         if (!isDigit(high) || !isDigit(low)) {
             return false;
         }
-        const auto code = static_cast<std::size_t>((high - '0') * 10 + (low - '0'));
+        const std::size_t code =
+            (static_cast<std::size_t>(high - '0') * 10) + static_cast<std::size_t>(low - '0');
         if (std::exchange(seen[code], true)) {
             return false;
         }

@@ -126,6 +126,10 @@ struct Event {
     bool on = false;             // KeepBlanks, KeepPeriods
 };
 
+// Whether the form offers `step` now. The views offer only what is enabled; a step not offered
+// (a screen reader's action on a disabled button, Esc after cleaning) is none.
+bool offers(const Workflow& workflow, Step step);
+
 // The workflow after `event`. A step the record does not offer changes nothing.
 Workflow after(const Workflow& workflow, const Event& event);
 
@@ -133,7 +137,8 @@ Workflow after(const Workflow& workflow, const Event& event);
 // own cleaning, else the step goes back to the cleaning (after() says so).
 bool runs(const Workflow& workflow);
 
-// What a step does to the areas and the grid besides the workflow's record, for the view to do.
+// What a step does to the areas and the grid besides the workflow's record, for the view to do
+// where the step is offered.
 struct StepEffects {
     bool emptiesInput = false;
     bool emptiesKeyText = false;

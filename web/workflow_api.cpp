@@ -70,7 +70,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void hp_workflow_event(double unmatched, int on) {
     const auto step = homophon::lesson::stepOfId(argument(0));
     homophon::lesson::StepEffects effects;
-    if (step) {
+    if (step && homophon::lesson::offers(workflow(), *step)) {
         homophon::lesson::Event event{.step = *step};
         event.unmatched = static_cast<std::size_t>(unmatched);
         event.on = on != 0;

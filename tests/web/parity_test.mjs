@@ -40,6 +40,9 @@ async function shown(page) {
 
 async function main() {
   await onPage(htmlPath, {}, async ({ page }) => {
+    // German on a first visit, whatever the browser's own language.
+    assert.equal(await page.$eval('html', (e) => e.lang), 'de');
+    assert.equal(await page.$eval('#stDirection', (e) => e.textContent), 'Verschlüsseln');
     // The selector chooses the language, and the browser keeps it for every fresh start after.
     await page.select('#language', language);
     const failures = [];

@@ -121,5 +121,20 @@ TEST_F(LanguageSwitch, RetranslatesTheOpenWindowAndBackExactly) {
     EXPECT_EQ(toolkit::keptLanguage(), lesson::Language::German);
 }
 
+// A window made while English is chosen (as the program starts when English was kept) is
+// English from its first paint, the workflow's texts too.
+TEST(LanguageAtStart, AWindowMadeInEnglishStartsInEnglish) {
+    toolkit::useLanguage(lesson::Language::English);
+    {
+        const OpenWindow window;
+        EXPECT_EQ(window.ui.text("BitBtn1"), "Clear input text");
+        EXPECT_EQ(window.ui.text("Datei1"), "&File");
+        EXPECT_EQ(window.ui.panel(1), "Encrypting");
+        EXPECT_EQ(window.ui.panel(11), "NO");
+        EXPECT_TRUE(window.ui.get<QAction>("English1").isChecked());
+    }
+    toolkit::useLanguage(lesson::Language::German);
+}
+
 }  // namespace
 }  // namespace homophon::test

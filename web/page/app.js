@@ -362,7 +362,7 @@ async function start() {
   }
   $('input').addEventListener('input', () => { markSlot(-1, false); tell('inputEdited'); });
   document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape' && document.activeElement === $('input') && !$('clearInput').disabled) {
+    if (event.key === 'Escape' && document.activeElement === $('input')) {
       runStep('clearInput');
     }
   });

@@ -489,6 +489,9 @@ void TForm1::apply(const Event& event, const QWidget* done) {
 }
 
 void TForm1::applyEffects(lesson::Step step) {
+    if (!lesson::offers(workflow_, step)) {
+        return;
+    }
     const lesson::StepEffects effects = lesson::effectsOf(step);
     if (effects.resetsKeyCells) {
         resetKeyCells(state_);
