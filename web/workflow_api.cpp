@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <utility>
 
 #include "bridge.h"
 #include "cipher/grouping.h"
@@ -24,16 +25,19 @@ lesson::Workflow& workflow() {
 // The controls, and the step's effects for the page to carry out: {"controls": ..., "effects":
 // {"input", "keyText", "output", "keyCells"}}.
 std::string answer(const lesson::StepEffects& effects) {
-    const auto flag = [](bool on) { return on ? "true" : "false"; };
-    std::string out = "{\"controls\":" + lesson::controlsJson(lesson::controls(workflow()));
-    out += ",\"effects\":{\"input\":";
-    out += flag(effects.emptiesInput);
-    out += ",\"keyText\":";
-    out += flag(effects.emptiesKeyText);
-    out += ",\"output\":";
-    out += flag(effects.emptiesOutput);
-    out += ",\"keyCells\":";
-    out += flag(effects.resetsKeyCells);
+    const std::pair<const char*, bool> flags[] = {
+        {"input", effects.emptiesInput},
+        {"keyText", effects.emptiesKeyText},
+        {"output", effects.emptiesOutput},
+        {"keyCells", effects.resetsKeyCells},
+    };
+    std::string out = R"({"controls":)" + lesson::controlsJson(lesson::controls(workflow()));
+    out += R"(,"effects":{)";
+    for (const auto& [name, on] : flags) {
+        out += out.back() == '{' ? "\"" : ",\"";
+        out += name;
+        out += on ? "\":true" : "\":false";
+    }
     out += "}}";
     return out;
 }

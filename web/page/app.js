@@ -243,10 +243,7 @@ const steps = {
     tell('loadedKey', { keyText: $('keyText').value });
   },
   repeat() { tell('repeat'); },
-  newRun() {
-    tell('new');
-    $('input').focus();
-  },
+  newRun() { tell('new'); },
 };
 
 function runStep(name) {
