@@ -81,10 +81,6 @@ EMSCRIPTEN_KEEPALIVE double hp_clean_length() {
     return static_cast<double>(state().CleanLength);
 }
 
-EMSCRIPTEN_KEEPALIVE void hp_five_letter_blocks() {
-    setResult(pageText(homophon::fiveLetterBlocks(state().WorkText)));
-}
-
 EMSCRIPTEN_KEEPALIVE void hp_work_text() {
     setResult(pageText(state().WorkText));
 }

@@ -4,6 +4,7 @@
 // what the table says, as the lesson model and the page show them.
 #include <QAction>
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,9 @@ TEST_F(LanguageSwitch, RetranslatesTheOpenWindowAndBackExactly) {
     ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7"});
     const std::string german = ui.snapshot();
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    const QSignalSpy retranslated(window->form.data(), &window::TForm1::retranslated);
     ui.trigger("English1");
+    EXPECT_GE(retranslated.count(), 1) << "the windows beside the form can follow the signal";
     EXPECT_EQ(ui.text("BitBtn2"), "Clean input text");
     EXPECT_EQ(ui.text("GroupBox3"), "Program control");
     EXPECT_EQ(ui.text("Neu1"), "&New");
