@@ -9,9 +9,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Homophon"));
     // Ties the window to the installed desktop entry and its icon (Wayland needs this).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.homophon.Homophon"));
-    homophon::toolkit::useQtTexts(QLocale(QLocale::German, QLocale::Germany));
-    // The name under which the platform keeps the window's place, size and zoom.
+    // The name under which the platform keeps the window's place, size, zoom and language.
     QCoreApplication::setOrganizationName(QStringLiteral("Homophon"));
+    // German unless English was chosen, whatever the system's locale.
+    homophon::toolkit::useLanguage(
+        homophon::toolkit::keptLanguage().value_or(homophon::lesson::Language::German));
     homophon::window::TForm1 form;
     form.RememberAs(QStringLiteral("MainWindow"));
     form.show();

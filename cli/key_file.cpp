@@ -8,6 +8,7 @@
 #include "cipher/keyset_check.h"
 #include "command.h"
 #include "errors.h"
+#include "lesson/keyset_words.h"
 #include "platform.h"
 #include "text/line_breaks.h"
 #include "text/utf8.h"
@@ -93,9 +94,11 @@ KeyFileText readKeyFile(const QString& path, Encoding encoding) {
 }
 
 void warnOfKeySetFaults(const QString& path, const KeyFileText& key) {
-    if (const auto faults = keySetFaults(key.whole); !faults.empty()) {
-        printMessage("warning: " +
-                     QString::fromStdString(keySetWarning(escaped(path).toStdString(), faults)));
+    // In the window's words, German as the window speaks it by default.
+    const std::string warning = lesson::keySetWarning(
+        escaped(path).toStdString(), keySetFaults(key.whole), lesson::Language::German);
+    if (!warning.empty()) {
+        printMessage("warning: " + QString::fromStdString(warning));
     }
 }
 

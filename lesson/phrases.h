@@ -14,5 +14,6 @@ std::span<const Phrase> steps();
 std::span<const Phrase> help();
 std::span<const Phrase> printout();
 std::span<const Phrase> analysis();
+std::span<const Phrase> form();
 
 }  // namespace homophon::lesson::phrases

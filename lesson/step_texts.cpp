@@ -106,7 +106,7 @@ std::string stepSentence(const Steps* steps) {
     if (done == 0) {
         return std::string(text(steps && steps->count() > 0 ? "steps.none" : "steps.empty"));
     }
-    const Step step = steps->step(done - 1);
+    const CipherStep step = steps->step(done - 1);
     const std::string where = formatCount(done);
     const std::string of = formatCount(steps->count());
     const std::string read = text::utf8Of(visibleUnits(step.read));

@@ -85,8 +85,8 @@ void Steps::toEnd() {
     done_ = count_;
 }
 
-Step Steps::step(std::size_t index) const {
-    Step step;
+CipherStep Steps::step(std::size_t index) const {
+    CipherStep step;
     step.index = index;
     step.read =
         std::string_view(input_).substr(index * inputUnit_, std::min<std::size_t>(inputUnit_, 2));

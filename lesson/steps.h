@@ -27,7 +27,7 @@ struct EncryptionDraws {
 };
 
 // What one step went through.
-struct Step {
+struct CipherStep {
     std::size_t index = 0;            // 0 for the first step
     std::string_view read;            // the symbol or the code group it read
     std::optional<std::size_t> row;   // the key grid's row of its symbol (none: an unmatched group)
@@ -63,7 +63,7 @@ class Steps {
     void toStart() { done_ = 0; }
 
     // Step `index` (below done(), or below count() once it was reached before).
-    Step step(std::size_t index) const;
+    CipherStep step(std::size_t index) const;
     // What all steps read (their units joined), and what the steps done so far wrote.
     std::string_view input() const { return input_; }
     std::string_view output() const {

@@ -20,6 +20,7 @@ constexpr AreaPhrases kAreas[] = {
     phrases::help,
     phrases::printout,
     phrases::analysis,
+    phrases::form,
 };
 // clang-format on
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "bridge.h"
-#include "cipher/cleaning.h"
 #include "cipher/decryption.h"
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
@@ -63,24 +62,12 @@ using homophon::web::state;
 
 extern "C" {
 
-// Cleans the input area's text (argument 0); the result is the text the area is to show, empty
-// when the input was (the area is then left alone).
-EMSCRIPTEN_KEEPALIVE void hp_clean(int keepBlanks, int keepPeriods) {
-    const homophon::CleanOptions options{keepBlanks != 0, keepPeriods != 0};
-    const bool show = homophon::cleanInput(state(), coreText(argument(0)), options);
-    setResult(show ? pageText(state().WorkText) : std::string());
-}
-
 EMSCRIPTEN_KEEPALIVE double hp_raw_length() {
     return static_cast<double>(state().RawLength);
 }
 
 EMSCRIPTEN_KEEPALIVE double hp_clean_length() {
     return static_cast<double>(state().CleanLength);
-}
-
-EMSCRIPTEN_KEEPALIVE void hp_five_letter_blocks() {
-    setResult(pageText(homophon::fiveLetterBlocks(state().WorkText)));
 }
 
 EMSCRIPTEN_KEEPALIVE void hp_work_text() {

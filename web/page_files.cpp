@@ -3,6 +3,7 @@
 #include "bridge.h"
 #include "cipher/keyset_check.h"
 #include "json_writer.h"
+#include "lesson/keyset_words.h"
 #include "text/line_breaks.h"
 #include "text/utf8.h"
 
@@ -44,8 +45,7 @@ std::string keyCellsJson(const KeyCellArray& cells) {
 }
 
 std::string keySetWarningOf(std::string_view fileName, std::string_view keySetText) {
-    const auto faults = keySetFaults(coreText(keySetText));
-    return faults.empty() ? std::string() : keySetWarning(fileName, faults);
+    return lesson::keySetWarning(fileName, keySetFaults(coreText(keySetText)));
 }
 
 }  // namespace homophon::web

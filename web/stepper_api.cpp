@@ -104,7 +104,7 @@ void writeView(bool playing) {
     json.key("output").string(shown ? shownRows(shown->output().substr(first * unit), unit, 0)
                                     : std::string());
     std::optional<std::size_t> inPage;
-    std::optional<lesson::Step> step;
+    std::optional<lesson::CipherStep> step;
     if (done > 0) {
         step = shown->step(done - 1);
         inPage = step->index - first;

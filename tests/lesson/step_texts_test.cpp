@@ -68,7 +68,7 @@ TEST_F(StepTexts, TheSentenceNamesTheSymbolItsCodesAndTheCellDrawn) {
     EXPECT_EQ(stepSentence(&steps), "Noch kein Schritt: „Schritt“ liest das erste.");
     steps.forward();
     steps.forward();
-    const Step gap = steps.step(1);
+    const CipherStep gap = steps.step(1);
     const std::string code = TwoDigitCode(state.KeyCodes[*gap.slot]);
     const std::string cell = std::to_string(*gap.slot - HomophoneTable[*gap.row].first + 1);
     EXPECT_EQ(stepSentence(&steps),

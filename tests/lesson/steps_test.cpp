@@ -16,7 +16,7 @@
 namespace homophon::test {
 namespace {
 
-using lesson::Step;
+using lesson::CipherStep;
 using lesson::Steps;
 
 // Every step up to the end, one forward at a time; the output as it stands after each.
@@ -63,7 +63,7 @@ TEST_P(StepsOfEncryption, DrawWhatEncryptingTheWholeTextDraws) {
     EXPECT_EQ(atOnce.output(), encrypted);
     // Each step went through a cell of its own symbol's row and wrote that cell's code.
     for (std::size_t i = 0; i < steps.count(); ++i) {
-        const Step step = steps.step(i);
+        const CipherStep step = steps.step(i);
         ASSERT_TRUE(step.slot && step.row);
         EXPECT_EQ(kAlphabet[*step.row], step.read[0]);
         EXPECT_EQ(symbolOfSlot(*step.slot), step.read[0]);
@@ -112,7 +112,7 @@ TEST_P(StepsOfDecryption, ReadWhatDecryptingReads) {
     EXPECT_EQ(steps.output(), decrypted.output);
     std::size_t unmatched = 0;
     for (std::size_t i = 0; i < steps.count(); ++i) {
-        const Step step = steps.step(i);
+        const CipherStep step = steps.step(i);
         unmatched += step.slot ? 0 : 1;
         if (step.slot) {
             EXPECT_EQ(keySet.substr(3 * *step.slot, 2), step.read);

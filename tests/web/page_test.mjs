@@ -191,6 +191,9 @@ const cases = {
     for (const id of ['#rawCount', '#cleanCount', '#stRaw', '#stClean']) {
       assert.equal(await page.$eval(id, (e) => e.textContent), '', id);
     }
+    // As in the window: after a key set was drawn, "Wiederholen" offers a loaded one again.
+    assert.equal(await page.$eval('#loadedKey', (e) => e.disabled), true);
+    await page.click('#repeat');
     await upload(page, '#inputFile', 'cipher.txt', cipherFile.bytes);
     await upload(page, '#keyFile', 'key.txt', keyFile.bytes);
     await page.click('#loadedKey');
@@ -240,6 +243,7 @@ const cases = {
     const message = () => page.$eval('#message', (e) => e.textContent);
     assert.equal(await message(), '1 Codegruppe passt zu keinem Eintrag des Keysatzes („?“).');
     await setValue(page, '#input', '05 77 78');
+    await page.click('#loadedKey');  // as in the window: the key set is taken again for a new text
     await page.click('#run');
     assert.match(await message(), /^2 Codegruppen passen zu keinem Eintrag/);
     // A key file that is no whole key set is loaded with the window's warning; a NUL in it

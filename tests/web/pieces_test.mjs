@@ -95,6 +95,7 @@ const cases = {
     const english = oracle(['decrypt', join(dir, 'key.txt'), '12', 'en'], ciphertext);
     rmSync(dir, { recursive: true, force: true });
     await chooseRoad(page, 'decrypt');
+    await page.click('#repeat');  // as in the window: after a key set was drawn, a loaded one again
     await setValue(page, '#input', ciphertext);
     await setValue(page, '#keyText', key);
     await page.click('#tabSteps');

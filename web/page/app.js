@@ -1,21 +1,21 @@
 // The main view: both roads over the core's one state record, the key grid with the code marks
-// both ways, the files, and the status bar. Nothing here ciphers, cleans or counts: every such
-// step is a call into the core.
+// both ways, the files, and the status bar. Nothing here ciphers, cleans or counts, and nothing
+// decides which step is offered: each step is told to the core's workflow (lesson/workflow.h),
+// whose answer this view shows.
 /* global createHomophon, makeCore, coreModule, coreOptions, Texts, Analysis, Attack, HandAttack,
    Stepper, Guide, Printing */
 const $ = (id) => document.getElementById(id);
 
+// What the other views read of the main view: the road ('encrypt' or 'decrypt') and whether the
+// input area shows its own cleaning, both as the workflow said last.
 const ui = {
+  controls: null,  // what the workflow showed last (hp_workflow_controls)
   road: 'encrypt',
   cleaned: false,
-  blocks: false,
   keyDrawn: false,
-  checked: false,
-  keyLoaded: false,
   markedSlot: -1,
 };
 
-const caption = { groupsOff: 'Fünfer-Gruppen schalten', groupsOn: 'Blocktext' };
 const MARK_LIMIT = 400000;  // characters: longer texts are not marked, as drawing them would lag
 
 function say(text) { $('message').textContent = text; }
@@ -28,40 +28,53 @@ function seedOf(field) {
   return seed < 0 ? null : seed;
 }
 
-function cipherArea() { return ui.road === 'encrypt' ? $('output') : $('input'); }
-function options() { return [$('keepBlanks').checked ? 1 : 0, $('keepPeriods').checked ? 1 : 0]; }
+function encrypting() { return ui.road === 'encrypt'; }
+function cipherArea() { return encrypting() ? $('output') : $('input'); }
 
-function updateControls() {
-  const encrypting = ui.road === 'encrypt';
-  const hasInput = $('input').value !== '';
-  $('clean').disabled = !encrypting || !hasInput;
-  $('groups').disabled = !encrypting || !ui.cleaned;
-  $('groups').textContent = ui.blocks ? caption.groupsOn : caption.groupsOff;
-  $('drawKey').disabled = !encrypting || !ui.cleaned;
-  $('check').disabled = !encrypting || !ui.keyDrawn;
-  $('loadedKey').disabled = encrypting || $('keyText').value === '';
-  $('run').textContent = encrypting ? 'Encrypt' : 'Decrypt';
-  $('run').disabled = encrypting ? !ui.checked : !(ui.keyLoaded && hasInput);
-  $('keepBlanks').disabled = !encrypting;
-  $('keepPeriods').disabled = !encrypting;
-  $('input').readOnly = encrypting && ui.cleaned;
-  $('stDirection').textContent = encrypting ? 'Verschlüsseln' : 'Entschlüsseln';
-  $('stBlanks').textContent = $('keepBlanks').checked ? 'JA' : 'NEIN';
-  $('stPeriods').textContent = $('keepPeriods').checked ? 'JA' : 'NEIN';
-  $('stKey').textContent = (encrypting ? ui.keyDrawn : ui.keyLoaded) ? 'JA' : 'NEIN';
+const statusFields = {
+  stDirection: 'road', stRaw: 'raw', stClean: 'clean', stPeriods: 'periods', stBlanks: 'blanks',
+  stKey: 'keySet', message: 'notice',
+};
+
+// Shows the workflow's answer: every control's enabled state, the two-state captions, the
+// status bar, the notice and the counts; the focus goes on where the workflow says.
+function render(controls) {
+  ui.controls = controls;
+  ui.road = controls.road === 'encryption' ? 'encrypt' : 'decrypt';
+  ui.cleaned = controls.inputCleaned;
+  ui.keyDrawn = controls.keyDrawn;
+  for (const [id, enabled] of Object.entries(controls.enabled)) $(id).disabled = !enabled;
+  $('groups').textContent = controls.captions.groups;
+  $('run').textContent = controls.captions.run;
+  for (const [id, field] of Object.entries(statusFields)) $(id).textContent = controls.status[field];
+  $('rawCount').value = controls.counts.raw;
+  $('cleanCount').value = controls.counts.clean;
+  document.body.dataset.road = ui.road;
   Analysis.changed();
 }
 
-// The counts were those of the text that went: emptied, as the window's are.
-function clearCounts() {
-  for (const id of ['rawCount', 'stRaw', 'cleanCount', 'stClean']) $(id).textContent = '';
+// For the other views, after they wrote into an area of the main view.
+function updateControls() { render(currentControls()); }
+
+function focusNext(controls) {
+  if (controls.focus) $(controls.focus).focus();
 }
 
-function showCounts() {
-  const raw = String(core.call('raw_length'));
-  const clean = String(core.call('clean_length'));
-  $('rawCount').value = raw; $('stRaw').textContent = raw;
-  $('cleanCount').value = clean; $('stClean').textContent = clean;
+// Tells the workflow of `step`, does what it empties and resets, and shows its answer.
+function tell(step, { keyText = '', unmatched = 0, on = false } = {}) {
+  core.call('workflow_event', [step, keyText], [unmatched, on ? 1 : 0]);
+  const { controls, effects } = core.json();
+  for (const area of ['input', 'keyText', 'output']) {
+    if (effects[area]) $(area).value = '';
+  }
+  if (effects.keyCells) refreshGrid();
+  render(controls);
+  focusNext(controls);
+}
+
+function currentControls() {
+  core.call('workflow_controls');
+  return core.json().controls;
 }
 
 // ---- the key grid ----
@@ -106,7 +119,7 @@ function refreshGrid() {
   cells.forEach((text, slot) => {
     const button = gridCells[slot];
     button.textContent = text;
-    button.setAttribute('aria-label', `${button.dataset.symbol}: ${text || 'leer'}`);
+    button.setAttribute('aria-label', `${button.dataset.symbol}: ${text || t('form.page.empty')}`);
   });
   markSlot(-1, false);
 }
@@ -181,68 +194,58 @@ function markFromCursor(event) {
 
 // ---- the two roads ----
 
+// Each step's work on the areas and the core; the workflow then hears of it.
 const steps = {
-  clearInput() {
-    $('input').value = '';
-    ui.cleaned = ui.blocks = ui.keyDrawn = ui.checked = false;
-    say('');
-  },
+  clearInput() { tell('clearInput'); },
   clean() {
-    core.call('clean', [$('input').value], options());
-    const text = core.text();
-    if (text !== '') $('input').value = text;  // an empty input leaves the area alone
-    ui.cleaned = true;
-    ui.blocks = false;
-    showCounts();
-    say('');
+    const options = [$('keepBlanks').checked ? 1 : 0, $('keepPeriods').checked ? 1 : 0];
+    if (core.call('workflow_clean', [$('input').value], options)) {
+      core.call('work_text');
+      $('input').value = core.text();
+    }
+    const controls = currentControls();
+    render(controls);
+    focusNext(controls);
   },
   groups() {
-    core.call(ui.blocks ? 'work_text' : 'five_letter_blocks');
+    core.call('workflow_groups');
     $('input').value = core.text();
-    ui.blocks = !ui.blocks;
+    render(currentControls());
   },
   drawKey() {
     const seed = seedOf($('seed'));
     core.call('draw_key_set', [], seed === null ? [0, 0] : [1, seed]);
     $('keyText').value = core.text();
-    ui.keyDrawn = true;
-    ui.checked = false;
     refreshGrid();
+    tell('drawKey');
   },
-  check() {
-    ui.checked = true;
-    say(`Bereit: ${$('cleanCount').value} Zeichen werden mit dem gezogenen Keysatz verschlüsselt.`);
-  },
+  check() { tell('check'); },
   run() {
-    if (ui.road === 'encrypt') {
+    if (!ui.controls.runs) {
+      tell('run');  // back to the cleaning, with the workflow's word why
+      return;
+    }
+    let unmatched = 0;
+    if (encrypting()) {
       const seed = seedOf($('seed'));
       core.call('encrypt', [], seed === null ? [0, 0] : [1, seed]);
       $('output').value = core.text();
-      say('');
     } else {
       core.call('decrypt', [$('input').value, $('keyText').value]);
       $('output').value = core.text();
-      const unmatched = core.call('unmatched_groups');
-      const groups = unmatched === 1 ? '1 Codegruppe passt' : `${unmatched} Codegruppen passen`;
-      say(unmatched > 0 ? `${groups} zu keinem Eintrag des Keysatzes („?“).` : '');
+      unmatched = core.call('unmatched_groups');
       refreshGrid();
     }
     markSlot(-1, false);
+    tell('run', { unmatched });
   },
   loadedKey() {
     core.call('take_key_cells', [$('keyText').value]);
-    ui.keyLoaded = true;
     refreshGrid();
+    tell('loadedKey', { keyText: $('keyText').value });
   },
-  repeat() {
-    $('output').value = '';
-    ui.cleaned = ui.blocks = ui.keyDrawn = ui.checked = ui.keyLoaded = false;
-    if (ui.road === 'encrypt') $('keyText').value = '';
-    core.call('reset_key_cells');
-    refreshGrid();
-    clearCounts();
-    say('');
-  },
+  repeat() { tell('repeat'); },
+  newRun() { tell('new'); },
 };
 
 function runStep(name) {
@@ -251,17 +254,6 @@ function runStep(name) {
   } catch (error) {
     say(error.message);
   }
-  updateControls();
-}
-
-function switchRoad(road) {
-  ui.road = road;
-  document.body.dataset.road = road;
-  steps.repeat();
-  if (road === 'decrypt') {
-    $('input').value = '';
-  }
-  updateControls();
 }
 
 // ---- files ----
@@ -285,22 +277,22 @@ async function readInto(file, reader, area) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   core.call(reader, [bytes]);
   area.value = core.text();
-  let warning = '';
+  const loaded = t('form.page.fileLoaded', file.name);  // which a browser shows nowhere else
   if (area === $('input')) {
-    ui.cleaned = ui.blocks = ui.keyDrawn = ui.checked = false;
-  } else {
-    ui.keyLoaded = false;
-    core.call('key_set_warning', [file.name, area.value]);
-    warning = core.text();
+    tell('inputEdited');
+    // The workflow's notice (the cleaning to be done again) before the word that the file came.
+    if (ui.controls.status.notice === '') say(loaded);
+    return;
   }
-  say(warning || `Datei „${file.name}“ geladen.`);
-  updateControls();
+  // A key file: what is wrong with it, in the window's words, or that it came.
+  core.call('key_set_warning', [file.name, area.value]);
+  say(core.text() || loaded);
 }
 
 function wireFiles() {
-  $('saveKey').addEventListener('click', () => saveArea($('keyText'), 'keysatz.txt'));
+  $('saveKey').addEventListener('click', () => saveArea($('keyText'), t('form.page.keyFileName')));
   $('saveOutput').addEventListener('click', () =>
-    saveArea($('output'), ui.road === 'encrypt' ? 'ciphertext.txt' : 'klartext.txt'));
+    saveArea($('output'), t(encrypting() ? 'form.page.cipherFileName' : 'form.page.plainFileName')));
   $('openKey').addEventListener('click', () => $('keyFile').click());
   $('openInput').addEventListener('click', () => $('inputFile').click());
   const loaders = [['keyFile', 'read_key_file', 'keyText'], ['inputFile', 'read_text_file', 'input']];
@@ -349,10 +341,9 @@ function wireTabs(list, onShow) {
 function stepperReads() {
   let seed = null;
   try { seed = seedOf($('seed')); } catch { /* "Encrypt" refuses it and says why */ }
-  const [keepBlanks, keepPeriods] = options();
   return {
     encrypting: ui.road === 'encrypt', cleaned: ui.cleaned, keyDrawn: ui.keyDrawn,
-    keepBlanks: keepBlanks === 1, keepPeriods: keepPeriods === 1, seed,
+    keepBlanks: $('keepBlanks').checked, keepPeriods: $('keepPeriods').checked, seed,
     input: $('input').value, output: $('output').value, keyText: $('keyText').value,
   };
 }
@@ -364,6 +355,9 @@ let core = null;
 async function start() {
   core = makeCore(await createHomophon(coreOptions(await coreModule)));
   Texts.init(core);
+  $('language').value = Texts.language();
+  $('language').addEventListener('change', () => Texts.use($('language').value));
+  Texts.onChange(() => { render(currentControls()); refreshGrid(); });
   buildGrid();
   refreshGrid();
   core.call('sample_text');
@@ -372,10 +366,10 @@ async function start() {
     $(name).addEventListener('click', () => runStep(name));
   }
   for (const radio of document.querySelectorAll('input[name="direction"]')) {
-    radio.addEventListener('change', () => switchRoad(radio.value));
+    radio.addEventListener('change', () => tell(radio.value === 'decrypt' ? 'toDecryption' : 'toEncryption'));
   }
   for (const box of ['keepBlanks', 'keepPeriods']) {
-    $(box).addEventListener('change', updateControls);
+    $(box).addEventListener('change', () => tell(box, { on: $(box).checked }));
   }
   for (const area of [$('input'), $('output')]) {
     for (const type of ['click', 'keyup', 'select']) area.addEventListener(type, markFromCursor);
@@ -383,10 +377,9 @@ async function start() {
       area.parentElement.querySelector('.backdrop').scrollTop = area.scrollTop;
     });
   }
-  $('input').addEventListener('input', () => { markSlot(-1, false); updateControls(); });
-  $('keyText').addEventListener('input', () => { ui.keyLoaded = false; updateControls(); });
+  $('input').addEventListener('input', () => { markSlot(-1, false); tell('inputEdited'); });
   document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape' && document.activeElement === $('input') && !$('clearInput').disabled) {
+    if (event.key === 'Escape' && document.activeElement === $('input')) {
       runStep('clearInput');
     }
   });
@@ -405,7 +398,7 @@ async function start() {
   Stepper.init(core, stepperReads);
   Guide.init(core);
   Printing.init(core);
-  updateControls();
+  render(currentControls());
   document.body.dataset.ready = 'true';
 }
 

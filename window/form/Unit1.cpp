@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QRect>
@@ -16,7 +17,8 @@
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
-#include "cipher/keyset_check.h"
+#include "lesson/keyset_words.h"
+#include "lesson/workflow.h"
 #include "window/analysis/analysiswindow.h"
 #include "window/app_icon.h"
 #include "window/attack/attackwindow.h"
@@ -31,20 +33,21 @@
 #include "window/toolkit/focus.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/hints.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/question.h"
 #include "window/toolkit/savefile.h"
 #include "window/toolkit/style.h"
+#include "window/toolkit/translations.h"
 #include "window/toolkit/worker.h"
 
 namespace homophon::window {
 
+using lesson::Control;
+using lesson::Event;
+using toolkit::phrase;
 using unit1::kGroupsPerRow;
-using unit1::kGroupViewOff;
-using unit1::kGroupViewOn;
-using unit1::kRoads;
 using unit1::kRowsFilter;
 using unit1::kTxtFilter;
-using unit1::RoadCaptions;
 
 CipherState& Unit1State() {
     static CipherState state;
@@ -64,21 +67,21 @@ void showBeside(Window*& window, Face& face, QWidget* form) {
     window->activateWindow();
 }
 
-// The status bar's value panels that the handlers write.
-constexpr int kRoadPanel = 1;
-constexpr int kRawCountPanel = 3;
-constexpr int kCleanCountPanel = 5;
-constexpr int kPeriodsPanel = 7;
-constexpr int kBlanksPanel = 9;
-constexpr int kKeySetPanel = 11;
-constexpr int kNoticePanel = 13;  // the last, which takes the rest of the bar's width
-
-const QString kInputChanged = QStringLiteral("Eingabe geändert: bitte neu bereinigen");
-const QString kNotCleaned = QStringLiteral("Erst den Eingabetext bereinigen");
-
-QString yesNo(bool yes) {
-    return yes ? QStringLiteral("JA") : QStringLiteral("NEIN");
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
 }
+
+// The status bar's value panels, each with what the workflow shows in it.
+struct ValuePanel {
+    int index;
+    std::string lesson::Controls::*value;
+};
+constexpr ValuePanel kValuePanels[] = {
+    {1, &lesson::Controls::road},       {3, &lesson::Controls::rawCount},
+    {5, &lesson::Controls::cleanCount}, {7, &lesson::Controls::periods},
+    {9, &lesson::Controls::blanks},     {11, &lesson::Controls::keySet},
+    {13, &lesson::Controls::notice},  // the last, which takes the rest of the bar's width
+};
 
 }  // namespace
 
@@ -94,17 +97,11 @@ TForm1::TForm1(CipherState& state, QWidget* parent)
     buildNotes();
     buildMenu();
     buildAnalysisMenu();
+    buildLanguageMenu();
     setTabOrder();
     wireHandlers();
     face_ = new FormFace(*this);
-    toolkit::applyHints(this);
-    // A picture button is known to a screen reader by the hint it shows.
-    for (auto* button : Panel2->findChildren<toolkit::TSpeedButton*>()) {
-        button->setAccessibleName(button->toolTip());
-    }
-    // The two page-setup buttons show the tool bar's one hint; their groups tell them apart.
-    SpeedButton4->setAccessibleName(QStringLiteral("Druckereinstellungen für den Keysatz"));
-    SpeedButton8->setAccessibleName(QStringLiteral("Druckereinstellungen für den Ciphertext"));
+    retranslate();
     FormCreate();
     PlaceOnScreen(QRect(130, 153, 1506, 806 + menuBar()->sizeHint().height()));
     PinToView(Panel2, StatusBar1);
@@ -126,108 +123,82 @@ void TForm1::FormCreate() {
 
 // "Eingabetext löschen"
 void TForm1::BitBtn1Click() {
-    BitBtn1->setEnabled(false);
-    BitBtn2->setEnabled(true);
-    Memo1->Clear();
-    passFocus(BitBtn1, Memo1);
+    applyEffects(lesson::Step::ClearInput);
+    apply({.step = lesson::Step::ClearInput}, BitBtn1);
 }
 
 // "Eingabetext Bereinigen"
 void TForm1::BitBtn2Click() {
-    toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1, BitBtn2}, false);
-    toolkit::setEnabled({BitBtn3, BitBtn5, BitBtn6}, true);
-    showNotice({});
     const toolkit::WaitCursor wait;
     const QString input = Memo1->writtenText();
     const bool blocksShown = ShowsBlocks();
-    bool ungrouped = false;
     const CleanOptions options = cleaning();
     const qsizetype columns = Memo1->rowParagraphColumns();
     std::string bytes;
-    bool cleaned = false;
+    lesson::Cleaning done;
     toolkit::TMemo::PreparedText shown;
-    toolkit::runOnWorker(
-        QStringLiteral("Eingabetext wird bereinigt ..."), this,
-        {[&] {
-             bytes = toolkit::toWindows1252(input);
-             // The blanks between five-letter blocks are the view's, no gaps.
-             if (auto text = blocksShown ? withoutFiveLetterBlocks(bytes) : std::nullopt) {
-                 bytes = std::move(*text);
-                 ungrouped = true;
-             }
-         },
-         [&] { cleaned = cleanInput(state_, bytes, options); },
-         [&] {
-             if (cleaned) {
-                 shown = toolkit::TMemo::prepareText(toolkit::fromWindows1252(state_.WorkText),
-                                                     columns);
-             }
-         }});
-    showCount(Edit1, kRawCountPanel, state_.RawLength);
+    toolkit::runOnWorker(phrase("form.busy.cleaning"), this,
+                         {[&] { bytes = toolkit::toWindows1252(input); },
+                          [&] { done = lesson::cleanStep(state_, bytes, blocksShown, options); },
+                          [&] {
+                              if (done.shown) {
+                                  shown = toolkit::TMemo::prepareText(
+                                      toolkit::fromWindows1252(state_.WorkText), columns);
+                              }
+                          }});
     // What the user had: the text that a five-letter view stood for, not the view.
-    inputBeforeCleaning_ = ungrouped ? toolkit::fromWindows1252(bytes) : input;
-    if (cleaned) {
+    inputBeforeCleaning_ = done.before != bytes ? toolkit::fromWindows1252(done.before) : input;
+    if (done.shown) {
         showInInput(shown);
-        BitBtn5->setText(kGroupViewOff);
-        Edit2->setText(QString::number(state_.CleanLength));
     }
-    inputCleaned_ = true;
-    StatusBar1->SetPanelText(kCleanCountPanel, QString::number(state_.CleanLength));
-    passFocus(BitBtn2, BitBtn6);
+    apply({.step = lesson::Step::Clean,
+           .rawCount = state_.RawLength,
+           .cleanCount = state_.CleanLength,
+           .shown = done.shown},
+          BitBtn2);
 }
 
 // "Fünfer-Gruppen schalten" / "Blocktext"
 void TForm1::BitBtn5Click() {
     const toolkit::WaitCursor wait;
-    const bool toGroups = BitBtn5->text() == kGroupViewOff;
+    const bool toGroups = !workflow_.groupsShown;
     const qsizetype columns = Memo1->rowParagraphColumns();
     QString text;
     toolkit::TMemo::PreparedText shown;
-    toolkit::runOnWorker(QStringLiteral("Text wird umgestellt ..."), this,
+    toolkit::runOnWorker(phrase("form.busy.groups"), this,
                          {[&] {
                               text = toolkit::fromWindows1252(
                                   toGroups ? fiveLetterBlocks(state_.WorkText) : state_.WorkText);
                           },
                           [&] { shown = toolkit::TMemo::prepareText(text, columns); }});
-    BitBtn5->setText(toGroups ? kGroupViewOn : kGroupViewOff);
     showInInput(shown);
+    apply({.step = lesson::Step::ToggleGroups}, BitBtn5);
 }
 
 // "Keysatz zufällig bestimmen"
 void TForm1::BitBtn6Click() {
-    BitBtn6->setEnabled(false);
-    BitBtn7->setEnabled(true);
-    BitBtn9->setEnabled(false);
     Memo2->SetText(drawKeySet(state_));
-    keySetUnsaved_ = true;
     showKeyCells();
-    StatusBar1->SetPanelText(kKeySetPanel, yesNo(true));
-    passFocus(BitBtn6, BitBtn7);
+    apply({.step = lesson::Step::DrawKey}, BitBtn6);
 }
 
 // "Alles korrekt eingestellt?"
 void TForm1::BitBtn7Click() {
-    BitBtn7->setEnabled(false);
-    BitBtn8->setEnabled(true);
-    passFocus(BitBtn7, BitBtn8);
+    apply({.step = lesson::Step::Check}, BitBtn7);
 }
 
 // "Keysatz von Datei geladen"
 void TForm1::BitBtn9Click() {
-    BitBtn8->setEnabled(true);
-    // Any text decrypts by position, but only a whole key set is one.
-    StatusBar1->SetPanelText(kKeySetPanel, yesNo(keySetFaults(Memo2->Text()).empty()));
+    apply({.step = lesson::Step::ConfirmLoadedKey, .whole = keySetFaults(Memo2->Text()).whole()},
+          BitBtn9);
 }
 
 // "Encrypt" / "Decrypt"
 void TForm1::BitBtn8Click() {
-    if (encrypting() && !inputCleaned_) {
-        backToCleaning(kNotCleaned);  // what the input area shows is not what WorkText holds
-        passFocus(BitBtn8, BitBtn2);
+    if (!lesson::runs(workflow_)) {
+        apply({.step = lesson::Step::Run}, BitBtn8);  // back to the cleaning, with a word why
         return;
     }
-    BitBtn8->setEnabled(false);
-    showNotice({});
     Memo3->SetText({});
     const toolkit::WaitCursor wait;
     const qsizetype columns = Memo3->rowParagraphColumns();
@@ -240,64 +211,57 @@ void TForm1::BitBtn8Click() {
         // The marks need the ciphertext's groups; the worker has the text at hand.
         CodeHighlighter::GroupIndex groups;
         lastEncryption_ = EncryptionDraws{.codes = state_.KeyCodes, .random = state_.Random};
-        toolkit::runOnWorker(QStringLiteral("Text wird verschlüsselt ..."), this,
+        toolkit::runOnWorker(phrase("form.busy.encrypting"), this,
                              {[&] { output = encryptWorkText(state_); }, showOutput,
                               [&] { groups = CodeHighlighter::indexOfText(shown.written); }});
         Memo3->showPrepared(shown);
         highlighter_->useIndex(Memo3, std::move(groups));
-        passFocus(BitBtn8, Memo3);
+        apply({.step = lesson::Step::Run}, BitBtn8);
         return;
     }
     const QString ciphertext = Memo1->writtenText();
     const QString keySet = Memo2->writtenText();
     std::string ciphertextBytes;
     std::string keySetBytes;
-    toolkit::runOnWorker(
-        QStringLiteral("Text wird entschlüsselt ..."), this,
-        {[&] {
-             ciphertextBytes = toolkit::toWindows1252(ciphertext);
-             keySetBytes = toolkit::toWindows1252(keySet);
-         },
-         [&] { output = decryptInput(state_, ciphertextBytes, keySetBytes).output; }, showOutput});
+    std::size_t unmatched = 0;
+    toolkit::runOnWorker(phrase("form.busy.decrypting"), this,
+                         {[&] {
+                              ciphertextBytes = toolkit::toWindows1252(ciphertext);
+                              keySetBytes = toolkit::toWindows1252(keySet);
+                          },
+                          [&] {
+                              const auto result =
+                                  decryptInput(state_, ciphertextBytes, keySetBytes);
+                              output = result.output;
+                              unmatched = result.unmatchedGroups;
+                          },
+                          showOutput});
     Memo3->showPrepared(shown);
     showKeyCells();
-    passFocus(BitBtn8, Memo3);
+    apply({.step = lesson::Step::Run, .unmatched = unmatched}, BitBtn8);
 }
 
 void TForm1::RadioGroup1Click() {
-    clearTextAreas();
-    // The key-set area is empty now: no key set is there for the new road.
-    StatusBar1->SetPanelText(kKeySetPanel, yesNo(false));
-    showRoad();
+    const lesson::Step step =
+        RadioGroup1->ItemIndex() == 0 ? lesson::Step::ToEncryption : lesson::Step::ToDecryption;
+    applyEffects(step);
+    apply({.step = step});
 }
 
 // "Wiederholen"
 void TForm1::BitBtn3Click() {
-    resetWorkflow();
-    passFocus(BitBtn3, Memo1);
-}
-
-void TForm1::resetWorkflow() {
-    resetKeyCells(state_);
-    showKeyCells();
-    toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1}, true);
-    BitBtn2->setEnabled(encrypting());
-    toolkit::setEnabled({BitBtn3, BitBtn5, BitBtn7, BitBtn8}, false);
-    BitBtn9->setEnabled(true);
-    if (encrypting()) {
-        BitBtn6->setEnabled(true);
-    }
-    clearTextAreas();
-    StatusBar1->SetPanelText(kKeySetPanel, yesNo(false));
-    showNotice({});
+    applyEffects(lesson::Step::Repeat);
+    apply({.step = lesson::Step::Repeat}, BitBtn3);
 }
 
 void TForm1::CheckBox1Click() {
-    showOptionRow(CheckBox1, kWordGap, kBlanksPanel);
+    showOptionRow(CheckBox1, kWordGap);
+    apply({.step = lesson::Step::KeepBlanks, .on = CheckBox1->Checked()});
 }
 
 void TForm1::CheckBox2Click() {
-    showOptionRow(CheckBox2, kFullStop, kPeriodsPanel);
+    showOptionRow(CheckBox2, kFullStop);
+    apply({.step = lesson::Step::KeepPeriods, .on = CheckBox2->Checked()});
 }
 
 void TForm1::SpeedButton1Click() {
@@ -330,7 +294,7 @@ void TForm1::SpeedButton6Click() {
     const bool ciphertext = encrypting();
     SaveDialog2.Filter = SaveDialog1.Filter;
     if (ciphertext) {
-        SaveDialog2.Filter += QStringLiteral("|15 Gruppen pro Zeile|*.txt");
+        SaveDialog2.Filter += QLatin1Char('|') + phrase("form.filter.rows");
     }
     SaveDialog2.FilterIndex = kTxtFilter;
     if (!SaveDialog2.Execute()) {
@@ -351,13 +315,8 @@ void TForm1::SpeedButton8Click() {
 
 // A new run, as at the start: only the chosen direction and the options stay.
 void TForm1::Neu1Click() {
-    resetWorkflow();
-    BitBtn6->setEnabled(false);  // there is no cleaned text to draw a key set for
-    keySetFile_.clear();
-    state_.RawText.clear();
-    state_.WorkText.clear();
-    state_.RawLength = 0;
-    state_.CleanLength = 0;
+    applyEffects(lesson::Step::New);
+    apply({.step = lesson::Step::New});
     Memo1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -395,15 +354,13 @@ bool TForm1::saveKeySet(bool askForName) {
     }
     toolkit::saveToFile(fileName, Memo2->Text());
     keySetFile_ = fileName;
-    keySetUnsaved_ = false;
+    apply({.step = lesson::Step::KeySetSaved});
     return true;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (keySetUnsaved_ && !Memo2->document()->isEmpty()) {
-        const auto choice = toolkit::askAboutUnsaved(
-            this, QStringLiteral("Der gezogene Keysatz wurde noch nicht gespeichert. Ohne ihn "
-                                 "lässt sich der Ciphertext nicht mehr entschlüsseln."));
+    if (workflow_.keyUnsaved && !Memo2->document()->isEmpty()) {
+        const auto choice = toolkit::askAboutUnsaved(this, phrase("form.unsavedKey"));
         bool saved = false;
         if (choice == toolkit::UnsavedChoice::Save) {
             toolkit::runHandler([&] { saved = saveKeySet(false); });
@@ -413,7 +370,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-        keySetUnsaved_ = false;  // asked once: a second close ends at once
+        apply({.step = lesson::Step::KeySetSaved});  // asked once: a second close ends at once
     }
     toolkit::TForm::closeEvent(event);
 }
@@ -424,21 +381,22 @@ void TForm1::loadKeySet(const QString& fileName) {
     if (!Memo2->LoadFromFile(fileName)) {
         return;
     }
-    if (const auto faults = keySetFaults(Memo2->Text()); !faults.empty()) {
+    if (const KeySetFaults faults = keySetFaults(Memo2->Text()); !faults.whole()) {
         toolkit::showWarningBox(
-            QString::fromStdString(keySetWarning(fileName.toStdString(), faults)));
+            QString::fromStdString(lesson::keySetWarning(fileName.toStdString(), faults)));
     }
 }
 
 void TForm1::loadInput(const QString& fileName) {
+    // The area's change is the user's edit (inputEdited()).
     Memo1->LoadFromFile(fileName, toolkit::TMemo::FileText::Utf8OrWindows1252);
 }
 
 void TForm1::print(bool keySet, bool output) {
     QPrinter& chosen = printer();
-    offerFreshName(chosen, keySet && output ? QStringLiteral("Keysatz und Ciphertext")
-                           : keySet         ? QStringLiteral("Keysatz")
-                                            : QStringLiteral("Ciphertext"));
+    offerFreshName(chosen, keySet && output ? phrase("form.print.both")
+                           : keySet         ? phrase("form.print.keySet")
+                                            : phrase("form.print.output"));
     if (!PrintDialog1.Execute(chosen)) {
         return;
     }
@@ -487,11 +445,11 @@ void TForm1::Haeufigkeitsanalyse1Click() {
 }
 
 bool TForm1::ShowsBlocks() const {
-    return BitBtn5->text() == kGroupViewOn;
+    return workflow_.groupsShown;
 }
 
 Road TForm1::road() const {
-    return RadioGroup1->ItemIndex() == 0 ? Road::Encryption : Road::Decryption;
+    return workflow_.road == lesson::Road::Encryption ? Road::Encryption : Road::Decryption;
 }
 
 toolkit::TMemo* TForm1::cipherArea() const {
@@ -522,46 +480,87 @@ void TForm1::SchrittfuerSchritt1Click() {
     showBeside(stepper_, *face_, this);
 }
 
-void TForm1::showRoad() {
-    const RoadCaptions& captions = kRoads[static_cast<std::size_t>(road())];
-    StatusBar1->SetPanelText(kRoadPanel, captions.panel);
-    toolkit::setEnabled({BitBtn2, BitBtn6}, captions.cleansAndDraws);
-    BitBtn8->setText(captions.caption);
+void TForm1::apply(const Event& event, const QWidget* done) {
+    workflow_ = lesson::after(workflow_, event);
+    render();
+    if (QWidget* next = widgetOf(workflow_.focus); next != nullptr && done != nullptr) {
+        passFocus(done, next);
+    }
 }
 
-void TForm1::showOptionRow(const toolkit::TCheckBox* option, char symbol, int panel) {
+void TForm1::applyEffects(lesson::Step step) {
+    if (!lesson::offers(workflow_, step)) {
+        return;
+    }
+    const lesson::StepEffects effects = lesson::effectsOf(step);
+    if (effects.resetsKeyCells) {
+        resetKeyCells(state_);
+        showKeyCells();
+    }
+    if (effects.emptiesInput && effects.emptiesKeyText && effects.emptiesOutput) {
+        clearTextAreas();
+    } else if (effects.emptiesInput) {
+        clearInputArea();
+    }
+    if (effects.forgetsRun) {
+        keySetFile_.clear();
+        state_.RawText.clear();
+        state_.WorkText.clear();
+        state_.RawLength = 0;
+        state_.CleanLength = 0;
+    }
+}
+
+QWidget* TForm1::widgetOf(Control control) const {
+    const std::pair<Control, QWidget*> widgets[] = {
+        {Control::ClearInput, BitBtn1},   {Control::Clean, BitBtn2},
+        {Control::Repeat, BitBtn3},       {Control::Groups, BitBtn5},
+        {Control::DrawKey, BitBtn6},      {Control::Check, BitBtn7},
+        {Control::Run, BitBtn8},          {Control::LoadedKey, BitBtn9},
+        {Control::KeepBlanks, CheckBox1}, {Control::KeepPeriods, CheckBox2},
+        {Control::Input, Memo1},          {Control::KeyText, Memo2},
+        {Control::Output, Memo3},
+    };
+    for (const auto& [id, widget] : widgets) {
+        if (id == control) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void TForm1::render() {
+    const lesson::Controls shown = lesson::controls(workflow_);
+    for (const Control control : lesson::switchedControls()) {
+        widgetOf(control)->setEnabled(shown.isEnabled(control));
+    }
+    BitBtn5->setText(phrase(shown.groupsCaption));
+    BitBtn8->setText(phrase(shown.runCaption));
+    for (const auto& [index, value] : kValuePanels) {
+        StatusBar1->SetPanelText(index, fromUtf8(shown.*value));
+    }
+    Edit1->setText(fromUtf8(shown.rawCountField));
+    Edit2->setText(fromUtf8(shown.cleanCountField));
+}
+
+void TForm1::showOptionRow(const toolkit::TCheckBox* option, char symbol) {
     const bool ticked = option->Checked();
     grid_->setRowShown(symbol, ticked);
     StaticText8->setVisible(!ticked);
-    StatusBar1->SetPanelText(panel, yesNo(ticked));
-}
-
-void TForm1::showCount(toolkit::TEdit* edit, int panel, std::size_t count) {
-    edit->setText(QString::number(count));
-    StatusBar1->SetPanelText(panel, QString::number(count));
 }
 
 void TForm1::clearTextAreas() {
     clearInputArea();
     Memo2->Clear();
     Memo3->Clear();
-    keySetUnsaved_ = false;  // a key set no longer there cannot be saved
-    // The counts were those of the text that went (on the other road too).
-    for (toolkit::TEdit* count : {Edit1, Edit2}) {
-        count->clear();
-    }
-    StatusBar1->SetPanelText(kRawCountPanel, {});
-    StatusBar1->SetPanelText(kCleanCountPanel, {});
 }
 
 void TForm1::clearInputArea() {
     const QScopedValueRollback filling(fillingInput_, true);
-    if (inputCleaned_ && !Memo1->document()->isEmpty()) {
+    if (workflow_.inputShowsCleaning && !Memo1->document()->isEmpty()) {
         Memo1->setWrittenText(inputBeforeCleaning_);
     }
     Memo1->Clear();
-    BitBtn5->setText(kGroupViewOff);  // the emptied area shows no blocks
-    inputCleaned_ = false;
     inputBeforeCleaning_.clear();
 }
 
@@ -571,23 +570,9 @@ void TForm1::showInInput(const toolkit::TMemo::PreparedText& shown) {
 }
 
 void TForm1::inputEdited() {
-    if (fillingInput_ || !inputCleaned_) {
-        return;
+    if (!fillingInput_) {
+        apply({.step = lesson::Step::InputEdited});
     }
-    inputCleaned_ = false;
-    if (encrypting()) {
-        backToCleaning(kInputChanged);
-    }
-}
-
-void TForm1::backToCleaning(const QString& why) {
-    toolkit::setEnabled({CheckBox1, CheckBox2, BitBtn1, BitBtn2}, true);
-    toolkit::setEnabled({BitBtn5, BitBtn6, BitBtn7, BitBtn8}, false);
-    showNotice(why);
-}
-
-void TForm1::showNotice(const QString& notice) {
-    StatusBar1->SetPanelText(kNoticePanel, notice);
 }
 
 void TForm1::showKeyCells() {

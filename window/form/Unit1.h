@@ -1,6 +1,7 @@
-// Unit1: the main window. Its controls carry the names the user interface is known by, and each
-// handler reads its controls, runs one operation of the cipher core and writes the controls back.
-// The control tree is built in Unit1_controls.cpp, the handlers are in Unit1.cpp.
+// Unit1: the main window, a view of the lesson's workflow (lesson/workflow.h). Its controls carry
+// the names the user interface is known by; each handler does its step's work with the cipher
+// core, tells the workflow what was done and shows what the workflow then offers. The control
+// tree and its captions are in Unit1_controls.cpp, the handlers in Unit1.cpp.
 #pragma once
 
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <string>
 
 #include "cipher/state.h"
+#include "lesson/language.h"
+#include "lesson/workflow.h"
 #include "window/keygrid/keygrid.h"
 #include "window/sides.h"
 #include "window/toolkit/buttons.h"
@@ -73,6 +76,9 @@ class TForm1 : public toolkit::TForm {
     void Angriff1Click();
     void VonHand1Click();
     void SchrittfuerSchritt1Click();
+    // "Sprache / Language": every caption, menu, hint and status text in `language`, kept in
+    // the settings for the next start.
+    void chooseLanguage(lesson::Language language);
 
     // Whether the input area shows the cleaned text in blocks of five.
     bool ShowsBlocks() const;
@@ -94,6 +100,8 @@ class TForm1 : public toolkit::TForm {
     HandAttackWindow* HandAttackWindow1() const { return handAttack_; }
     // The window "Schritt für Schritt", once it was opened.
     StepperWindow* StepperWindow1() const { return stepper_; }
+    // Where the user is on the chosen road.
+    const lesson::Workflow& workflow() const { return workflow_; }
     // The state record, for the face's copies of the encryption's draws.
     const CipherState& State() const { return state_; }
     // What the last "Encrypt" drew with, as it started; none before the first.
@@ -171,15 +179,24 @@ class TForm1 : public toolkit::TForm {
     QMenu* Hilfe1 = nullptr;                    // "&Hilfe"
     QAction* Anleitung1 = nullptr;              // "&Anleitung" (F1)
     QAction* UeberHomophon1 = nullptr;          // "Ü&ber Homophon"
+    QMenu* Sprache1 = nullptr;                  // "Sprache / Language"
+    QAction* Deutsch1 = nullptr;                // "Deutsch"
+    QAction* English1 = nullptr;                // "English (Englisch)"
     toolkit::TOpenDialog OpenDialog1{this};     // opens ciphertexts and key sets
     toolkit::TSaveDialog SaveDialog1{this};     // saves key sets
     toolkit::TSaveDialog SaveDialog2{this};     // saves the output, a ciphertext also in rows
     toolkit::TPrintDialog PrintDialog1{this};   // chooses the printer
     toolkit::TPageSetupDialog PageSetupDialog1{this};  // paper, orientation, margins
 
+  signals:
+    // Every caption was set anew in the language chosen now.
+    void retranslated();
+
   protected:
     // Asks once before a drawn key set that was never saved is lost.
     void closeEvent(QCloseEvent* event) override;
+    // A change of language (QEvent::LanguageChange) sets every text anew.
+    void changeEvent(QEvent* event) override;
 
   private:
     // The control tree, in Unit1_controls.cpp.
@@ -190,30 +207,36 @@ class TForm1 : public toolkit::TForm {
     void buildNotes();
     void buildMenu();
     void buildAnalysisMenu();
+    void buildLanguageMenu();
+    // Every caption, menu item, hint and label from the catalogue, in the current language.
+    void retranslate();
+    void retranslateToolBar();
+    void retranslateSides();
+    void retranslateMenus();
     void setTabOrder();
     void wireHandlers();
 
     bool encrypting() const { return road() == Road::Encryption; }
-    // The steps and the status bar as the chosen road has them.
-    void showRoad();
+    // Tells the workflow that `event` happened and shows what it offers then; the focus moves
+    // on from `done` (the control of the step) where the workflow says.
+    void apply(const lesson::Event& event, const QWidget* done = nullptr);
+    // What the workflow's step does to the areas and the grid, before it is applied.
+    void applyEffects(lesson::Step step);
+    // Every enabled state, the two-state captions, the status panels and the count fields, as
+    // lesson::controls() gives them.
+    void render();
+    QWidget* widgetOf(lesson::Control control) const;
     // Shows or hides the row of an option's symbol and the warning beneath the key-set area.
-    void showOptionRow(const toolkit::TCheckBox* option, char symbol, int panel);
-    void showCount(toolkit::TEdit* edit, int panel, std::size_t count);
+    void showOptionRow(const toolkit::TCheckBox* option, char symbol);
     void clearTextAreas();
-    // Back to the start of the chosen road, with the text areas emptied.
-    void resetWorkflow();
     // Empties the input area so that Ctrl+Z brings back what the user had before cleaning,
     // not the cleaned text or its five-letter view.
     void clearInputArea();
     // Shows `text` in the input area as the program's own (cleaned) text, which the user's edit
     // check leaves alone.
     void showInInput(const toolkit::TMemo::PreparedText& shown);
-    // The user changed the input area: a cleaning shown there is no longer its text's, so the
-    // encryption road goes back to the cleaning step.
+    // The user changed the input area: a cleaning shown there is no longer its text's.
     void inputEdited();
-    void backToCleaning(const QString& why);
-    // The status bar's note on what the road needs; empty for none.
-    void showNotice(const QString& notice);
     // The key grid shows `cells`; marks of the old key go.
     void showKeyCells();
     // Moves the focus from `done`, which its own step disabled, to the control of the next step.
@@ -240,12 +263,9 @@ class TForm1 : public toolkit::TForm {
     StepperWindow* stepper_ = nullptr;
     std::optional<EncryptionDraws> lastEncryption_;
     QString keySetFile_;  // where "Speichern" saves the key set; empty until it was saved
-    // Whether the input area shows the cleaning of its own text (or its five-letter view), as
-    // the encryption needs; an edit by the user ends it.
-    bool inputCleaned_ = false;
+    lesson::Workflow workflow_;
     bool fillingInput_ = false;          // while the program itself fills the input area
     QString inputBeforeCleaning_;        // what the user had in the input area when it was cleaned
-    bool keySetUnsaved_ = false;         // a drawn key set that was not saved since
     std::unique_ptr<QPrinter> printer_;  // made on first use; keeps the page setup for the run
 };
 

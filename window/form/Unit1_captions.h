@@ -1,28 +1,10 @@
-// The captions that the control tree gives its controls and the handlers switch them between, in
-// one place: a handler tells a button's state by comparing its caption with these very texts.
+// The form's file constants in one place; its captions come from the catalogue
+// (lesson/phrases_form.cpp), and no handler reads a caption to learn a state.
 #pragma once
-
-#include <QString>
 
 #include <cstddef>
 
 namespace homophon::window::unit1 {
-
-// BitBtn5 switches the cleaned text between its five-letter groups and the plain text.
-inline const QString kGroupViewOff = QStringLiteral("Fünfer-Gruppen schalten");
-inline const QString kGroupViewOn = QStringLiteral("Blocktext");
-
-// What the form shows of each road, in the order of Road (window/sides.h).
-struct RoadCaptions {
-    QString panel;
-    QString caption;
-    bool cleansAndDraws;  // whether cleaning and key drawing are offered on switching to it
-};
-
-inline const RoadCaptions kRoads[] = {
-    {QStringLiteral("Verschlüsseln"), QStringLiteral("Encrypt"), true},
-    {QStringLiteral("Entschlüsseln"), QStringLiteral("Decrypt"), false},
-};
 
 // The save dialogs' filters, 1-based: every file, a text file, the ciphertext in rows.
 inline constexpr int kTxtFilter = 2;

@@ -1,7 +1,10 @@
-// TForm1's control tree: every control at its place with its caption, the menus, the tab order
-// and the wiring of the controls' events to the handlers, which live in Unit1.cpp.
+// TForm1's control tree: every control at its place, the menus, the tab order, the wiring of the
+// controls' events to the handlers (which live in Unit1.cpp), and every caption from the
+// catalogue in the language chosen (retranslate()).
 #include "window/form/Unit1.h"
 
+#include <QActionGroup>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QRect>
@@ -14,13 +17,14 @@
 #include "window/help/helpwindow.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/hints.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/style.h"
+#include "window/toolkit/translations.h"
 
 namespace homophon::window {
 
+using toolkit::phrase;
 using toolkit::TBitBtnKind;
-using unit1::kGroupViewOff;
-using unit1::kRoads;
 using unit1::kTxtFilter;
 
 namespace {
@@ -46,35 +50,56 @@ Control* place(QWidget* parent, const char* name, QRect geometry, Args&&... args
     return control;
 }
 
-// A caption that takes the width of its text.
-toolkit::TStaticText* placeNote(QWidget* parent, const char* name, int left, const QString& text,
-                                const QColor& colour) {
-    auto* note = place<toolkit::TStaticText>(parent, name, QRect(left, 16, 0, 18), text);
+// A note of the notes' row, which takes the width of its text (retranslate() sets it).
+toolkit::TStaticText* placeNote(QWidget* parent, const char* name, int left, const QColor& colour) {
+    auto* note = place<toolkit::TStaticText>(parent, name, QRect(left, 16, 0, 18), QString());
     note->setFont(noteFont());
     if (colour.isValid()) {
         toolkit::setColours(note, colour);
     }
-    note->resize(note->sizeHint().width(), 18);
     return note;
 }
 
+void setCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+}
+void setCaption(QAbstractButton* button, const QString& text) {
+    button->setText(text);
+}
+// A group box is known to a screen reader by its own caption, not its parent's.
+void setCaption(QGroupBox* box, const QString& text) {
+    box->setTitle(text);
+    box->setAccessibleName(text);
+}
+void setCaption(QAction* action, const QString& text) {
+    action->setText(text);
+}
+void setCaption(QMenu* menu, const QString& text) {
+    menu->setTitle(text);
+}
+
+// Each control of a kind with the phrase of its caption.
+template <class Control>
+void setCaptions(std::initializer_list<std::pair<Control*, const char*>> captions) {
+    for (const auto& [control, id] : captions) {
+        setCaption(control, phrase(id));
+    }
+}
+
 toolkit::TMemo* placeMemo(QWidget* parent, const char* name, QRect geometry, const QColor& text,
-                          const QColor& background, bool scrollBar, const QString& accessibleName) {
+                          const QColor& background, bool scrollBar) {
     auto* memo = place<toolkit::TMemo>(parent, name, geometry);
     memo->setFont(textAreaFont());
     toolkit::setColours(memo, text, background);
     memo->SetVerticalScrollBar(scrollBar);
-    memo->setAccessibleName(accessibleName);
     return memo;
 }
 
-toolkit::TEdit* placeCount(QWidget* parent, const char* name, QRect geometry,
-                           const QString& accessibleName) {
+toolkit::TEdit* placeCount(QWidget* parent, const char* name, QRect geometry) {
     auto* edit = place<toolkit::TEdit>(parent, name, geometry);
     edit->setFont(toolkit::makeFont(QStringLiteral("Courier New"), 16));
     edit->setEnabled(false);
     toolkit::keepLegibleWhenDisabled(edit);
-    edit->setAccessibleName(accessibleName);
     return edit;
 }
 
@@ -83,173 +108,217 @@ toolkit::TEdit* placeCount(QWidget* parent, const char* name, QRect geometry,
 void TForm1::buildToolBar() {
     QWidget* content = Content();
     Panel2 = place<toolkit::TPanel>(content, "Panel2", QRect(0, 0, 1481, 41));
-    toolkit::setHint(Panel2, QStringLiteral("Druckereinstellungen"));
     toolkit::setShowHint(Panel2, true);
-    StaticText10 = place<toolkit::TStaticText>(Panel2, "StaticText10", QRect(8, 8, 134, 17),
-                                               QStringLiteral("Dateimanagement Keyword"));
-    StaticText11 = place<toolkit::TStaticText>(Panel2, "StaticText11", QRect(288, 8, 135, 17),
-                                               QStringLiteral("Dateimanagement Finaltext:"));
+    StaticText10 =
+        place<toolkit::TStaticText>(Panel2, "StaticText10", QRect(8, 8, 134, 17), QString());
+    StaticText11 =
+        place<toolkit::TStaticText>(Panel2, "StaticText11", QRect(288, 8, 135, 17), QString());
 
     struct PictureButton {
         toolkit::TSpeedButton** button;
         const char* name;
         int left;
         QStyle::StandardPixmap glyph;
-        QString hint;
     };
     const PictureButton buttons[] = {
-        {&SpeedButton1, "SpeedButton1", 160, QStyle::SP_DialogSaveButton,
-         QStringLiteral("Schlüsselsatz Speichern")},
-        {&SpeedButton2, "SpeedButton2", 184, QStyle::SP_DialogOpenButton,
-         QStringLiteral("Schlüsselsatz öffnen")},
-        {&SpeedButton3, "SpeedButton3", 208, QStyle::SP_FileIcon,
-         QStringLiteral("Schlüsselsatz drucken")},
-        {&SpeedButton4, "SpeedButton4", 232, QStyle::SP_FileDialogDetailedView, QString()},
-        {&SpeedButton5, "SpeedButton5", 432, QStyle::SP_DialogOpenButton,
-         QStringLiteral("Ciphertext laden")},
-        {&SpeedButton6, "SpeedButton6", 456, QStyle::SP_DialogSaveButton,
-         QStringLiteral("Finaltext speichern ...")},
-        {&SpeedButton7, "SpeedButton7", 480, QStyle::SP_FileIcon,
-         QStringLiteral("Ciphertext drucken")},
-        {&SpeedButton8, "SpeedButton8", 504, QStyle::SP_FileDialogDetailedView, QString()},
+        {&SpeedButton1, "SpeedButton1", 160, QStyle::SP_DialogSaveButton},
+        {&SpeedButton2, "SpeedButton2", 184, QStyle::SP_DialogOpenButton},
+        {&SpeedButton3, "SpeedButton3", 208, QStyle::SP_FileIcon},
+        {&SpeedButton4, "SpeedButton4", 232, QStyle::SP_FileDialogDetailedView},
+        {&SpeedButton5, "SpeedButton5", 432, QStyle::SP_DialogOpenButton},
+        {&SpeedButton6, "SpeedButton6", 456, QStyle::SP_DialogSaveButton},
+        {&SpeedButton7, "SpeedButton7", 480, QStyle::SP_FileIcon},
+        {&SpeedButton8, "SpeedButton8", 504, QStyle::SP_FileDialogDetailedView},
+        // In the free space right of the others, so that no control of the form moves.
+        {&SpeedButton9, "SpeedButton9", 552, QStyle::SP_FileDialogContentsView},
     };
     for (const auto& b : buttons) {
         *b.button = place<toolkit::TSpeedButton>(Panel2, b.name, QRect(b.left, 8, 23, 22), b.glyph);
-        toolkit::setHint(*b.button, b.hint);
     }
-    // In the free space right of the others, so that no control of the form moves.
-    SpeedButton9 = place<toolkit::TSpeedButton>(Panel2, "SpeedButton9", QRect(552, 8, 23, 22),
-                                                QStyle::SP_FileDialogContentsView);
-    toolkit::setHint(SpeedButton9, QStringLiteral("Häufigkeitsanalyse"));
+}
+
+void TForm1::retranslateToolBar() {
+    setCaptions<QLabel>(
+        {{StaticText10, "form.toolbar.keyFiles"}, {StaticText11, "form.toolbar.textFiles"}});
+    // The two page-setup buttons show the tool bar's hint.
+    toolkit::setHint(Panel2, phrase("form.toolbar.pageSetup"));
+    const std::pair<toolkit::TSpeedButton*, const char*> hints[] = {
+        {SpeedButton1, "form.toolbar.saveKey"},    {SpeedButton2, "form.toolbar.openKey"},
+        {SpeedButton3, "form.toolbar.printKey"},   {SpeedButton5, "form.toolbar.openInput"},
+        {SpeedButton6, "form.toolbar.saveOutput"}, {SpeedButton7, "form.toolbar.printOutput"},
+        {SpeedButton9, "form.toolbar.analysis"},
+    };
+    for (const auto& [button, id] : hints) {
+        toolkit::setHint(button, phrase(id));
+    }
+    toolkit::applyHints(this);
+    // A picture button is known to a screen reader by the hint it shows.
+    for (auto* button : Panel2->findChildren<toolkit::TSpeedButton*>()) {
+        button->setAccessibleName(button->toolTip());
+    }
+    // The two page-setup buttons show the tool bar's one hint; their groups tell them apart.
+    SpeedButton4->setAccessibleName(phrase("form.toolbar.pageSetupKey"));
+    SpeedButton8->setAccessibleName(phrase("form.toolbar.pageSetupOutput"));
 }
 
 void TForm1::buildInputSide() {
     Panel1 = place<toolkit::TPanel>(Content(), "Panel1", QRect(0, 40, 1481, 705));
     StatusBar1 = place<toolkit::TStatusBar>(Panel1, "StatusBar1", QRect(1, 684, 1479, 20),
                                             std::vector<toolkit::TStatusBar::Panel>{
-                                                {QStringLiteral("Arbeitsrichtung:"), 120},
-                                                {QStringLiteral("Verschlüsseln"), 150},
-                                                {QStringLiteral("Eingabezeichenzahl:"), 140},
+                                                {QString(), 120},
+                                                {QString(), 150},
+                                                {QString(), 140},
                                                 {QString(), 50},
-                                                {QStringLiteral("Zeichenzahl bereinigt:"), 150},
+                                                {QString(), 150},
                                                 {QString(), 50},
-                                                {QStringLiteral("Punkte zugelassen:"), 120},
-                                                {QStringLiteral("JA"), 40},
-                                                {QStringLiteral("Leerzeichen zugelassen:"), 135},
-                                                {QStringLiteral("JA"), 50},
-                                                {QStringLiteral("Keysatz vorhanden:"), 120},
-                                                {QStringLiteral("NEIN"), 50},
+                                                {QString(), 120},
+                                                {QString(), 40},
+                                                {QString(), 135},
+                                                {QString(), 50},
+                                                {QString(), 120},
+                                                {QString(), 50},
                                                 {QString(), 110},
                                                 {QString(), 50},
                                             });
 
-    GroupBox1 = place<toolkit::TGroupBox>(Panel1, "GroupBox1", QRect(8, 8, 617, 665),
-                                          QStringLiteral("Eingabeseite"));
+    GroupBox1 = place<toolkit::TGroupBox>(Panel1, "GroupBox1", QRect(8, 8, 617, 665), QString());
     Memo1 = placeMemo(GroupBox1, "Memo1", QRect(16, 24, 593, 121), toolkit::clYellow,
-                      toolkit::clNavy, true, QStringLiteral("Eingabetext"));
+                      toolkit::clNavy, true);
     Memo1->SetText(lesson::startingSampleBytes());
-    StaticText5 = place<toolkit::TStaticText>(GroupBox1, "StaticText5", QRect(16, 168, 99, 17),
-                                              QStringLiteral("Eingabezeichenzahl"));
-    Edit1 = placeCount(GroupBox1, "Edit1", QRect(128, 168, 57, 26),
-                       QStringLiteral("Eingabezeichenzahl"));
-    StaticText6 = place<toolkit::TStaticText>(GroupBox1, "StaticText6", QRect(376, 168, 142, 17),
-                                              QStringLiteral("Eingabezeichenzahl bereinigt"));
-    Edit2 = placeCount(GroupBox1, "Edit2", QRect(544, 168, 57, 26),
-                       QStringLiteral("Eingabezeichenzahl bereinigt"));
+    StaticText5 =
+        place<toolkit::TStaticText>(GroupBox1, "StaticText5", QRect(16, 168, 99, 17), QString());
+    Edit1 = placeCount(GroupBox1, "Edit1", QRect(128, 168, 57, 26));
+    StaticText6 =
+        place<toolkit::TStaticText>(GroupBox1, "StaticText6", QRect(376, 168, 142, 17), QString());
+    Edit2 = placeCount(GroupBox1, "Edit2", QRect(544, 168, 57, 26));
     buildProgramControl();
 }
 
 void TForm1::buildProgramControl() {
-    GroupBox3 = place<toolkit::TGroupBox>(GroupBox1, "GroupBox3", QRect(16, 200, 585, 457),
-                                          QStringLiteral("Programmsteuerung"));
-    const auto button = [this](const char* name, int top, TBitBtnKind kind, const QString& text) {
-        return place<toolkit::TBitBtn>(GroupBox3, name, QRect(16, top, 185, 25), kind, text);
+    GroupBox3 =
+        place<toolkit::TGroupBox>(GroupBox1, "GroupBox3", QRect(16, 200, 585, 457), QString());
+    const auto button = [this](const char* name, int top, TBitBtnKind kind) {
+        return place<toolkit::TBitBtn>(GroupBox3, name, QRect(16, top, 185, 25), kind, QString());
     };
-    BitBtn1 = button("BitBtn1", 24, TBitBtnKind::bkCancel, QStringLiteral("Eingabetext löschen"));
-    BitBtn2 = button("BitBtn2", 56, TBitBtnKind::bkOK, QStringLiteral("Eingabetext Bereinigen"));
-    BitBtn5 = button("BitBtn5", 96, TBitBtnKind::bkIgnore, kGroupViewOff);
-    BitBtn3 = button("BitBtn3", 128, TBitBtnKind::bkRetry, QString());
-    BitBtn6 =
-        button("BitBtn6", 160, TBitBtnKind::bkAll, QStringLiteral("Keysatz zufällig bestimmen"));
-    BitBtn7 =
-        button("BitBtn7", 192, TBitBtnKind::bkHelp, QStringLiteral("Alles korrekt eingestellt?"));
-    BitBtn8 = button("BitBtn8", 232, TBitBtnKind::bkAll, kRoads[0].caption);
-    BitBtn4 = button("BitBtn4", 272, TBitBtnKind::bkClose, QString());
-    toolkit::setEnabled({BitBtn5, BitBtn3, BitBtn6, BitBtn7, BitBtn8}, false);
+    BitBtn1 = button("BitBtn1", 24, TBitBtnKind::bkCancel);
+    BitBtn2 = button("BitBtn2", 56, TBitBtnKind::bkOK);
+    BitBtn5 = button("BitBtn5", 96, TBitBtnKind::bkIgnore);
+    BitBtn3 = button("BitBtn3", 128, TBitBtnKind::bkRetry);
+    BitBtn6 = button("BitBtn6", 160, TBitBtnKind::bkAll);
+    BitBtn7 = button("BitBtn7", 192, TBitBtnKind::bkHelp);
+    BitBtn8 = button("BitBtn8", 232, TBitBtnKind::bkAll);
+    BitBtn4 = button("BitBtn4", 272, TBitBtnKind::bkClose);
 
-    CheckBox1 = place<toolkit::TCheckBox>(GroupBox3, "CheckBox1", QRect(16, 312, 169, 17),
-                                          QStringLiteral("Leerzeichen bleiben erhalten"));
-    CheckBox2 = place<toolkit::TCheckBox>(GroupBox3, "CheckBox2", QRect(16, 344, 169, 17),
-                                          QStringLiteral("Punkte bleiben erhalten"));
-    CheckBox1->SetChecked(true);
-    CheckBox2->SetChecked(true);
+    CheckBox1 =
+        place<toolkit::TCheckBox>(GroupBox3, "CheckBox1", QRect(16, 312, 169, 17), QString());
+    CheckBox2 =
+        place<toolkit::TCheckBox>(GroupBox3, "CheckBox2", QRect(16, 344, 169, 17), QString());
+    CheckBox1->SetChecked(workflow_.keepBlanks);
+    CheckBox2->SetChecked(workflow_.keepPeriods);
 
-    GroupBox4 = place<toolkit::TGroupBox>(GroupBox3, "GroupBox4", QRect(216, 16, 353, 433),
-                                          QStringLiteral("Aktuelle Chiffrierungseinstellungen"));
+    GroupBox4 =
+        place<toolkit::TGroupBox>(GroupBox3, "GroupBox4", QRect(216, 16, 353, 433), QString());
     RadioGroup1 = place<toolkit::TRadioGroup>(GroupBox4, "RadioGroup1", QRect(16, 32, 313, 81),
-                                              QStringLiteral("Encrypt/Decrypt"),
-                                              QStringList{kRoads[0].caption, kRoads[1].caption});
+                                              QString(), QStringList{QString(), QString()});
     RadioGroup1->SetItemIndex(0);
-    BitBtn9 =
-        place<toolkit::TBitBtn>(GroupBox4, "BitBtn9", QRect(24, 144, 185, 25), TBitBtnKind::bkHelp,
-                                QStringLiteral("Keysatz von Datei geladen"));
+    BitBtn9 = place<toolkit::TBitBtn>(GroupBox4, "BitBtn9", QRect(24, 144, 185, 25),
+                                      TBitBtnKind::bkHelp, QString());
     Memo2 = placeMemo(GroupBox4, "Memo2", QRect(16, 208, 313, 193), toolkit::clWhite,
-                      toolkit::clBlack, false, QStringLiteral("Keysatz"));
+                      toolkit::clBlack, false);
     // Ten codes of three characters to a line, so the 300-character key set shows at once.
     Memo2->document()->setDocumentMargin(0);
     Memo2->SetWrapColumns(30.5);
 
-    StaticText7 = place<toolkit::TStaticText>(GroupBox3, "StaticText7", QRect(232, 208, 161, 17),
-                                              QStringLiteral("Keysatz vollständig von 00 bis 99"));
-    StaticText8 = place<toolkit::TStaticText>(
-        GroupBox3, "StaticText8", QRect(232, 424, 231, 17),
-        QStringLiteral("... wird aber gerade jetzt nicht so auch benutzt!!!"));
+    StaticText7 =
+        place<toolkit::TStaticText>(GroupBox3, "StaticText7", QRect(232, 208, 161, 17), QString());
+    StaticText8 =
+        place<toolkit::TStaticText>(GroupBox3, "StaticText8", QRect(232, 424, 231, 17), QString());
     StaticText8->setFont(warningFont());
     toolkit::setColours(StaticText8, toolkit::clRed);
     StaticText8->hide();
 }
 
 void TForm1::buildOutputSide() {
-    GroupBox5 = place<toolkit::TGroupBox>(Panel1, "GroupBox5", QRect(648, 48, 321, 625),
-                                          QStringLiteral("Keyzuordnung"));
-    GroupBox2 = place<toolkit::TGroupBox>(Panel1, "GroupBox2", QRect(976, 48, 497, 625),
-                                          QStringLiteral("Ausgabeseite"));
+    GroupBox5 = place<toolkit::TGroupBox>(Panel1, "GroupBox5", QRect(648, 48, 321, 625), QString());
+    GroupBox2 = place<toolkit::TGroupBox>(Panel1, "GroupBox2", QRect(976, 48, 497, 625), QString());
     Memo3 = placeMemo(GroupBox2, "Memo3", QRect(8, 16, 481, 577), toolkit::clYellow,
-                      toolkit::clMaroon, true, QStringLiteral("Ausgabetext"));
+                      toolkit::clMaroon, true);
     // Fifteen codes of three characters to a line, as the note beneath promises.
     Memo3->SetWrapColumns(45.5);
-    StaticText9 = place<toolkit::TStaticText>(
-        GroupBox2, "StaticText9", QRect(8, 600, 335, 17),
-        QStringLiteral("immer 15 Zeichen pro Zeile, damit man sich möglichst wenig verzählt!!!"));
+    StaticText9 =
+        place<toolkit::TStaticText>(GroupBox2, "StaticText9", QRect(8, 600, 335, 17), QString());
     StaticText9->setFont(warningFont());
     toolkit::setColours(StaticText9, toolkit::clRed);
 }
 
 void TForm1::buildNotes() {
     const QColor windowText;
-    StaticText1 = placeNote(Panel1, "StaticText1", 656, QStringLiteral("Begonnen am:"), windowText);
-    StaticText2 =
-        placeNote(Panel1, "StaticText2", 736, QStringLiteral("10.2.2020"), toolkit::clGreen);
-    StaticText3 = placeNote(Panel1, "StaticText3", 808, QStringLiteral("Aktueller Arbeitsstand:"),
-                            windowText);
-    StaticText4 =
-        placeNote(Panel1, "StaticText4", 928, QStringLiteral("19.2.2020"), toolkit::clRed);
-    StaticText12 = placeNote(Panel1, "StaticText12", 1192,
-                             QStringLiteral("... arbeitet widerspruchsfrei seit: "), windowText);
-    StaticText13 =
-        placeNote(Panel1, "StaticText13", 1352, QStringLiteral("19.2.2020"), toolkit::clRed);
-    StaticText14 =
-        placeNote(Panel1, "StaticText14", 1416, QStringLiteral("16:03 Uhr"), toolkit::clNavy);
+    StaticText1 = placeNote(Panel1, "StaticText1", 656, windowText);
+    StaticText2 = placeNote(Panel1, "StaticText2", 736, toolkit::clGreen);
+    StaticText3 = placeNote(Panel1, "StaticText3", 808, windowText);
+    StaticText4 = placeNote(Panel1, "StaticText4", 928, toolkit::clRed);
+    StaticText12 = placeNote(Panel1, "StaticText12", 1192, windowText);
+    StaticText13 = placeNote(Panel1, "StaticText13", 1352, toolkit::clRed);
+    StaticText14 = placeNote(Panel1, "StaticText14", 1416, toolkit::clNavy);
+}
+
+void TForm1::retranslateSides() {
+    setCaptions<QGroupBox>({{GroupBox1, "form.inputSide"},
+                            {GroupBox3, "form.programControl"},
+                            {GroupBox4, "form.settings"},
+                            {RadioGroup1, "form.road.choice"},
+                            {GroupBox5, "form.keyGrid"},
+                            {GroupBox2, "form.outputSide"}});
+    setCaptions<QAbstractButton>({{BitBtn1, "form.clearInput"},
+                                  {BitBtn2, "form.clean"},
+                                  {BitBtn3, "form.repeat"},
+                                  {BitBtn6, "form.drawKey"},
+                                  {BitBtn7, "form.check"},
+                                  {BitBtn4, "form.close"},
+                                  {BitBtn9, "form.loadedKey"},
+                                  {CheckBox1, "form.keepBlanks"},
+                                  {CheckBox2, "form.keepPeriods"},
+                                  {RadioGroup1->Item(0), "form.run.encrypt"},
+                                  {RadioGroup1->Item(1), "form.run.decrypt"}});
+    setCaptions<QLabel>({{StaticText5, "form.rawCount"},
+                         {StaticText6, "form.cleanCount"},
+                         {StaticText7, "form.keyText.caption"},
+                         {StaticText8, "form.keyText.unused"},
+                         {StaticText9, "form.output.rows"},
+                         {StaticText1, "form.notes.begun"},
+                         {StaticText2, "form.notes.begunDate"},
+                         {StaticText3, "form.notes.state"},
+                         {StaticText4, "form.notes.stateDate"},
+                         {StaticText12, "form.notes.consistent"},
+                         {StaticText13, "form.notes.consistentDate"},
+                         {StaticText14, "form.notes.consistentTime"}});
+    for (QLabel* note : {StaticText1, StaticText2, StaticText3, StaticText4, StaticText12,
+                         StaticText13, StaticText14}) {
+        note->resize(note->sizeHint().width(), 18);
+    }
+    const std::pair<QWidget*, const char*> accessible[] = {
+        {Memo1, "form.input"},   {Edit1, "form.rawCount"}, {Edit2, "form.cleanCount"},
+        {Memo2, "form.keyText"}, {Memo3, "form.output"},
+    };
+    for (const auto& [widget, id] : accessible) {
+        widget->setAccessibleName(phrase(id));
+    }
+    const std::pair<int, const char*> labels[] = {
+        {0, "form.status.road"},    {2, "form.status.raw"},    {4, "form.status.clean"},
+        {6, "form.status.periods"}, {8, "form.status.blanks"}, {10, "form.status.keySet"},
+    };
+    for (const auto& [index, id] : labels) {
+        StatusBar1->SetPanelText(index, phrase(id));
+    }
 }
 
 void TForm1::buildMenu() {
     // One menu of files, each tool-bar button in it under the tool bar's hint and with a key,
     // so that a keyboard user reaches all of them.
-    Datei1 = menuBar()->addMenu(QStringLiteral("&Datei"));
+    Datei1 = menuBar()->addMenu(QString());
     Datei1->menuAction()->setObjectName(QStringLiteral("Datei1"));
-    const auto item = [this](const char* name, const QString& caption,
-                             const QList<QKeySequence>& keys) {
-        QAction* action = Datei1->addAction(caption);
+    const auto item = [this](const char* name, const QList<QKeySequence>& keys) {
+        QAction* action = Datei1->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
         return action;
@@ -264,28 +333,19 @@ void TForm1::buildMenu() {
         return QList<QKeySequence>{QKeySequence(combination)};
     };
     using Key = QKeySequence::StandardKey;
-    Neu1 = item("Neu1", QStringLiteral("&Neu"), keys(Key::New));
-    ffnen1 = item("ffnen1", QStringLiteral("Ö&ffnen..."), keys(Key::Open));
-    Schluesselsatzoeffnen1 =
-        item("Schluesselsatzoeffnen1", QStringLiteral("Sc&hlüsselsatz öffnen..."),
-             key(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    Speichern1 = item("Speichern1", QStringLiteral("&Speichern"), keys(Key::Save));
-    Speichernunter2 =
-        item("Speichernunter2", QStringLiteral("Speichern &unter..."), keys(Key::SaveAs));
-    Finaltextspeichern1 = item("Finaltextspeichern1", QStringLiteral("Final&text speichern ..."),
-                               key(Qt::CTRL | Qt::Key_E));
+    Neu1 = item("Neu1", keys(Key::New));
+    ffnen1 = item("ffnen1", keys(Key::Open));
+    Schluesselsatzoeffnen1 = item("Schluesselsatzoeffnen1", key(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    Speichern1 = item("Speichern1", keys(Key::Save));
+    Speichernunter2 = item("Speichernunter2", keys(Key::SaveAs));
+    Finaltextspeichern1 = item("Finaltextspeichern1", key(Qt::CTRL | Qt::Key_E));
     N2 = separator("N2");
-    Drucken1 = item("Drucken1", QStringLiteral("&Drucken..."), keys(Key::Print));
-    Schluesselsatzdrucken1 =
-        item("Schluesselsatzdrucken1", QStringLiteral("Schlüsselsatz d&rucken..."),
-             key(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
-    Ciphertextdrucken1 = item("Ciphertextdrucken1", QStringLiteral("&Ciphertext drucken..."),
-                              key(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    Druckereinrichtung1 = item("Druckereinrichtung1", QStringLiteral("Drucker&einrichtung..."),
-                               key(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    Drucken1 = item("Drucken1", keys(Key::Print));
+    Schluesselsatzdrucken1 = item("Schluesselsatzdrucken1", key(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    Ciphertextdrucken1 = item("Ciphertextdrucken1", key(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    Druckereinrichtung1 = item("Druckereinrichtung1", key(Qt::CTRL | Qt::ALT | Qt::Key_P));
     N1 = separator("N1");
-    Beenden1 = item("Beenden1", QStringLiteral("&Beenden"), keys(Key::Quit));
-    SaveDialog1.Filter = QStringLiteral("Alle Dateien|*.*|TXT-Dateien|*.txt");
+    Beenden1 = item("Beenden1", keys(Key::Quit));
     SaveDialog1.FilterIndex = kTxtFilter;
     // F10 opens the menu, as on the platforms whose menus take it themselves.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -294,28 +354,97 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::buildAnalysisMenu() {
-    Analyse1 = menuBar()->addMenu(QStringLiteral("&Analyse"));
+    Analyse1 = menuBar()->addMenu(QString());
     Analyse1->menuAction()->setObjectName(QStringLiteral("Analyse1"));
-    Haeufigkeitsanalyse1 = Analyse1->addAction(QStringLiteral("&Häufigkeitsanalyse"));
+    Haeufigkeitsanalyse1 = Analyse1->addAction(QString());
     Haeufigkeitsanalyse1->setObjectName(QStringLiteral("Haeufigkeitsanalyse1"));
     Haeufigkeitsanalyse1->setShortcut(QKeySequence(Qt::Key_F7));
-    Angriff1 = Analyse1->addAction(QStringLiteral("&Angriff"));
+    Angriff1 = Analyse1->addAction(QString());
     Angriff1->setObjectName(QStringLiteral("Angriff1"));
     Angriff1->setShortcut(QKeySequence(Qt::Key_F8));
-    VonHand1 = Analyse1->addAction(QStringLiteral("Von Hand &brechen"));
+    VonHand1 = Analyse1->addAction(QString());
     VonHand1->setObjectName(QStringLiteral("VonHand1"));
-    SchrittfuerSchritt1 = Analyse1->addAction(QStringLiteral("&Schritt für Schritt"));
+    SchrittfuerSchritt1 = Analyse1->addAction(QString());
     SchrittfuerSchritt1->setObjectName(QStringLiteral("SchrittfuerSchritt1"));
     SchrittfuerSchritt1->setShortcut(QKeySequence(Qt::Key_F9));
-    Hilfe1 = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    Hilfe1 = menuBar()->addMenu(QString());
     Hilfe1->menuAction()->setObjectName(QStringLiteral("Hilfe1"));
-    Anleitung1 = Hilfe1->addAction(QStringLiteral("&Anleitung"));
+    Anleitung1 = Hilfe1->addAction(QString());
     Anleitung1->setObjectName(QStringLiteral("Anleitung1"));
     Anleitung1->setShortcut(QKeySequence::HelpContents);
     connect(Anleitung1, &QAction::triggered, this, [this] { showGuide(this); });
-    UeberHomophon1 = Hilfe1->addAction(QStringLiteral("Ü&ber Homophon"));
+    UeberHomophon1 = Hilfe1->addAction(QString());
     UeberHomophon1->setObjectName(QStringLiteral("UeberHomophon1"));
     connect(UeberHomophon1, &QAction::triggered, this, [this] { showAbout(this); });
+}
+
+// "Sprache / Language": German or English, one of them ticked; kept in the settings.
+void TForm1::buildLanguageMenu() {
+    Sprache1 = menuBar()->addMenu(QString());
+    Sprache1->menuAction()->setObjectName(QStringLiteral("Sprache1"));
+    auto* choices = new QActionGroup(Sprache1);
+    const std::pair<QAction**, lesson::Language> languages[] = {
+        {&Deutsch1, lesson::Language::German},
+        {&English1, lesson::Language::English},
+    };
+    for (const auto& [action, language] : languages) {
+        *action = Sprache1->addAction(QString());
+        (*action)->setObjectName(language == lesson::Language::German ? QStringLiteral("Deutsch1")
+                                                                      : QStringLiteral("English1"));
+        (*action)->setCheckable(true);
+        choices->addAction(*action);
+        const lesson::Language chosen = language;
+        connect(*action, &QAction::triggered, this, [this, chosen] { chooseLanguage(chosen); });
+    }
+}
+
+void TForm1::chooseLanguage(lesson::Language language) {
+    toolkit::useLanguage(language);
+    toolkit::keepLanguage(language);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && Memo1 != nullptr) {
+        retranslate();
+    }
+    toolkit::TForm::changeEvent(event);
+}
+
+void TForm1::retranslateMenus() {
+    setCaptions<QMenu>({{Datei1, "form.menu.file"},
+                        {Analyse1, "form.menu.analysis"},
+                        {Hilfe1, "form.menu.help"},
+                        {Sprache1, "form.menu.language"}});
+    setCaptions<QAction>({{Neu1, "form.menu.new"},
+                          {ffnen1, "form.menu.open"},
+                          {Schluesselsatzoeffnen1, "form.menu.openKey"},
+                          {Speichern1, "form.menu.save"},
+                          {Speichernunter2, "form.menu.saveAs"},
+                          {Finaltextspeichern1, "form.menu.saveOutput"},
+                          {Drucken1, "form.menu.print"},
+                          {Schluesselsatzdrucken1, "form.menu.printKey"},
+                          {Ciphertextdrucken1, "form.menu.printOutput"},
+                          {Druckereinrichtung1, "form.menu.pageSetup"},
+                          {Beenden1, "form.menu.quit"},
+                          {Haeufigkeitsanalyse1, "form.menu.frequencies"},
+                          {Angriff1, "form.menu.attack"},
+                          {VonHand1, "form.menu.byHand"},
+                          {SchrittfuerSchritt1, "form.menu.stepper"},
+                          {Anleitung1, "form.menu.guide"},
+                          {UeberHomophon1, "form.menu.about"},
+                          {Deutsch1, "common.language.german"},
+                          {English1, "common.language.english"}});
+    const bool english = lesson::currentLanguage() == lesson::Language::English;
+    (english ? English1 : Deutsch1)->setChecked(true);
+    SaveDialog1.Filter = phrase("form.filter.files");
+}
+
+void TForm1::retranslate() {
+    retranslateToolBar();
+    retranslateSides();
+    retranslateMenus();
+    render();
+    emit retranslated();
 }
 
 void TForm1::setTabOrder() {

@@ -452,7 +452,7 @@ void StepperWindow::markStep() {
         grid_->highlight(std::nullopt);
         return;
     }
-    const lesson::Step step = steps_->step(done - 1);
+    const lesson::CipherStep step = steps_->step(done - 1);
     const std::size_t inPage = step.index - pageShown_;
     markUnit(input_, inPage, steps_->inputUnit(), step.read.size());
     markUnit(output_, inPage, steps_->outputUnit(), std::min<std::size_t>(step.written.size(), 2));

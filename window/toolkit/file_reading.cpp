@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/worker.h"
 
 namespace homophon::toolkit {
@@ -75,15 +76,14 @@ FileRead readFile(const QString& fileName, std::size_t capacity, QWidget* owner)
     // missing file is left to the open, which says what it is.
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile() && !info.isDir()) {
-        return {FileRead::Outcome::Unreadable, {}, QStringLiteral("keine gewöhnliche Datei")};
+        return {FileRead::Outcome::Unreadable, {}, phrase("form.files.notRegular")};
     }
     auto job = std::make_shared<Job>();
     std::thread([job, fileName, capacity, hook = workerStartHook()] {
         readOnWorker(job, fileName, capacity, hook);
     }).detach();
 
-    if (!waitForWorker(job->status, QStringLiteral("Datei %1 wird gelesen ...").arg(fileName),
-                       owner, true)) {
+    if (!waitForWorker(job->status, phrase("form.busy.reading", {fileName}), owner, true)) {
         job->cancelled = true;
         return {FileRead::Outcome::Cancelled, {}, {}};
     }

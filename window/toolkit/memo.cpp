@@ -32,6 +32,7 @@
 #include "window/toolkit/file_reading.h"
 #include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/row_paragraphs.h"
 #include "window/toolkit/worker.h"
 
@@ -59,7 +60,7 @@ bool mayEdit(const QKeyEvent* event) {
 }
 
 QString capacityExceeded() {
-    return QStringLiteral("Text überschreitet Memo-Kapazität.");
+    return phrase("form.files.capacity");
 }
 
 // The text of UTF-8 bytes, without a byte-order mark; nothing when they are not UTF-8.
@@ -108,11 +109,11 @@ qsizetype sliceEnd(const QString& text, qsizetype from, qsizetype size) {
 }
 
 QString pastingLabel() {
-    return QStringLiteral("Text wird eingefügt ...");
+    return phrase("form.busy.pasting");
 }
 
 QString fillingLabel() {
-    return QStringLiteral("Text wird angezeigt ...");
+    return phrase("form.busy.filling");
 }
 
 }  // namespace
@@ -401,8 +402,7 @@ bool TMemo::LoadFromFile(const QString& fileName, FileText encoding) {
         case FileRead::Outcome::Cancelled:
             return false;
         case FileRead::Outcome::Unreadable:
-            throw Error(QStringLiteral("Datei %1 kann nicht geöffnet werden: %2.")
-                            .arg(fileName, read.reason));
+            throw Error(phrase("form.files.cannotOpen", {fileName, read.reason}));
         case FileRead::Outcome::Read:
             break;
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <deque>
+#include "window/toolkit/phrases.h"
 
 namespace homophon::toolkit {
 namespace {
@@ -24,10 +25,10 @@ UnsavedChoice askAboutUnsaved(QWidget* owner, const QString& question) {
     }
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), question,
                     QMessageBox::NoButton, owner);
-    QPushButton* save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
+    QPushButton* save = box.addButton(phrase("form.question.save"), QMessageBox::AcceptRole);
     QPushButton* discard =
-        box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.addButton(phrase("form.question.discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(phrase("form.question.cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

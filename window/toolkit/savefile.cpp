@@ -5,13 +5,13 @@
 
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/phrases.h"
 
 namespace homophon::toolkit {
 namespace {
 
 [[noreturn]] void cannotSave(const QString& fileName, const QString& reason) {
-    throw Error(
-        QStringLiteral("Datei %1 kann nicht gespeichert werden: %2.").arg(fileName, reason));
+    throw Error(phrase("form.files.cannotSave", {fileName, reason}));
 }
 
 // The file that a save to `fileName` must write: the name itself, or the end of the chain of
@@ -47,7 +47,7 @@ void saveToFile(const QString& fileName, std::string_view bytes) {
     // A device or a FIFO would become a regular file by the rename below; and writing into one
     // could wait for a reader without end. Folders are left to the open, which names them.
     if (info.exists() && !info.isFile() && !info.isDir()) {
-        cannotSave(fileName, QStringLiteral("keine gewöhnliche Datei"));
+        cannotSave(fileName, phrase("form.files.notRegular"));
     }
     QSaveFile file(target);
     // Unbuffered: Qt 6.4 commits a file whose buffered bytes failed to reach the disk (a full

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "window/toolkit/form.h"
+#include "window/toolkit/phrases.h"
 
 namespace homophon::toolkit {
 namespace {
@@ -94,7 +95,7 @@ bool waitWithProgress(const WorkerStatus& status, const QString& label, QWidget*
         return true;
     }
     const KeepFocus keep;
-    QProgressDialog dialog(label, QStringLiteral("Abbrechen"), 0, 0, owner);
+    QProgressDialog dialog(label, phrase("form.question.cancel"), 0, 0, owner);
     if (!cancellable) {
         dialog.setCancelButton(nullptr);
     }
