@@ -1,8 +1,8 @@
-#include "window/attack/attack.h"
+#include "attack_model.h"
 
 #include "cipher/alphabet.h"
 
-namespace homophon::window {
+namespace homophon::lesson {
 
 namespace {
 
@@ -69,4 +69,4 @@ KeyComparison compareKeys(const std::vector<std::uint8_t>& codes, const KeyCodeA
     return comparison;
 }
 
-}  // namespace homophon::window
+}  // namespace homophon::lesson

@@ -1,6 +1,6 @@
-// What the attack window decides beside the search (which itself runs in solver::SolveRun): the
-// cleaning the search expects, which letters of an answer are uncertain, and the comparison of a
-// recovered key with the true one.
+// What the attack window and the page's attack view decide beside the search (which itself runs in
+// solver::SolveRun): the cleaning the search expects, which letters of an answer are uncertain, and
+// the comparison of a recovered key with the true one.
 #pragma once
 
 #include <array>
@@ -13,7 +13,7 @@
 #include "solver/confidence.h"
 #include "solver/detection.h"
 
-namespace homophon::window {
+namespace homophon::lesson {
 
 // A recovered key measured against the true one.
 struct KeyComparison {
@@ -65,4 +65,4 @@ std::vector<bool> uncertainPositions(const std::vector<std::uint8_t>& codes,
 KeyComparison compareKeys(const std::vector<std::uint8_t>& codes, const KeyCodeArray& trueKey,
                           const KeyCodeArray& recovered);
 
-}  // namespace homophon::window
+}  // namespace homophon::lesson

@@ -1,27 +1,23 @@
-// The attack window's sentences on how a search ended, the cleaning it expects and the marks on
-// uncertain letters.
+// The attack's sentences on the cleaning it expects and the marks on uncertain letters, for the
+// window and the page alike, in the current language (the catalogue's "attack.cleaning.*" and
+// "attack.confidence.*"). How a search ended is lesson/attack_verdict.
 #pragma once
 
-#include <QString>
-
 #include <cstddef>
+#include <string>
 
-#include "solver/solver.h"
-#include "window/attack/attack.h"
+#include "attack_model.h"
 
-namespace homophon::window {
-
-// The state line once a search ended with an answer: solved only where enough restarts agreed.
-QString stateText(const solver::SolveResult& result, std::size_t agreementNeeded);
+namespace homophon::lesson {
 
 // The main window's options, the ciphertext's calls and what the model expects.
-QString cleaningText(const CleaningChoice& choice);
+std::string cleaningText(const CleaningChoice& choice);
 
 // One sentence where the ciphertext's calls differ from the main window's options, and which one
 // the search follows (`detect`: the detection is on); empty where they agree.
-QString mismatchText(const CleaningChoice& choice, bool detect);
+std::string mismatchText(const CleaningChoice& choice, bool detect);
 
 // What the underlined letters mean, with how many of the ciphertext's codes are uncertain.
-QString confidenceNoteText(std::size_t uncertainCodes, std::size_t codes);
+std::string confidenceNoteText(std::size_t uncertainCodes, std::size_t codes);
 
-}  // namespace homophon::window
+}  // namespace homophon::lesson

@@ -10,5 +10,6 @@ namespace homophon::lesson::phrases {
 
 std::span<const Phrase> common();
 std::span<const Phrase> samples();
+std::span<const Phrase> attack();
 
 }  // namespace homophon::lesson::phrases

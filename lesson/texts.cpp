@@ -14,6 +14,7 @@ using AreaPhrases = std::span<const Phrase> (*)();
 constexpr AreaPhrases kAreas[] = {
     phrases::common,
     phrases::samples,
+    phrases::attack,
 };
 
 std::vector<Phrase> sortedCatalogue() {

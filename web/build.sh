@@ -25,6 +25,7 @@ sources=(
     "$root"/cipher/one_to_one.cpp
     "$out/objects/german_ngrams.cpp"
     "$root"/lesson/{language,texts,phrases_common,phrases_samples,numbers,samples}.cpp
+    "$root"/lesson/{phrases_attack,attack_verdict,attack_driver,attack_texts,attack_model}.cpp
     "$out/objects/sample_lahnbruecke.cpp"
     "$root"/cipher/segment_encryption.cpp
     "$root"/web/{bridge,page_text,page_api,analysis_api,worker_api,attack_coordinator}.cpp

@@ -12,14 +12,17 @@
 #include <span>
 
 #include "cipher/keyset.h"
+#include "lesson/attack_limits.h"
+#include "lesson/attack_texts.h"
+#include "lesson/attack_verdict.h"
 #include "solver/builtin_model.h"
 #include "solver/hand_texts.h"
 #include "window/app_icon.h"
-#include "window/attack/attacktexts.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/numbers.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/style.h"
 
 namespace homophon::window {
@@ -30,10 +33,6 @@ namespace {
 // plaintext) costs nothing the window would notice.
 constexpr std::chrono::milliseconds kTickInterval(100);
 
-// What the plaintext view shows: the best finished key, or the best restart still climbing.
-const QString kBestCaption = QStringLiteral("Bester Klartext bisher:");
-const QString kClimbCaption = QStringLiteral("Klartext des besten laufenden Neustarts:");
-
 // While a search runs, the view holds the beginning of a long text only: laying out megabytes
 // on the window's thread at every update would stand it still. The whole text follows at the end.
 constexpr std::size_t kLiveSymbols = 20'000;
@@ -43,7 +42,15 @@ const QColor kWrong = toolkit::clRed;
 
 // The figures, with one decimal unless told otherwise.
 QString decimal(double value, int decimals = 1) {
-    return toolkit::germanNumber(value, decimals);
+    return toolkit::decimalText(value, decimals);
+}
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString number(std::uint64_t count) {
+    return QString::number(count);
 }
 
 // The plaintext as rich text: each run of right or wrong symbols in its colour, where `right`
@@ -100,14 +107,12 @@ QString scoreText(double score, std::size_t symbols) {
     if (symbols == 0) {
         return decimal(score);
     }
-    return QStringLiteral("%1 nat je Zeichen (%2 insgesamt)")
-        .arg(decimal(score / static_cast<double>(symbols), 2), decimal(score));
+    return toolkit::phrase("attack.figure.score",
+                           {decimal(score / static_cast<double>(symbols), 2), decimal(score)});
 }
 
 QString agreementText(std::uint64_t agreeing, std::uint64_t needed) {
-    return QStringLiteral("%1 Neustarts am selben Klartext (Stopp bei %2)")
-        .arg(static_cast<qulonglong>(agreeing))
-        .arg(static_cast<qulonglong>(needed));
+    return toolkit::phrase("attack.figure.agreement", {number(agreeing), number(needed)});
 }
 
 QString verdictText(const solver::Ciphertext& ciphertext) {
@@ -116,11 +121,8 @@ QString verdictText(const solver::Ciphertext& ciphertext) {
         case solver::Verdict::Refused:
             return QString::fromStdString(solver::refusalSentence(ciphertext));
         case solver::Verdict::Unreliable:
-            return QStringLiteral(
-                       "Warnung: nur %1 Codegruppen. Unter %2 kann der gefundene "
-                       "Klartext teilweise falsch sein.")
-                .arg(groups)
-                .arg(solver::kReliableGroups);
+            return toolkit::phrase("attack.source.unreliable",
+                                   {number(groups), number(solver::kReliableGroups)});
         case solver::Verdict::Fine:
             break;
     }
@@ -169,7 +171,7 @@ void AttackWindow::build() {
     auto* middle = new QHBoxLayout;
     auto* figures = new QFormLayout;
     runState_ = figure(figures, "StateLabel", QStringLiteral("Zustand:"), QString());
-    runState_->setText(QStringLiteral("Bereit."));
+    runState_->setText(toolkit::phrase("attack.state.ready"));
     runState_->setWordWrap(true);
     elapsed_ = figure(figures, "ElapsedLabel", QStringLiteral("Laufzeit:"), QString());
     restartCount_ = figure(
@@ -207,7 +209,7 @@ void AttackWindow::build() {
     plaintext_->setFont(
         toolkit::makeFont(QStringLiteral("Courier New"), 16, toolkit::FontStyle::Bold));
     plaintext_->setAccessibleName(QStringLiteral("Gefundener Klartext"));
-    plaintextCaption_ = new QLabel(kBestCaption);
+    plaintextCaption_ = new QLabel(toolkit::phrase("attack.caption.best"));
     plaintextCaption_->setObjectName(QStringLiteral("PlaintextCaption"));
     layout->addWidget(plaintextCaption_);
     layout->addWidget(plaintext_, 1);
@@ -235,14 +237,15 @@ void AttackWindow::buildCleaning(QVBoxLayout* layout) {
 void AttackWindow::buildOptions(QWidget* parent) {
     auto* row = new QHBoxLayout(parent);
     row->setContentsMargins(0, 0, 0, 0);
-    const int cores = static_cast<int>(std::min(solver::availableCores(), solver::kMostThreads));
-    threads_ = numberBox("ThreadsBox", 1, static_cast<int>(solver::kMostThreads), cores, QString(),
+    const lesson::AttackLimits& limits = lesson::kAttackLimits;
+    const int cores = static_cast<int>(std::min(solver::availableCores(), limits.mostThreads));
+    threads_ = numberBox("ThreadsBox", 1, static_cast<int>(limits.mostThreads), cores, QString(),
                          QStringLiteral("Auf wie vielen Threads gleichzeitig gesucht wird"));
     restarts_ = numberBox(
-        "RestartsBox", 0, static_cast<int>(solver::kMostRestarts), 0, QStringLiteral("Stoppregel"),
+        "RestartsBox", 0, static_cast<int>(limits.mostRestarts), 0, QStringLiteral("Stoppregel"),
         QStringLiteral("Genau so viele Neustarts; „Stoppregel“: bis mehrere Neustarts "
                        "übereinstimmen, höchstens %1 s")
-            .arg(toolkit::germanNumber(solver::kDefaultTimeLimit.count(), 0)));
+            .arg(decimal(limits.timeLimit.count(), 0)));
     seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
                       QStringLiteral("Mit Startwert, Neustarts und Threads fest kommt bei jedem "
                                      "Lauf dasselbe heraus"));
@@ -298,42 +301,30 @@ AttackWindow::Source AttackWindow::readSource() const {
         source.trueKey = parseKeySet(toolkit::toWindows1252(sides.keySet)).codes;
     }
     source.cleaning = sides.cleaning;
-    source.choice = chooseCleaning(source.cleaning, solver::detectCleaning(source.ciphertext.codes),
-                                   detect_->isChecked());
+    source.choice = lesson::chooseCleaning(
+        source.cleaning, solver::detectCleaning(source.ciphertext.codes), detect_->isChecked());
     return source;
 }
 
 void AttackWindow::showSource(const Source& source) {
-    const QString area = source.road == Road::Decryption
-                             ? QStringLiteral("Eingabefeld (Entschlüsseln)")
-                             : QStringLiteral("Ausgabefeld (Verschlüsseln)");
+    const QString area = toolkit::phrase(source.road == Road::Decryption ? "attack.source.input"
+                                                                         : "attack.source.output");
     const QString truth =
-        source.trueKey ? QStringLiteral(
-                             "Der wahre Keysatz steht im Keysatzfeld: jedes Zeichen "
-                             "zeigt sich grün (richtig) oder rot (falsch).")
-                       : QStringLiteral("Ohne wahren Keysatz zeigt nur der Wert den Fortschritt.");
-    source_->setText(QStringLiteral("Ciphertext aus dem %1: %2 Codegruppen. %3")
-                         .arg(area)
-                         .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
-                         .arg(truth));
+        toolkit::phrase(source.trueKey ? "attack.source.truth" : "attack.source.noTruth");
+    source_->setText(toolkit::phrase("attack.source.read",
+                                     {area, number(source.ciphertext.codes.size()), truth}));
     showCleaning(source.choice);
     QStringList messages;
     const solver::Ciphertext& read = source.ciphertext;
     const QString firstSkipped = QString::fromLatin1(read.firstSkipped);
     if (read.skippedGroups == 1) {
-        messages << QStringLiteral(
-                        "Die Gruppe „%1“ ist kein zweistelliger Code und wird "
-                        "übersprungen.")
-                        .arg(firstSkipped);
+        messages << toolkit::phrase("attack.source.skippedOne", {firstSkipped});
     } else if (read.skippedGroups > 1) {
-        messages << QStringLiteral(
-                        "%1 Gruppen sind keine zweistelligen Codes und werden "
-                        "übersprungen (die erste: „%2“).")
-                        .arg(static_cast<qulonglong>(read.skippedGroups))
-                        .arg(firstSkipped);
+        messages << toolkit::phrase("attack.source.skipped",
+                                    {number(read.skippedGroups), firstSkipped});
     }
     if (source.ciphertext.codes.empty()) {
-        messages << QStringLiteral("Im %1 steht kein Ciphertext.").arg(area);
+        messages << toolkit::phrase("attack.source.empty", {area});
     } else {
         messages << verdictText(source.ciphertext);
     }
@@ -342,9 +333,9 @@ void AttackWindow::showSource(const Source& source) {
     message_->setVisible(!messages.isEmpty());
 }
 
-void AttackWindow::showCleaning(const CleaningChoice& choice) {
-    cleaning_->setText(cleaningText(choice));
-    const QString mismatch = mismatchText(choice, detect_->isChecked());
+void AttackWindow::showCleaning(const lesson::CleaningChoice& choice) {
+    cleaning_->setText(qText(lesson::cleaningText(choice)));
+    const QString mismatch = qText(lesson::mismatchText(choice, detect_->isChecked()));
     mismatch_->setText(mismatch);
     mismatch_->setVisible(!mismatch.isEmpty());
 }
@@ -356,6 +347,8 @@ solver::SolveOptions AttackWindow::solveOptions() const {
         // Every restart runs; Stop ends the run at any time.
         options.restarts = static_cast<std::uint64_t>(restarts_->value());
         options.timeLimit.reset();
+    } else {
+        options.timeLimit = lesson::kAttackLimits.timeLimit;
     }
     options.seed =
         seed_->value() > 0 ? static_cast<std::uint32_t>(seed_->value()) : solver::randomSeed();
@@ -369,12 +362,12 @@ void AttackWindow::StartClick() {
     const Source source = readSource();
     showSource(source);
     if (solver::verdictFor(source.ciphertext) == solver::Verdict::Refused) {
-        runState_->setText(QStringLiteral("Nicht gestartet."));
+        runState_->setText(toolkit::phrase("attack.state.notStarted"));
         return;
     }
     forgetResult();
     attacked_ = source;
-    runState_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
+    runState_->setText(toolkit::phrase("attack.state.loading"));
     run_ = std::make_unique<solver::SolveRun>(
         source.ciphertext,
         [source = modelSource_, cleaning = source.choice.used()] { return source(cleaning); },
@@ -395,7 +388,7 @@ void AttackWindow::forgetResult() {
     for (QLabel* label : {elapsed_, restartCount_, rate_, score_, agreement_, right_}) {
         label->setText(QStringLiteral("–"));
     }
-    runState_->setText(QStringLiteral("Bereit."));
+    runState_->setText(toolkit::phrase("attack.state.ready"));
     shownFinished_ = true;
 }
 
@@ -418,7 +411,7 @@ void AttackWindow::StopClick() {
         return;
     }
     run_->stop();
-    runState_->setText(QStringLiteral("Hält an ..."));
+    runState_->setText(toolkit::phrase("attack.state.stopping"));
     showButtons();
 }
 
@@ -427,9 +420,7 @@ void AttackWindow::TakeOverClick() {
         return;
     }
     face_.writeKeySet(keySetText(*bestKey_));
-    message_->setText(
-        QStringLiteral("Der gefundene Keysatz steht jetzt im Keysatzfeld: weiter "
-                       "mit „Keysatz von Datei geladen“ und „Decrypt“."));
+    message_->setText(toolkit::phrase("attack.tookOver"));
     message_->show();
 }
 
@@ -441,7 +432,7 @@ void AttackWindow::tick() {
     if (const auto progress = run_->progress()) {
         showProgress(*progress);
         if (!done && !run_->stopRequested()) {
-            runState_->setText(QStringLiteral("Läuft ..."));
+            runState_->setText(toolkit::phrase("attack.state.running"));
         }
     }
     if (done) {
@@ -450,7 +441,7 @@ void AttackWindow::tick() {
 }
 
 void AttackWindow::showProgress(const solver::Progress& progress) {
-    elapsed_->setText(QStringLiteral("%1 s").arg(decimal(progress.elapsedSeconds)));
+    elapsed_->setText(toolkit::phrase("attack.figure.seconds", {decimal(progress.elapsedSeconds)}));
     restartCount_->setText(QString::number(progress.restarts));
     rate_->setText(decimal(progress.restartsPerSecond));
     if (progress.found) {
@@ -466,7 +457,8 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     }
     // While restarts climb, the text shows the best of them as it changes, so that the key
     // emerges before the eyes; once the search ends, the best finished key is the answer.
-    plaintextCaption_->setText(progress.climb ? kClimbCaption : kBestCaption);
+    plaintextCaption_->setText(
+        toolkit::phrase(progress.climb ? "attack.caption.climb" : "attack.caption.best"));
     if (progress.climb) {
         showPlaintext(progress.climb->key);
     } else if (progress.found) {
@@ -495,31 +487,31 @@ void AttackWindow::showPlaintext(const KeyCodeArray& key) {
     const std::string plaintext = solver::plaintextOf(std::span(codes).first(shown), key);
     if (!attacked_.trueKey) {
         plaintext_->setHtml(markedText(plaintext, {}, beginning(uncertain_)));
-        right_->setText(QStringLiteral("– (kein wahrer Keysatz bekannt)"));
+        right_->setText(toolkit::phrase("attack.figure.noTruth"));
         return;
     }
-    const KeyComparison comparison = compareKeys(codes, *attacked_.trueKey, key);
+    const lesson::KeyComparison comparison = lesson::compareKeys(codes, *attacked_.trueKey, key);
     plaintext_->setHtml(
         markedText(plaintext, beginning(comparison.rightPositions), beginning(uncertain_)));
-    right_->setText(QStringLiteral("%1 % der Zeichen (%2 von %3), %4 von %5 Codes")
-                        .arg(decimal(100 * comparison.shareRight()))
-                        .arg(static_cast<qulonglong>(comparison.rightSymbols))
-                        .arg(static_cast<qulonglong>(comparison.rightPositions.size()))
-                        .arg(static_cast<qulonglong>(comparison.rightCodes))
-                        .arg(static_cast<qulonglong>(comparison.codes)));
+    right_->setText(
+        toolkit::phrase("attack.figure.right",
+                        {decimal(100 * comparison.shareRight()), number(comparison.rightSymbols),
+                         number(comparison.rightPositions.size()), number(comparison.rightCodes),
+                         number(comparison.codes)}));
 }
 
 void AttackWindow::finish() {
     timer_.stop();
     shownFinished_ = true;
+    const auto& result = run_->result();
     if (!run_->error().empty()) {
-        runState_->setText(
-            QStringLiteral("Der Angriff brach ab: %1").arg(QString::fromStdString(run_->error())));
-    } else if (const auto& result = run_->result()) {
-        runState_->setText(stateText(*result, solver::Tuning{}.agreement));
-        showConfidence();
+        runState_->setText(qText(lesson::failureSentence(run_->error())));
     } else {
-        runState_->setText(QStringLiteral("Angehalten, bevor ein Neustart fertig war."));
+        runState_->setText(qText(lesson::verdictSentence(
+            lesson::outcomeOf(result ? &*result : nullptr, solver::Tuning{}.agreement))));
+    }
+    if (result) {
+        showConfidence();
     }
     showButtons();
 }
@@ -529,7 +521,7 @@ void AttackWindow::showConfidence() {
         return;
     }
     const solver::Confidence& confidence = run_->confidence();
-    uncertain_ = uncertainPositions(attacked_.ciphertext.codes, *shownKey_, confidence);
+    uncertain_ = lesson::uncertainPositions(attacked_.ciphertext.codes, *shownKey_, confidence);
     std::array<bool, kSlotCount> occurs{};
     std::array<bool, kSlotCount> unsure{};
     for (std::size_t at = 0; at < uncertain_.size(); ++at) {
@@ -540,9 +532,9 @@ void AttackWindow::showConfidence() {
     const KeyCodeArray key = *shownKey_;
     shownKey_.reset();  // the same key again, now with its marks
     showPlaintext(key);
-    confidenceNote_->setText(confidenceNoteText(
+    confidenceNote_->setText(qText(lesson::confidenceNoteText(
         static_cast<std::size_t>(std::count(unsure.begin(), unsure.end(), true)),
-        static_cast<std::size_t>(std::count(occurs.begin(), occurs.end(), true))));
+        static_cast<std::size_t>(std::count(occurs.begin(), occurs.end(), true)))));
     confidenceNote_->show();
 }
 

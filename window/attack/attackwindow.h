@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "cipher/state.h"
+#include "lesson/attack_model.h"
 #include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
 #include "solver/solve_run.h"
-#include "window/attack/attack.h"
 #include "window/sides.h"
 #include "window/toolkit/linechart.h"
 
@@ -59,7 +59,7 @@ class AttackWindow : public QWidget {
         solver::Ciphertext ciphertext;
         std::optional<KeyCodeArray> trueKey;  // the key-set area's, on the encryption road
         CleanOptions cleaning;                // the main window's options
-        CleaningChoice choice;  // what the search expects, from them and the ciphertext
+        lesson::CleaningChoice choice;  // what the search expects, from them and the ciphertext
     };
 
     void build();
@@ -68,7 +68,7 @@ class AttackWindow : public QWidget {
     Source readSource() const;
     // Shows where the ciphertext comes from and what the solver would say about it.
     void showSource(const Source& source);
-    void showCleaning(const CleaningChoice& choice);
+    void showCleaning(const lesson::CleaningChoice& choice);
     solver::SolveOptions solveOptions() const;
     void tick();
     void showProgress(const solver::Progress& progress);
