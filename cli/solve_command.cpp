@@ -19,6 +19,7 @@
 #include "command.h"
 #include "errors.h"
 #include "input_files.h"
+#include "lesson/attack_limits.h"
 #include "options.h"
 #include "output_writer.h"
 #include "platform.h"
@@ -45,7 +46,7 @@ const QCommandLineOption ThreadsOption(
     "N");
 const QCommandLineOption SecondsOption("seconds",
                                        QString("Stops after S seconds at the latest (default: %1).")
-                                           .arg(solver::kDefaultTimeLimit.count()),
+                                           .arg(lesson::kAttackLimits.timeLimit.count()),
                                        "S");
 const QCommandLineOption RestartsOption(
     "restarts",
@@ -125,6 +126,7 @@ class StopSignals {
 
 SolveOptions solveOptionsFrom(const QCommandLineParser& parser) {
     SolveOptions options;
+    options.timeLimit = lesson::kAttackLimits.timeLimit;
     if (parser.isSet(ThreadsOption)) {
         options.threads = static_cast<unsigned>(
             wholeNumberFrom(parser, ThreadsOption, {1, solver::kMostThreads}));

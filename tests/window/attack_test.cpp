@@ -15,6 +15,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../lesson/parity/attack_verdicts.h"
@@ -24,6 +25,7 @@
 #include "cipher/state.h"
 #include "form_driver.h"
 #include "lesson/attack_model.h"
+#include "lesson/language.h"
 #include "lesson/samples.h"
 #include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
@@ -396,8 +398,11 @@ TEST_F(Attack, EndsByTheStopRuleWhenNoRestartsAreGiven) {
 
 // The attack's scenarios of the parity table, run in the window: its state line says what the
 // page and the model say at the same end (tests/lesson/parity/attack_verdicts.tsv).
-class AttackParity : public Attack, public testing::WithParamInterface<const char*> {
+class AttackParity : public Attack,
+                     public testing::WithParamInterface<std::tuple<const char*, lesson::Language>> {
   protected:
+    ~AttackParity() override { lesson::setCurrentLanguage(lesson::Language::German); }
+
     // Codes without a plaintext behind them, the page's too: their restarts never agree.
     static std::string noise(std::size_t groups) {
         std::uint64_t state = 7;
@@ -410,11 +415,17 @@ class AttackParity : public Attack, public testing::WithParamInterface<const cha
         return text;
     }
 
+    // The window in the case's language, as the language menu leaves it.
+    static void speak(AttackWindow& attack) {
+        lesson::setCurrentLanguage(std::get<1>(GetParam()));
+        attack.retranslate();
+    }
+
     // Two threads and a seed under the stop rule, as the page's runner sets them.
     void startTheStopRule() const {
         setNumber("ThreadsBox", 2);
         setNumber("SeedBox", 7);
-        ASSERT_EQ(ui.get<QSpinBox>("RestartsBox").text(), "Stoppregel");
+        ASSERT_EQ(ui.get<QSpinBox>("RestartsBox").value(), 0) << "the stop rule";
         ui.click("StartButton");
     }
 
@@ -422,6 +433,7 @@ class AttackParity : public Attack, public testing::WithParamInterface<const cha
         ui.click("RadioGroup1Item1");
         ui.paste("Memo1", QString::fromStdString(noise(3000)));
         AttackWindow& attack = openAttack();
+        speak(attack);
         startTheStopRule();
         return attack;
     }
@@ -440,6 +452,7 @@ class AttackParity : public Attack, public testing::WithParamInterface<const cha
     void solved() {
         encryptPartOfTheSample();
         AttackWindow& attack = openAttack();
+        speak(attack);
         startTheStopRule();
         waitUntilDone(attack);
     }
@@ -451,17 +464,40 @@ TEST_P(AttackParity, SaysWhatThePageAndTheModelSay) {
         {"timeLimit", &AttackParity::timeLimit},
         {"solved", &AttackParity::solved}};
     const auto rows = attackVerdicts(HOMOPHON_ATTACK_VERDICTS);
-    const std::string scenario = GetParam();
+    const std::string scenario = std::get<0>(GetParam());
     ASSERT_TRUE(rows.contains(scenario) && kScenarios.contains(scenario)) << scenario;
     (this->*kScenarios.at(scenario))();
-    EXPECT_EQ(ui.text("StateLabel").toStdString(), rows.at(scenario).german);
+    const VerdictRow& row = rows.at(scenario);
+    EXPECT_EQ(ui.text("StateLabel").toStdString(),
+              std::get<1>(GetParam()) == lesson::Language::German ? row.german : row.english);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AttackParity,
-                         testing::Values("stoppedEarly", "timeLimit", "solved"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, AttackParity,
+    testing::Combine(testing::Values("stoppedEarly", "timeLimit", "solved"),
+                     testing::Values(lesson::Language::German, lesson::Language::English)),
+    [](const testing::TestParamInfo<std::tuple<const char*, lesson::Language>>& info) {
+        return std::string(std::get<0>(info.param)) +
+               std::string(lesson::languageTag(std::get<1>(info.param)));
+    });
+
+// The window speaks the chosen language in its captions as well as its sentences.
+TEST_F(Attack, TakesItsCaptionsFromTheCatalogueInTheChosenLanguage) {
+    AttackWindow& attack = openAttack();
+    EXPECT_EQ(attack.windowTitle(), "Angriff");
+    lesson::setCurrentLanguage(lesson::Language::English);
+    attack.retranslate();
+    EXPECT_EQ(attack.windowTitle(), "Attack");
+    EXPECT_EQ(ui.get<QSpinBox>("RestartsBox").text(), "stop rule");
+    EXPECT_EQ(ui.get("ThreadsBox").accessibleName(), "Threads");
+    EXPECT_EQ(ui.text("StateLabel"), "Ready.");
+    EXPECT_TRUE(ui.text("SourceLabel").startsWith("Ciphertext from the output area"))
+        << ui.text("SourceLabel").toStdString();
+    EXPECT_TRUE(ui.text("CleaningLabel").startsWith("Main window:"));
+    lesson::setCurrentLanguage(lesson::Language::German);
+    attack.retranslate();
+    EXPECT_EQ(ui.get<QSpinBox>("RestartsBox").text(), "Stoppregel");
+}
 
 // A long ciphertext's view holds its beginning while the search runs (the whole text at every
 // update stood the window still) and the whole text once it ends.

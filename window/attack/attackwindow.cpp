@@ -1,5 +1,6 @@
 #include "window/attack/attackwindow.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -36,6 +37,14 @@ constexpr std::chrono::milliseconds kTickInterval(100);
 // While a search runs, the view holds the beginning of a long text only: laying out megabytes
 // on the window's thread at every update would stand it still. The whole text follows at the end.
 constexpr std::size_t kLiveSymbols = 20'000;
+// Once it ends, the view holds the answer up to this many symbols: laying out 16.9 million
+// symbols as rich text stood the window still for seconds after Stop, and the whole answer is the
+// main window's (the input area's plaintext on the encryption road; on the decryption road the
+// key set taken over decrypts it there).
+constexpr std::size_t kShownSymbols = 200'000;
+
+constexpr PlaintextCaption kBestCaption{"attack.caption.best", "attack.caption.bestBeginning"};
+constexpr PlaintextCaption kClimbCaption{"attack.caption.climb", "attack.caption.climbBeginning"};
 
 const QColor kRight = toolkit::clGreen;
 const QColor kWrong = toolkit::clRed;
@@ -51,6 +60,11 @@ QString qText(const std::string& text) {
 
 QString number(std::uint64_t count) {
     return QString::number(count);
+}
+
+// A count with its thousands marked, for the long lengths of a caption.
+QString countOf(std::uint64_t count) {
+    return toolkit::countText(count);
 }
 
 // The plaintext as rich text: each run of right or wrong symbols in its colour, where `right`
@@ -82,26 +96,73 @@ QString markedText(const std::string& plaintext, const std::vector<bool>& right,
     return html + QStringLiteral("</span>");
 }
 
-QLabel* figure(QFormLayout* layout, const char* name, const QString& caption, const QString& tip) {
-    auto* value = new QLabel(QStringLiteral("–"));
-    value->setObjectName(QString::fromLatin1(name));
-    value->setToolTip(tip);
-    layout->addRow(caption, value);
-    return value;
-}
-
-QSpinBox* numberBox(const char* name, int low, int high, int value, const QString& special,
-                    const QString& tip) {
+QSpinBox* numberBox(const char* name, int low, int high, int value) {
     auto* box = new QSpinBox;
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(low, high);
-    box->setSpecialValueText(special);
     box->setValue(value);
-    box->setToolTip(tip);
     return box;
 }
 
+// The time limit in a sentence, as the window shows it.
+QString timeLimitText() {
+    return decimal(lesson::kAttackLimits.timeLimit.count(), 0);
+}
+
 }  // namespace
+
+void AttackWindow::caption(QWidget* widget, std::string_view id, Part part) {
+    captions_.push_back({widget, id, part});
+}
+
+QLabel* AttackWindow::figure(QFormLayout* layout, const char* name, std::string_view captionId,
+                             std::string_view tipId) {
+    auto* value = new QLabel(QStringLiteral("–"));
+    value->setObjectName(QString::fromLatin1(name));
+    auto* label = new QLabel;
+    caption(label, captionId, Part::Text);
+    if (!tipId.empty()) {
+        caption(value, tipId, Part::ToolTip);
+    }
+    layout->addRow(label, value);
+    return value;
+}
+
+void AttackWindow::retranslate() {
+    setWindowTitle(toolkit::phrase("attack.title"));
+    for (const Caption& c : captions_) {
+        const QString text = toolkit::phrase(c.id, {timeLimitText()});
+        switch (c.part) {
+            case Part::Text:
+                if (auto* label = qobject_cast<QLabel*>(c.widget)) {
+                    label->setText(text);
+                } else if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) {
+                    button->setText(text);
+                }
+                break;
+            case Part::ToolTip:
+                c.widget->setToolTip(text);
+                break;
+            case Part::SpecialValue:
+                static_cast<QSpinBox*>(c.widget)->setSpecialValueText(text);
+                break;
+            case Part::AccessibleName:
+                c.widget->setAccessibleName(
+                    QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+                break;
+        }
+    }
+    chart_->SetTitle(toolkit::phrase("attack.chart.title"));
+    chart_->SetAxisTitles(toolkit::phrase("attack.chart.seconds"),
+                          toolkit::phrase("attack.chart.score"));
+    plaintext_->setAccessibleName(toolkit::phrase("attack.caption.found"));
+    if (!Running() && run_ == nullptr) {
+        runState_->setText(toolkit::phrase("attack.state.ready"));
+    }
+    if (isVisible() && !Running()) {
+        showSource(currentSource());
+    }
+}
 
 QString scoreText(double score, std::size_t symbols) {
     if (symbols == 0) {
@@ -131,13 +192,16 @@ QString verdictText(const solver::Ciphertext& ciphertext) {
 
 AttackWindow::AttackWindow(Face& face, QWidget* parent) : QWidget(parent, Qt::Window), face_(face) {
     setObjectName(QStringLiteral("AttackWindow"));
-    setWindowTitle(QStringLiteral("Angriff"));
     setWindowIcon(applicationIcon());
     build();
+    retranslate();
     timer_.setInterval(kTickInterval);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     // The key can only be taken over on the decryption road, which the main window may leave.
-    connect(&face_, &Face::changed, this, [this] { showButtons(); });
+    connect(&face_, &Face::changed, this, [this] {
+        read_.reset();
+        showButtons();
+    });
     // A new text in the main window makes the header and the last result stale; the source is
     // read again once the changes rest, as reading a long ciphertext takes a moment.
     sourceChanged_.setSingleShot(true);
@@ -170,24 +234,16 @@ void AttackWindow::build() {
 
     auto* middle = new QHBoxLayout;
     auto* figures = new QFormLayout;
-    runState_ = figure(figures, "StateLabel", QStringLiteral("Zustand:"), QString());
-    runState_->setText(toolkit::phrase("attack.state.ready"));
+    runState_ = figure(figures, "StateLabel", "attack.label.state", {});
     runState_->setWordWrap(true);
-    elapsed_ = figure(figures, "ElapsedLabel", QStringLiteral("Laufzeit:"), QString());
-    restartCount_ = figure(
-        figures, "RestartsLabel", QStringLiteral("Neustarts:"),
-        QStringLiteral("Abgeschlossene Suchläufe, jeder von einem neuen zufälligen Keysatz aus"));
-    rate_ = figure(figures, "RateLabel", QStringLiteral("Neustarts pro Sekunde:"), QString());
-    score_ = figure(figures, "ScoreLabel", QStringLiteral("Bester Wert:"),
-                    QStringLiteral("Logarithmus der Wahrscheinlichkeit des besten Klartexts unter "
-                                   "dem Sprachmodell, in nat (je Zeichen und insgesamt): je "
-                                   "näher an null, desto deutscher"));
-    agreement_ = figure(figures, "AgreementLabel", QStringLiteral("Gleiche Ergebnisse:"),
-                        QStringLiteral("Neustarts, die beim selben besten Klartext ankamen, und "
-                                       "wie viele die Stoppregel verlangt"));
-    right_ = figure(figures, "RightLabel", QStringLiteral("Richtig:"),
-                    QStringLiteral("Verglichen mit dem wahren Keysatz aus dem Keysatzfeld "
-                                   "(nur auf dem Weg Verschlüsseln)"));
+    elapsed_ = figure(figures, "ElapsedLabel", "attack.label.elapsed", {});
+    restartCount_ =
+        figure(figures, "RestartsLabel", "attack.label.restarts", "attack.tip.restarts");
+    rate_ = figure(figures, "RateLabel", "attack.label.rate", {});
+    score_ = figure(figures, "ScoreLabel", "attack.label.score", "attack.tip.score");
+    agreement_ =
+        figure(figures, "AgreementLabel", "attack.label.agreement", "attack.tip.agreement");
+    right_ = figure(figures, "RightLabel", "attack.label.right", "attack.tip.right");
     right_->setWordWrap(true);
     auto* figureBox = new QWidget;
     figureBox->setLayout(figures);
@@ -196,8 +252,6 @@ void AttackWindow::build() {
     chart_ = new toolkit::TLineChart(this);
     chart_->setObjectName(QStringLiteral("ScoreChart"));
     chart_->setLocale(toolkit::germanLocale());
-    chart_->SetTitle(QStringLiteral("Bester Wert über der Zeit"));
-    chart_->SetAxisTitles(QStringLiteral("Sekunden"), QStringLiteral("Wert"));
     middle->addWidget(chart_, 1);
     layout->addLayout(middle);
 
@@ -208,7 +262,6 @@ void AttackWindow::build() {
     plaintext_->setWordWrapMode(QTextOption::WrapAnywhere);
     plaintext_->setFont(
         toolkit::makeFont(QStringLiteral("Courier New"), 16, toolkit::FontStyle::Bold));
-    plaintext_->setAccessibleName(QStringLiteral("Gefundener Klartext"));
     plaintextCaption_ = new QLabel(toolkit::phrase("attack.caption.best"));
     plaintextCaption_->setObjectName(QStringLiteral("PlaintextCaption"));
     layout->addWidget(plaintextCaption_);
@@ -239,57 +292,64 @@ void AttackWindow::buildOptions(QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     const lesson::AttackLimits& limits = lesson::kAttackLimits;
     const int cores = static_cast<int>(std::min(solver::availableCores(), limits.mostThreads));
-    threads_ = numberBox("ThreadsBox", 1, static_cast<int>(limits.mostThreads), cores, QString(),
-                         QStringLiteral("Auf wie vielen Threads gleichzeitig gesucht wird"));
-    restarts_ = numberBox(
-        "RestartsBox", 0, static_cast<int>(limits.mostRestarts), 0, QStringLiteral("Stoppregel"),
-        QStringLiteral("Genau so viele Neustarts; „Stoppregel“: bis mehrere Neustarts "
-                       "übereinstimmen, höchstens %1 s")
-            .arg(decimal(limits.timeLimit.count(), 0)));
-    seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
-                      QStringLiteral("Mit Startwert, Neustarts und Threads fest kommt bei jedem "
-                                     "Lauf dasselbe heraus"));
-    detect_ = new QCheckBox(QStringLiteral("Bereinigung am Ciphertext &erkennen"));
+    threads_ = numberBox("ThreadsBox", 1, static_cast<int>(limits.mostThreads), cores);
+    caption(threads_, "attack.tip.threads", Part::ToolTip);
+    restarts_ = numberBox("RestartsBox", 0, static_cast<int>(limits.mostRestarts), 0);
+    caption(restarts_, "attack.restartBudget.stopRule", Part::SpecialValue);
+    caption(restarts_, "attack.tip.restartBudget", Part::ToolTip);
+    seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0);
+    caption(seed_, "attack.seed.random", Part::SpecialValue);
+    caption(seed_, "attack.tip.seed", Part::ToolTip);
+    detect_ = new QCheckBox;
     detect_->setObjectName(QStringLiteral("DetectBox"));
     detect_->setChecked(true);
-    detect_->setToolTip(QStringLiteral(
-        "Wo der Ciphertext sicher zeigt, ob der Klartext Leerzeichen und Punkte hatte, folgt der "
-        "Angriff ihm; sonst und ohne Haken den Optionen des Hauptfensters"));
+    caption(detect_, "attack.detect", Part::Text);
+    caption(detect_, "attack.tip.detect", Part::ToolTip);
     connect(detect_, &QCheckBox::toggled, this, [this] {
+        read_.reset();
         if (!Running()) {
-            showSource(readSource());
+            showSource(currentSource());
         }
     });
-    start_ = new QPushButton(QStringLiteral("&Start"));
+    start_ = new QPushButton;
     start_->setObjectName(QStringLiteral("StartButton"));
-    stop_ = new QPushButton(QStringLiteral("S&top"));
+    caption(start_, "attack.button.start", Part::Text);
+    stop_ = new QPushButton;
     stop_->setObjectName(QStringLiteral("StopButton"));
-    takeOver_ = new QPushButton(QStringLiteral("Ü&bernehmen"));
+    caption(stop_, "attack.button.stop", Part::Text);
+    takeOver_ = new QPushButton;
     takeOver_->setObjectName(QStringLiteral("TakeOverButton"));
-    takeOver_->setToolTip(QStringLiteral(
-        "Schreibt den gefundenen Keysatz ins Keysatzfeld des Hauptfensters (nur auf dem Weg "
-        "Entschlüsseln); weiter mit „Keysatz von Datei geladen“ und „Decrypt“"));
+    caption(takeOver_, "attack.button.takeOver", Part::Text);
+    caption(takeOver_, "attack.tip.takeOver", Part::ToolTip);
     connect(start_, &QPushButton::clicked, this,
             [this] { toolkit::runHandler([this] { StartClick(); }); });
     connect(stop_, &QPushButton::clicked, this,
             [this] { toolkit::runHandler([this] { StopClick(); }); });
     connect(takeOver_, &QPushButton::clicked, this,
             [this] { toolkit::runHandler([this] { TakeOverClick(); }); });
-    const auto captioned = [row](const QString& caption, QWidget* box) {
-        auto* label = new QLabel(caption);
+    const auto captioned = [this, row](std::string_view id, QWidget* box) {
+        auto* label = new QLabel;
         label->setBuddy(box);
         row->addWidget(label);
         row->addWidget(box);
-        box->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        caption(label, id, Part::Text);
+        caption(box, id, Part::AccessibleName);
     };
-    captioned(QStringLiteral("T&hreads:"), threads_);
-    captioned(QStringLiteral("&Neustarts:"), restarts_);
-    captioned(QStringLiteral("Start&wert:"), seed_);
+    captioned("attack.label.threads", threads_);
+    captioned("attack.label.restartBudget", restarts_);
+    captioned("attack.label.seed", seed_);
     row->addWidget(detect_);
     row->addStretch(1);
     row->addWidget(start_);
     row->addWidget(stop_);
     row->addWidget(takeOver_);
+}
+
+const AttackWindow::Source& AttackWindow::currentSource() const {
+    if (!read_) {
+        read_ = readSource();
+    }
+    return *read_;
 }
 
 AttackWindow::Source AttackWindow::readSource() const {
@@ -359,7 +419,7 @@ void AttackWindow::StartClick() {
     if (Running()) {
         return;
     }
-    const Source source = readSource();
+    const Source source = currentSource();
     showSource(source);
     if (solver::verdictFor(source.ciphertext) == solver::Verdict::Refused) {
         runState_->setText(toolkit::phrase("attack.state.notStarted"));
@@ -396,7 +456,7 @@ void AttackWindow::followSource() {
     if (Running() || !isVisible()) {
         return;  // a running search keeps its source; a hidden window reads it when shown
     }
-    const Source source = readSource();
+    const Source source = currentSource();
     const bool sameText = source.ciphertext.codes == attacked_.ciphertext.codes &&
                           source.trueKey == attacked_.trueKey;
     showSource(source);
@@ -457,13 +517,12 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     }
     // While restarts climb, the text shows the best of them as it changes, so that the key
     // emerges before the eyes; once the search ends, the best finished key is the answer.
-    plaintextCaption_->setText(
-        toolkit::phrase(progress.climb ? "attack.caption.climb" : "attack.caption.best"));
     if (progress.climb) {
-        showPlaintext(progress.climb->key);
+        showPlaintext(progress.climb->key, kClimbCaption);
     } else if (progress.found) {
-        showPlaintext(progress.bestKey);
+        showPlaintext(progress.bestKey, kBestCaption);
     } else if (progress.finished) {
+        plaintextCaption_->setText(toolkit::phrase(kBestCaption.whole));
         // Stopped before any restart ended: a climb cut short is no answer.
         shownKey_.reset();
         plaintext_->clear();
@@ -471,15 +530,18 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     }
 }
 
-void AttackWindow::showPlaintext(const KeyCodeArray& key) {
+void AttackWindow::showPlaintext(const KeyCodeArray& key, const PlaintextCaption& caption) {
     const std::vector<std::uint8_t>& codes = attacked_.ciphertext.codes;
-    const bool whole = shownFinished_ || codes.size() <= kLiveSymbols;
-    if (shownKey_ == key && (shownWhole_ || !whole)) {
+    const std::size_t shown = std::min(codes.size(), shownFinished_ ? kShownSymbols : kLiveSymbols);
+    plaintextCaption_->setText(
+        shown == codes.size()
+            ? toolkit::phrase(caption.whole)
+            : toolkit::phrase(caption.beginning, {countOf(shown), countOf(codes.size())}));
+    if (shownKey_ == key && shownSymbols_ >= shown) {
         return;
     }
     shownKey_ = key;
-    shownWhole_ = whole;
-    const std::size_t shown = whole ? codes.size() : kLiveSymbols;
+    shownSymbols_ = shown;
     const auto beginning = [shown](std::vector<bool> marks) {
         marks.resize(std::min(marks.size(), shown));
         return marks;
@@ -531,7 +593,7 @@ void AttackWindow::showConfidence() {
     }
     const KeyCodeArray key = *shownKey_;
     shownKey_.reset();  // the same key again, now with its marks
-    showPlaintext(key);
+    showPlaintext(key, kBestCaption);
     confidenceNote_->setText(qText(lesson::confidenceNoteText(
         static_cast<std::size_t>(std::count(unsure.begin(), unsure.end(), true)),
         static_cast<std::size_t>(std::count(occurs.begin(), occurs.end(), true)))));
