@@ -50,15 +50,18 @@ bool AttackDriver::workerIdle() {
 
 bool AttackDriver::report(const solver::RestartResult& restart, std::size_t sampleCodes,
                           double seconds) {
-    if (restart.thread >= workers_ || over()) {
-        return over();  // not from one of this attack's workers, or too late
+    if (restart.thread >= workers_) {
+        return over();  // not from one of this attack's workers
     }
     evaluations_ += restart.evaluations;
     if (sampleCodes != sample_) {
-        return false;  // begun before the sample grew
+        return over();  // begun before the sample grew
     }
     if (judge_.take(restart)) {
         history_.emplace_back(seconds, solver::scoreOf(restart.cost));
+    }
+    if (over()) {
+        return true;  // a restart cut short by the end: its key may be the best, it decides nothing
     }
     if (budget_) {
         if (judge_.finishedRestarts() >= *budget_) {
@@ -96,9 +99,15 @@ bool AttackDriver::wantsCompletion() const {
 }
 
 void AttackDriver::takeCompletion(const solver::CompletedKey& completed) {
-    if (!stopped_) {
-        completed_ = completed;
-    }
+    completed_ = completed;
+}
+
+bool AttackDriver::wantsFirstRestart(unsigned worker) const {
+    return !budget_ || worker < *budget_;
+}
+
+std::optional<double> AttackDriver::timeLimitSeconds() const {
+    return timeLimit_ ? std::optional(timeLimit_->count()) : std::nullopt;
 }
 
 KeyCodeArray AttackDriver::bestKey() const {

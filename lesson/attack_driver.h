@@ -37,9 +37,11 @@ class AttackDriver {
     // The sample the workers are to search now: the ciphertext's first this many codes.
     std::size_t sampleCodes() const { return sample_; }
 
-    // Takes a worker's finished restart on the first `sampleCodes` codes at `seconds` since the
-    // start; returns whether the search is over. A restart on an earlier sample counts its swaps
-    // only. When the sample's restarts fail to agree, the sample grows.
+    // Takes a worker's restart on the first `sampleCodes` codes at `seconds` since the start;
+    // returns whether the search is over. A restart on an earlier sample counts its swaps only.
+    // When the sample's restarts fail to agree, the sample grows. A restart that ends after the
+    // search did (cut short by its end, where the executor can cut one) is still taken, since its
+    // key may be the best, but decides nothing.
     bool report(const solver::RestartResult& restart, std::size_t sampleCodes, double seconds);
 
     // Whether worker `worker` is to start another restart (with a budget, restart k belongs to
@@ -47,6 +49,12 @@ class AttackDriver {
     bool wantsRestart(unsigned worker, std::uint64_t doneOnWorker) const;
     // A worker that wants no more restarts; once every worker is, the search is over.
     bool workerIdle();
+    // Whether worker `worker` has a first restart even when the search is over before it began
+    // one: an executor that can cut a restart short runs it, so that a search stopped at once
+    // still shows a key (its start, the best so far).
+    bool wantsFirstRestart(unsigned worker) const;
+    // The time limit, none under a restart budget.
+    std::optional<double> timeLimitSeconds() const;
 
     // The clock: `seconds` since the start. Returns whether the search is over, by the time
     // limit perhaps.
@@ -58,7 +66,7 @@ class AttackDriver {
 
     // Whether the best key, found on a sample shorter than the text, is still to be climbed over
     // a beginning that holds every code (solver::completeSampleKey, in a worker): once the search
-    // is over, unless it was stopped.
+    // is over, unless it was stopped. A completion cut short by Stop is taken as it stands.
     bool wantsCompletion() const;
     void takeCompletion(const solver::CompletedKey& completed);
 

@@ -1,5 +1,5 @@
 // What the attack window and the page's attack view decide beside the search (which itself runs in
-// solver::SolveRun): the cleaning the search expects, which letters of an answer are uncertain, and
+// lesson/attack_run): the cleaning the search expects, which letters of an answer are uncertain, and
 // the comparison of a recovered key with the true one.
 #pragma once
 

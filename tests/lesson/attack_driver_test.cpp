@@ -148,23 +148,27 @@ TEST(AttackDriver, EndsByTheTimeLimitOnlyOnceItIsReached) {
     EXPECT_EQ(attack.outcome().reason, solver::StopReason::TimeLimit);
     EXPECT_EQ(attack.finishedRestarts(), 2U);
     EXPECT_FALSE(attack.wantsRestart(0, 1));
-    // Late reports count nothing, and Stop after the end changes no verdict.
-    EXPECT_TRUE(attack.report(restart(1, 0, 10), kTextCodes, limit + 1));
+    // A restart that ends after the search (cut short by its end) is taken, since its key may
+    // be the best, but decides nothing; nor does Stop after the end.
+    solver::RestartResult cut = restart(1, 0, 10);
+    cut.cutShort = true;
+    EXPECT_TRUE(attack.report(cut, kTextCodes, limit + 1));
     attack.stop();
+    EXPECT_EQ(attack.bestKey(), solver::keyCodesOf(variantKey(1)));
     EXPECT_EQ(attack.finishedRestarts(), 2U);
     EXPECT_EQ(attack.outcome().reason, solver::StopReason::TimeLimit);
+    EXPECT_FALSE(attack.wantsRestart(0, 1));
 }
 
-TEST(AttackDriver, StopEndsTheSearchAndKeepsTheSampleKeyUncompleted) {
+TEST(AttackDriver, StopEndsTheSearchWithTheSampleKeyUncompleted) {
     AttackDriver attack(everyCodeInTurn(), 2, std::nullopt);
     ASSERT_LT(attack.sampleCodes(), kTextCodes);
     EXPECT_FALSE(attack.report(restart(1, 0, 4000), attack.sampleCodes(), 1.0));
     attack.stop();
     EXPECT_TRUE(attack.over());
     EXPECT_FALSE(attack.wantsRestart(1, 0));
+    EXPECT_TRUE(attack.wantsFirstRestart(1)) << "a worker stopped before it began shows a key";
     EXPECT_FALSE(attack.wantsCompletion()) << "Stop ends with the sample's key as it stands";
-    attack.takeCompletion({.assignment = variantKey(4), .cost = 1, .codes = kTextCodes});
-    EXPECT_EQ(attack.bestKey(), solver::keyCodesOf(variantKey(1)));
     EXPECT_EQ(attack.verdict(),
               "Angehalten und nicht sicher gelöst: gezeigt ist der beste Stand bis dahin.");
 }
@@ -178,7 +182,9 @@ TEST(AttackDriver, StoppedBeforeAnyRestartSaysSo) {
 
 TEST(AttackDriver, EndsOnceEveryWorkerIsIdle) {
     AttackDriver attack(everyCodeInTurn(), 3, 1, AttackDriver::Sampling::Whole);
+    EXPECT_FALSE(attack.timeLimitSeconds());
     EXPECT_FALSE(attack.wantsRestart(1, 0));
+    EXPECT_FALSE(attack.wantsFirstRestart(1)) << "the budget's one restart is worker 0's";
     EXPECT_FALSE(attack.workerIdle());
     EXPECT_FALSE(attack.workerIdle());
     EXPECT_TRUE(attack.report(restart(1, 0, 4000), kTextCodes, 1.0));

@@ -428,7 +428,7 @@ void AttackWindow::StartClick() {
     forgetResult();
     attacked_ = source;
     runState_->setText(toolkit::phrase("attack.state.loading"));
-    run_ = std::make_unique<solver::SolveRun>(
+    run_ = std::make_unique<lesson::AttackRun>(
         source.ciphertext,
         [source = modelSource_, cleaning = source.choice.used()] { return source(cleaning); },
         solveOptions());
@@ -569,8 +569,7 @@ void AttackWindow::finish() {
     if (!run_->error().empty()) {
         runState_->setText(qText(lesson::failureSentence(run_->error())));
     } else {
-        runState_->setText(qText(lesson::verdictSentence(
-            lesson::outcomeOf(result ? &*result : nullptr, solver::Tuning{}.agreement))));
+        runState_->setText(qText(lesson::verdictSentence(run_->outcome())));
     }
     if (result) {
         showConfidence();

@@ -22,9 +22,9 @@
 
 #include "cipher/state.h"
 #include "lesson/attack_model.h"
+#include "lesson/attack_run.h"
 #include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
-#include "solver/solve_run.h"
 #include "window/sides.h"
 #include "window/toolkit/linechart.h"
 
@@ -141,7 +141,7 @@ class AttackWindow : public QWidget {
     QTimer sourceChanged_;
 
     ModelSource modelSource_ = solver::builtInModel;
-    std::unique_ptr<solver::SolveRun> run_;
+    std::unique_ptr<lesson::AttackRun> run_;
     mutable std::optional<Source> read_;    // currentSource()'s
     Source attacked_;                       // the source of the current or last run
     std::optional<KeyCodeArray> bestKey_;   // the best finished key, once a restart ended
