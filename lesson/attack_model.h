@@ -1,6 +1,6 @@
 // What the attack window and the page's attack view decide beside the search (which itself runs in
-// lesson/attack_run): the cleaning the search expects, which letters of an answer are uncertain, and
-// the comparison of a recovered key with the true one.
+// lesson/attack_run): the cleaning the search expects, which letters of an answer are uncertain,
+// and the comparison of a recovered key with the true one.
 #pragma once
 
 #include <array>

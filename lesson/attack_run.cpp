@@ -130,9 +130,25 @@ void AttackRun::waitForTheEnd(std::unique_lock<std::mutex>& lock) {
     cutRestarts();
 }
 
+std::shared_ptr<const AttackRun::Stage> AttackRun::stageOf(const solver::LanguageModel& model,
+                                                           std::size_t sample) {
+    const std::lock_guard lock(stageMutex_);
+    if (stage_ == nullptr || stage_->sample != sample) {
+        auto problem = std::make_shared<const solver::Problem>(
+            model,
+            std::vector<std::uint8_t>(
+                ciphertext_.codes.begin(),
+                ciphertext_.codes.begin() + static_cast<std::ptrdiff_t>(sample)),
+            options_.fixed, options_.tuning);
+        const solver::Schedule schedule = options_.schedule.value_or(solver::scheduleFor(*problem));
+        stage_ = std::make_shared<const Stage>(Stage{sample, std::move(problem), schedule});
+    }
+    return stage_;
+}
+
 void AttackRun::runWorker(const solver::LanguageModel& model, unsigned w) {
     Worker& worker = *workers_[w];
-    std::unique_ptr<solver::Problem> problem;
+    std::shared_ptr<const Stage> stage;
     std::unique_ptr<solver::Restarts> restarts;
     for (std::uint64_t done = 0;; ++done) {
         std::size_t sample = 0;
@@ -147,7 +163,7 @@ void AttackRun::runWorker(const solver::LanguageModel& model, unsigned w) {
                 worker.sample = driver_->sampleCodes();
                 worker.climb = std::make_unique<solver::ClimbSlot>();
                 worker.cut.store(false);
-                problem.reset();
+                stage.reset();
                 done = 0;
             }
             if (!first && !driver_->wantsRestart(w, done)) {
@@ -159,16 +175,10 @@ void AttackRun::runWorker(const solver::LanguageModel& model, unsigned w) {
             sample = worker.sample;
             climb = worker.climb.get();
         }
-        if (problem == nullptr) {
-            problem = std::make_unique<solver::Problem>(
-                model,
-                std::vector<std::uint8_t>(
-                    ciphertext_.codes.begin(),
-                    ciphertext_.codes.begin() + static_cast<std::ptrdiff_t>(sample)),
-                options_.fixed, options_.tuning);
-            restarts = std::make_unique<solver::Restarts>(
-                *problem, options_.schedule.value_or(solver::scheduleFor(*problem)), options_.seed,
-                w);
+        if (stage == nullptr) {
+            stage = stageOf(model, sample);
+            restarts = std::make_unique<solver::Restarts>(*stage->problem, stage->schedule,
+                                                          options_.seed, w);
         }
         const solver::RestartResult result = restarts->next(worker.cut, climb);
         const std::lock_guard lock(mutex_);

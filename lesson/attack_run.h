@@ -21,6 +21,7 @@
 #include "solver/ciphertext.h"
 #include "solver/confidence.h"
 #include "solver/language_model.h"
+#include "solver/search.h"
 #include "solver/solver.h"
 
 namespace homophon::lesson {
@@ -61,6 +62,13 @@ class AttackRun {
 
   private:
     struct Worker;
+    // The problem of one sample and its annealing, which every worker on it shares.
+    struct Stage {
+        std::size_t sample = 0;
+        std::shared_ptr<const solver::Problem> problem;
+        solver::Schedule schedule;
+    };
+    std::shared_ptr<const Stage> stageOf(const solver::LanguageModel& model, std::size_t sample);
 
     void search();
     void searchOn(const solver::LanguageModel& model);
@@ -92,6 +100,8 @@ class AttackRun {
     solver::Confidence confidence_;
     AttackOutcome outcome_;
     std::string error_;
+    std::mutex stageMutex_;  // guards stage_, made by the first worker on a sample
+    std::shared_ptr<const Stage> stage_;
     std::thread thread_;  // last: starts once everything it uses is there
 };
 

@@ -78,6 +78,17 @@ constexpr Phrase kPhrases[] = {
      "Writes the key set found into the main window's key-set area (on the decryption road "
      "only); go on with “Keysatz von Datei geladen” and “Decrypt”"},
 
+    // The page's attack view, whose buttons and fields carry no keyboard marks.
+    {"attack.page.start", "Start", "Start"},
+    {"attack.page.stop", "Stop", "Stop"},
+    {"attack.page.takeOver", "Übernehmen", "Take over"},
+    {"attack.page.threads", "Threads:", "Threads:"},
+    {"attack.page.seed", "Startwert:", "Seed:"},
+    {"attack.page.restartBudget", "Genau so viele Neustarts; leer: Stoppregel",
+     "Exactly so many restarts; empty: the stop rule"},
+    {"attack.page.seedName", "Startwert des Angriffs", "The attack's seed"},
+    {"attack.page.plainName", "Bester Klartext bisher", "Best plaintext so far"},
+
     // What the search is doing.
     {"attack.state.ready", "Bereit.", "Ready."},
     {"attack.state.notStarted", "Nicht gestartet.", "Not started."},

@@ -150,11 +150,12 @@ EMSCRIPTEN_KEEPALIVE void hp_sample_text() {
 }
 
 // Every text of the catalogue in the language tagged "de" or "en" (argument 0), as a JSON
-// object from id to text.
+// object from id to text; the core's own sentences follow in that language from now on.
 EMSCRIPTEN_KEEPALIVE void hp_texts() {
-    const auto language = homophon::lesson::languageOfTag(argument(0));
-    setResult(
-        homophon::lesson::catalogueJson(language.value_or(homophon::lesson::Language::German)));
+    const auto language =
+        homophon::lesson::languageOfTag(argument(0)).value_or(homophon::lesson::Language::German);
+    homophon::lesson::setCurrentLanguage(language);
+    setResult(homophon::lesson::catalogueJson(language));
 }
 
 // A file for the input area (argument 0): UTF-8 where all of it is, else Windows-1252.

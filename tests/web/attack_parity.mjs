@@ -1,13 +1,14 @@
 // The attack's part of the parity between the editions, on the page: node attack_parity.mjs
-// HOMOPHON_HTML SCENARIO VERDICTS runs one scenario of the table VERDICTS
-// (tests/lesson/parity/attack_verdicts.tsv) on the attack view and holds the view's state line to
-// the row's German sentence, which the window and the model are held to as well.
+// HOMOPHON_HTML SCENARIO VERDICTS [LANGUAGE] runs one scenario of the table VERDICTS
+// (tests/lesson/parity/attack_verdicts.tsv) on the attack view, in German or (LANGUAGE "en") in
+// English, and holds the view's state line to the row's sentence in that language, which the
+// window and the model are held to as well.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { onPage } from './browser.mjs';
 import { chooseRoad, encryptRoad, setValue, value } from './page_steps.mjs';
 
-const [htmlPath, scenario, verdictsPath] = process.argv.slice(2);
+const [htmlPath, scenario, verdictsPath, language = 'de'] = process.argv.slice(2);
 
 // The table's rows: scenario -> { german, english }.
 function verdicts() {
@@ -72,10 +73,11 @@ async function main() {
   const row = verdicts()[scenario];
   if (!row || !scenarios[scenario]) throw new Error(`no scenario ${scenario}`);
   await onPage(htmlPath, {}, async ({ page }) => {
+    await page.evaluate((tag) => Texts.use(tag), language);
     await scenarios[scenario](page);
-    assert.equal(await value(page, '#attackState'), row.german);
+    assert.equal(await value(page, '#attackState'), language === 'en' ? row.english : row.german);
   });
-  console.log(`${scenario}: passed`);
+  console.log(`${scenario} (${language}): passed`);
 }
 
 await main();

@@ -278,9 +278,33 @@ const Attack = (() => {
     drawCurve(state.history);
   }
 
+  // What the view shows before any search: where the ciphertext comes from.
+  function showSource() {
+    $('attackSource').textContent = t(source().encrypting ? 'attack.source.truth' : 'attack.source.noTruth');
+  }
+
+  // Every sentence the script wrote, again in the language just chosen (the template's own
+  // captions the page's texts fill); the core's sentences come in it too.
+  function retranslate() {
+    if (!run) {
+      $('attackState').value = t('attack.state.notStarted');
+      showSource();
+      return;
+    }
+    const check = checkSource(run.from);
+    $('attackSource').textContent = check.refused || check.note;
+    if (run.done && !run.completing) {
+      if (run.started) draw(true);
+      core.call('attack_state');
+      const state = core.json();
+      if (state.over) $('attackState').value = state.verdict;
+    }
+  }
+
   return {
     init(theCore) {
       core = theCore;
+      Texts.onChange(() => retranslate());
       $('attackThreads').value = String(navigator.hardwareConcurrency || 1);
       $('attackStart').addEventListener('click', () => start());
       $('attackStop').addEventListener('click', () => stop());
@@ -293,10 +317,7 @@ const Attack = (() => {
       });
     },
     show() {
-      const from = source();
-      if (!run) {
-        $('attackSource').textContent = t(from.encrypting ? 'attack.source.truth' : 'attack.source.noTruth');
-      }
+      if (!run) showSource();
       $('attackTake').disabled = !run || (run && !run.done) || ui.road !== 'decrypt';
     },
   };
