@@ -47,6 +47,13 @@ std::vector<bool> uncertainPositions(const std::vector<std::uint8_t>& codes,
     return uncertain;
 }
 
+AttackControls attackControls(const AttackStanding& standing) {
+    return {.start = !standing.running,
+            .stop = standing.running && !standing.stopAsked,
+            .takeOver = !standing.running && standing.keyFound && standing.attackedDecrypting &&
+                        standing.decrypting};
+}
+
 KeyComparison compareKeys(const std::vector<std::uint8_t>& codes, const KeyCodeArray& trueKey,
                           const KeyCodeArray& recovered) {
     const auto truth = symbolsOfCodes(trueKey);

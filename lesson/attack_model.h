@@ -62,6 +62,24 @@ CleaningChoice chooseCleaning(CleanOptions options, const solver::CleaningDetect
 std::vector<bool> uncertainPositions(const std::vector<std::uint8_t>& codes,
                                      const KeyCodeArray& key, const solver::Confidence& confidence);
 
+// Where the attack stands, as its controls see it.
+struct AttackStanding {
+    bool running = false;             // a search has begun and not ended
+    bool stopAsked = false;           // Stop was pressed and the search is ending
+    bool keyFound = false;            // the last search left a key
+    bool attackedDecrypting = false;  // that search's ciphertext came from the decryption road
+    bool decrypting = false;          // the main window is on the decryption road now
+};
+
+// Which of the attack's controls take a click: "Start" and the options beside it, "Stop", and
+// "Übernehmen" (the key into the key-set area, on the decryption road only, where it came from).
+struct AttackControls {
+    bool start = true;
+    bool stop = false;
+    bool takeOver = false;
+};
+AttackControls attackControls(const AttackStanding& standing);
+
 KeyComparison compareKeys(const std::vector<std::uint8_t>& codes, const KeyCodeArray& trueKey,
                           const KeyCodeArray& recovered);
 

@@ -208,6 +208,26 @@ EMSCRIPTEN_KEEPALIVE void hp_attack_check(int decrypting, int truth, int keepBla
     setResult(std::move(json.text()));
 }
 
+// Which of the attack view's controls take a click (lesson::attackControls), from where the
+// attack stands: running, Stop asked, a key found, the attack's ciphertext from the decryption
+// road, the main view on it now; as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_attack_controls(int running, int stopAsked, int keyFound,
+                                             int attackedDecrypting, int decrypting) {
+    const homophon::lesson::AttackControls controls =
+        homophon::lesson::attackControls({.running = running != 0,
+                                          .stopAsked = stopAsked != 0,
+                                          .keyFound = keyFound != 0,
+                                          .attackedDecrypting = attackedDecrypting != 0,
+                                          .decrypting = decrypting != 0});
+    homophon::web::JsonWriter json;
+    json.open('{');
+    json.key("start").boolean(controls.start);
+    json.key("stop").boolean(controls.stop);
+    json.key("takeOver").boolean(controls.takeOver);
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
 // The attack's limits (lesson/attack_limits.h): the time limit in seconds, the most workers of
 // the attack view and of the hand attack, and the largest restart budget, as JSON.
 EMSCRIPTEN_KEEPALIVE void hp_attack_limits() {

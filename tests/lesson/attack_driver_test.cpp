@@ -11,6 +11,7 @@
 
 #include "cipher/keyset.h"
 #include "lesson/attack_limits.h"
+#include "lesson/attack_model.h"
 #include "solver/search.h"
 #include "solver/solver.h"
 
@@ -216,6 +217,35 @@ TEST(AttackVerdict, IsSolvedOnlyWhereEnoughRestartsAgreed) {
     }
     EXPECT_EQ(failureSentence("kein Speicher", Language::German),
               "Der Angriff brach ab: kein Speicher");
+}
+
+// The controls of the window and the page alike: Start while nothing runs, Stop once until it
+// is asked, "Übernehmen" only for a key found on the decryption road while the main window is on
+// it still.
+TEST(AttackControls, FollowWhereTheAttackStands) {
+    struct Case {
+        AttackStanding standing;
+        AttackControls controls;
+    };
+    const Case cases[] = {
+        {{}, {.start = true, .stop = false, .takeOver = false}},
+        {{.running = true}, {.start = false, .stop = true, .takeOver = false}},
+        {{.running = true, .stopAsked = true}, {.start = false, .stop = false, .takeOver = false}},
+        {{.keyFound = true, .attackedDecrypting = true, .decrypting = true},
+         {.start = true, .stop = false, .takeOver = true}},
+        {{.keyFound = true, .attackedDecrypting = true, .decrypting = false},
+         {.start = true, .stop = false, .takeOver = false}},
+        {{.keyFound = true, .attackedDecrypting = false, .decrypting = true},
+         {.start = true, .stop = false, .takeOver = false}},
+        {{.running = true, .keyFound = true, .attackedDecrypting = true, .decrypting = true},
+         {.start = false, .stop = true, .takeOver = false}},
+    };
+    for (const Case& c : cases) {
+        const AttackControls got = attackControls(c.standing);
+        EXPECT_EQ(got.start, c.controls.start);
+        EXPECT_EQ(got.stop, c.controls.stop);
+        EXPECT_EQ(got.takeOver, c.controls.takeOver);
+    }
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ const Attack = (() => {
     workers.forEach((worker, chain) => drive(worker, chain, seed, thisRun));
   }
 
-  // One worker's loop: one restart at a time while the coordinator wants one, each on the
-  // sample the coordinator searches (a long ciphertext's beginning, longer each time the
+  // One worker's loop: one restart at a time while the driver wants one, each on the
+  // sample the driver searches (a long ciphertext's beginning, longer each time the
   // restarts on it disagree), the worker's restarts begun afresh on every new sample.
   async function drive(worker, chain, seed, thisRun) {
     worker.chain = chain;
@@ -171,15 +171,26 @@ const Attack = (() => {
     pool.dropBusy();
     core.call('attack_state');
     const state = core.json();
+    run.found = state.found;
     $('attackState').value = state.verdict;
     $('viewAttack').dataset.finished = state.reason;
     setRunning(false);
   }
 
+  // The controls as the core allows them (lesson::attackControls), the window's rule.
+  function showControls() {
+    const running = Boolean(run && !run.done);
+    const found = Boolean(run && run.done && run.found);
+    core.call('attack_controls', [], [running ? 1 : 0, 0, found ? 1 : 0,
+      run && !run.from.encrypting ? 1 : 0, ui.road === 'decrypt' ? 1 : 0]);
+    const controls = core.json();
+    $('attackStart').disabled = !controls.start;
+    $('attackStop').disabled = !controls.stop;
+    $('attackTake').disabled = !controls.takeOver;
+  }
+
   function setRunning(running) {
-    $('attackStart').disabled = running;
-    $('attackStop').disabled = !running;
-    $('attackTake').disabled = running || !run || ui.road !== 'decrypt';
+    showControls();
     if (running) delete $('viewAttack').dataset.finished;
   }
 
@@ -293,12 +304,15 @@ const Attack = (() => {
     }
     const check = checkSource(run.from);
     $('attackSource').textContent = check.refused || check.note;
-    if (run.done && !run.completing) {
-      if (run.started) draw(true);
-      core.call('attack_state');
-      const state = core.json();
-      if (state.over) $('attackState').value = state.verdict;
+    if (run.completing || !run.done) {
+      $('attackState').value = t(run.completing ? 'attack.state.completing'
+        : (run.started ? 'attack.state.running' : 'attack.state.loading'));
+      return;
     }
+    if (run.started) draw(true);
+    core.call('attack_state');
+    const state = core.json();
+    if (state.over) $('attackState').value = state.verdict;
   }
 
   return {
@@ -318,7 +332,7 @@ const Attack = (() => {
     },
     show() {
       if (!run) showSource();
-      $('attackTake').disabled = !run || (run && !run.done) || ui.road !== 'decrypt';
+      showControls();
     },
   };
 })();

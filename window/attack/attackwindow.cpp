@@ -601,10 +601,15 @@ void AttackWindow::showConfidence() {
 
 void AttackWindow::showButtons() {
     const bool running = Running();
-    toolkit::setEnabled({start_, threads_, restarts_, seed_, detect_}, !running);
-    stop_->setEnabled(running && !run_->stopRequested());
-    takeOver_->setEnabled(!running && bestKey_.has_value() && attacked_.road == Road::Decryption &&
-                          face_.road() == Road::Decryption);
+    const lesson::AttackControls controls =
+        lesson::attackControls({.running = running,
+                                .stopAsked = running && run_->stopRequested(),
+                                .keyFound = bestKey_.has_value(),
+                                .attackedDecrypting = attacked_.road == Road::Decryption,
+                                .decrypting = face_.road() == Road::Decryption});
+    toolkit::setEnabled({start_, threads_, restarts_, seed_, detect_}, controls.start);
+    stop_->setEnabled(controls.stop);
+    takeOver_->setEnabled(controls.takeOver);
 }
 
 void AttackWindow::showEvent(QShowEvent* event) {
