@@ -85,7 +85,10 @@ TEST_P(SameAsTheTool, UnderASeedAndABudget) {
     const solver::Confidence expectedSureness = tool.confidence();
 
     AttackRun run(ciphertext, shipped(), options);
-    waitUntilFinished(run);
+    // Watched as a window watches it, which changes nothing of what it finds.
+    while (!run.waitFor(std::chrono::milliseconds(2))) {
+        (void)run.progress();
+    }
     ASSERT_TRUE(run.error().empty()) << run.error();
     ASSERT_TRUE(run.result());
     const solver::SolveResult& answer = *run.result();
