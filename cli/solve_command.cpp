@@ -24,6 +24,7 @@
 #include "errors.h"
 #include "exit_status.h"
 #include "input_files.h"
+#include "lesson/attack_limits.h"
 #include "options.h"
 #include "output_writer.h"
 #include "platform.h"
@@ -51,7 +52,7 @@ const QCommandLineOption ThreadsOption(
     "N");
 const QCommandLineOption SecondsOption("seconds",
                                        QString("Stops after S seconds at the latest (default: %1).")
-                                           .arg(solver::kDefaultTimeLimit.count()),
+                                           .arg(lesson::kAttackLimits.timeLimit.count()),
                                        "S");
 const QCommandLineOption RestartsOption(
     "restarts",
@@ -167,6 +168,7 @@ class StopSignals {
 
 SolveOptions solveOptionsFrom(const QCommandLineParser& parser) {
     SolveOptions options;
+    options.timeLimit = lesson::kAttackLimits.timeLimit;
     if (parser.isSet(ThreadsOption)) {
         options.threads = static_cast<unsigned>(
             wholeNumberFrom(parser, ThreadsOption, {1, solver::kMostThreads}));

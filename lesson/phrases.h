@@ -15,5 +15,6 @@ std::span<const Phrase> help();
 std::span<const Phrase> printout();
 std::span<const Phrase> analysis();
 std::span<const Phrase> form();
+std::span<const Phrase> attack();
 
 }  // namespace homophon::lesson::phrases

@@ -21,6 +21,7 @@ constexpr AreaPhrases kAreas[] = {
     phrases::printout,
     phrases::analysis,
     phrases::form,
+    phrases::attack,
 };
 // clang-format on
 

@@ -18,10 +18,15 @@
 #include "cipher/one_to_one.h"
 #include "cipher/statistics.h"
 #include "json_writer.h"
+#include "lesson/attack_limits.h"
+#include "lesson/attack_model.h"
+#include "lesson/attack_texts.h"
 #include "lesson/frequency_view.h"
 #include "lesson/language.h"
+#include "lesson/texts.h"
 #include "solver/ciphertext.h"
 #include "solver/detection.h"
+#include "solver/hand_texts.h"
 #include "solver/restarts.h"
 #include "solver/search.h"
 #include "solver/solver.h"
@@ -138,11 +143,6 @@ lesson::FrequencyCounts& lastCounts() {
     return counts;
 }
 
-std::unique_ptr<AttackCoordinator>& coordinator() {
-    static std::unique_ptr<AttackCoordinator> current;
-    return current;
-}
-
 // The symbol index of every code under a whole key.
 std::array<std::uint8_t, kSlotCount> symbolsOfCodes(const KeyCodeArray& key) {
     std::array<std::uint8_t, kSlotCount> symbols{};
@@ -204,25 +204,84 @@ EMSCRIPTEN_KEEPALIVE void hp_frequency_csv(int codes) {
                          : homophon::lesson::symbolCsv(counts, language));
 }
 
-// Whether the ciphertext (argument 0) can be attacked: its groups, those skipped, the first of
-// them, the verdict (0 refused, 1 unreliable, 2 fine) and the cleaning its codes show, as JSON.
-EMSCRIPTEN_KEEPALIVE void hp_attack_check() {
+// Whether the ciphertext (argument 0) can be attacked, and what the view says of it: its groups,
+// the verdict (0 refused, 1 unreliable, 2 fine), the refusal's sentence or the note on where it
+// comes from (`decrypting`: the input area, else the output area; `truth`: a true key set is
+// known), with the groups skipped and the cleaning under the main view's options, as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_attack_check(int decrypting, int truth, int keepBlanks,
+                                          int keepPeriods) {
+    using homophon::lesson::format;
+    using homophon::lesson::text;
     const auto ciphertext = homophon::solver::readCiphertext(coreText(argument(0)));
+    const auto verdict = homophon::solver::verdictFor(ciphertext);
+    const std::string area(text(decrypting != 0 ? "attack.source.input" : "attack.source.output"));
+    const std::string groups = std::to_string(ciphertext.codes.size());
+    std::string refusal;
+    if (ciphertext.codes.empty()) {
+        refusal = format("attack.source.empty", {area});
+    } else if (verdict == homophon::solver::Verdict::Refused) {
+        refusal = homophon::solver::refusalSentence(ciphertext);
+    }
+    std::string note =
+        format("attack.source.read",
+               {area, groups, text(truth != 0 ? "attack.source.truth" : "attack.source.noTruth")});
+    if (verdict == homophon::solver::Verdict::Unreliable) {
+        note += ' ' + format("attack.source.unreliable",
+                             {groups, std::to_string(homophon::solver::kReliableGroups)});
+    }
+    // The page's search takes the main view's cleaning; the ciphertext's calls are told beside.
+    const auto choice = homophon::lesson::chooseCleaning(
+        {.keepBlanks = keepBlanks != 0, .keepPeriods = keepPeriods != 0},
+        homophon::solver::detectCleaning(ciphertext.codes), false);
+    note += ' ' + homophon::lesson::cleaningText(choice);
+    const std::string firstSkipped = homophon::web::pageText(ciphertext.firstSkipped);
+    if (ciphertext.skippedGroups == 1) {
+        note += ' ' + format("attack.source.skippedOne", {firstSkipped});
+    } else if (ciphertext.skippedGroups > 1) {
+        note += ' ' + format("attack.source.skipped",
+                             {std::to_string(ciphertext.skippedGroups), firstSkipped});
+    }
     homophon::web::JsonWriter json;
     json.open('{');
     json.key("groups").number(static_cast<double>(ciphertext.codes.size()));
-    json.key("skipped").number(static_cast<double>(ciphertext.skippedGroups));
-    json.key("firstSkipped").string(homophon::web::pageText(ciphertext.firstSkipped));
-    json.key("verdict").number(static_cast<double>(homophon::solver::verdictFor(ciphertext)));
-    json.key("minimum").number(homophon::solver::kMinimumGroups);
-    json.key("reliable").number(homophon::solver::kReliableGroups);
-    const auto detected = homophon::solver::detectCleaning(ciphertext.codes);
-    json.key("detected").open('{');
-    json.key("blanks").boolean(detected.cleaning.keepBlanks);
-    json.key("blanksSureness").number(detected.blanksSureness);
-    json.key("periods").boolean(detected.cleaning.keepPeriods);
-    json.key("periodsSureness").number(detected.periodsSureness);
-    json.close('}').close('}');
+    json.key("verdict").number(static_cast<double>(verdict));
+    json.key("refused").string(refusal);
+    json.key("note").string(note);
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
+// Which of the attack view's controls take a click (lesson::attackControls), from where the
+// attack stands: running, Stop asked, a key found, the attack's ciphertext from the decryption
+// road, the main view on it now; as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_attack_controls(int running, int stopAsked, int keyFound,
+                                             int attackedDecrypting, int decrypting) {
+    const homophon::lesson::AttackControls controls =
+        homophon::lesson::attackControls({.running = running != 0,
+                                          .stopAsked = stopAsked != 0,
+                                          .keyFound = keyFound != 0,
+                                          .attackedDecrypting = attackedDecrypting != 0,
+                                          .decrypting = decrypting != 0});
+    homophon::web::JsonWriter json;
+    json.open('{');
+    json.key("start").boolean(controls.start);
+    json.key("stop").boolean(controls.stop);
+    json.key("takeOver").boolean(controls.takeOver);
+    json.close('}');
+    setResult(std::move(json.text()));
+}
+
+// The attack's limits (lesson/attack_limits.h): the time limit in seconds, the most workers of
+// the attack view and of the hand attack, and the largest restart budget, as JSON.
+EMSCRIPTEN_KEEPALIVE void hp_attack_limits() {
+    const homophon::lesson::AttackLimits& limits = homophon::lesson::kAttackLimits;
+    homophon::web::JsonWriter json;
+    json.open('{');
+    json.key("timeLimit").number(limits.timeLimit.count());
+    json.key("mostWorkers").number(limits.mostPageWorkers);
+    json.key("mostHandWorkers").number(limits.mostHandWorkers);
+    json.key("mostRestarts").number(static_cast<double>(limits.mostRestarts));
+    json.close('}');
     setResult(std::move(json.text()));
 }
 
@@ -233,38 +292,57 @@ EMSCRIPTEN_KEEPALIVE void hp_attack_begin(unsigned workers, double budget) {
     if (budget > 0) {
         restarts = static_cast<std::uint64_t>(budget);
     }
-    homophon::web::coordinator() = std::make_unique<homophon::web::AttackCoordinator>(
+    homophon::web::attackDriver() = std::make_unique<homophon::lesson::AttackDriver>(
         homophon::solver::readCiphertext(coreText(argument(0))).codes, workers, restarts);
 }
 
 EMSCRIPTEN_KEEPALIVE int hp_attack_wants_restart(unsigned worker, double doneOnWorker) {
-    const auto& attack = homophon::web::coordinator();
+    const auto& attack = homophon::web::attackDriver();
     return attack && attack->wantsRestart(worker, static_cast<std::uint64_t>(doneOnWorker)) ? 1 : 0;
+}
+
+// A worker that wants no more restarts; returns 1 when the search is over.
+EMSCRIPTEN_KEEPALIVE int hp_attack_worker_idle() {
+    const auto& attack = homophon::web::attackDriver();
+    return attack && attack->workerIdle() ? 1 : 0;
 }
 
 // The sample the workers are to search now: the ciphertext's first this many codes.
 EMSCRIPTEN_KEEPALIVE double hp_attack_sample() {
-    const auto& attack = homophon::web::coordinator();
+    const auto& attack = homophon::web::attackDriver();
     return attack ? static_cast<double>(attack->sampleCodes()) : 0;
 }
 
 // Restart `restart` of worker `worker` on the first `sample` codes, finished: its key-set text
 // (argument 0), cost, whether it started fresh and the swaps it scored, `seconds` after the
-// start. Returns 1 when the search is done.
+// start. Returns 1 when the search is over.
 EMSCRIPTEN_KEEPALIVE int hp_attack_report(unsigned worker, double restart, double cost, int fresh,
                                           double evaluations, double sample, double seconds) {
     const auto result =
         homophon::web::workerRestart(argument(0), worker, restart, cost, fresh != 0, evaluations);
-    const auto& attack = homophon::web::coordinator();
+    const auto& attack = homophon::web::attackDriver();
     if (!result || !attack) {
         return 0;
     }
     return attack->report(*result, static_cast<std::size_t>(sample), seconds) ? 1 : 0;
 }
 
+// The clock, `seconds` after the start; returns 1 when the search is over (by its time limit).
+EMSCRIPTEN_KEEPALIVE int hp_attack_tick(double seconds) {
+    const auto& attack = homophon::web::attackDriver();
+    return attack && attack->tick(seconds) ? 1 : 0;
+}
+
+// The user's Stop: the search ends with the best key so far.
+EMSCRIPTEN_KEEPALIVE void hp_attack_stop() {
+    if (const auto& attack = homophon::web::attackDriver()) {
+        attack->stop();
+    }
+}
+
 // Whether the best key is still to be climbed over more of the text (hp_worker_complete).
 EMSCRIPTEN_KEEPALIVE int hp_attack_wants_completion() {
-    const auto& attack = homophon::web::coordinator();
+    const auto& attack = homophon::web::attackDriver();
     return attack && attack->wantsCompletion() ? 1 : 0;
 }
 
@@ -272,7 +350,7 @@ EMSCRIPTEN_KEEPALIVE int hp_attack_wants_completion() {
 // and cost.
 EMSCRIPTEN_KEEPALIVE void hp_attack_complete(double cost, double codes) {
     const auto key = homophon::web::wholeKey(argument(0));
-    const auto& attack = homophon::web::coordinator();
+    const auto& attack = homophon::web::attackDriver();
     if (!key || !attack) {
         return;
     }
@@ -282,15 +360,16 @@ EMSCRIPTEN_KEEPALIVE void hp_attack_complete(double cost, double codes) {
 }
 
 // The attack's state as JSON: the best key so far, its text and score, the counts, the
-// agreement and the score's history; before the first attack, an attack that found nothing.
+// agreement as the view shows it, the score's history, and once over how it ended and the
+// verdict; before the first attack, an attack that found nothing.
 EMSCRIPTEN_KEEPALIVE void hp_attack_state() {
-    if (!homophon::web::coordinator()) {
-        setResult(
-            R"({"found":false,"agreed":false,"score":0,"searched":0,"plaintext":"","key":"",)"
-            R"("restarts":0,"evaluations":0,"agreement":0,"agreementNeeded":0,"history":[]})");
+    const auto& driver = homophon::web::attackDriver();
+    if (!driver) {
+        setResult(R"({"found":false,"agreed":false,"score":0,"searched":0,"plaintext":"","key":"",)"
+                  R"("restarts":0,"evaluations":0,"agreement":"","over":false,"history":[]})");
         return;
     }
-    const auto& attack = *homophon::web::coordinator();
+    const auto& attack = *driver;
     const homophon::solver::Judge& judge = attack.judge();
     homophon::web::JsonWriter json;
     json.open('{');
@@ -302,8 +381,15 @@ EMSCRIPTEN_KEEPALIVE void hp_attack_state() {
     json.key("key").string(homophon::keySetText(attack.bestKey()));
     json.key("restarts").number(static_cast<double>(attack.finishedRestarts()));
     json.key("evaluations").number(static_cast<double>(attack.evaluations()));
-    json.key("agreement").number(static_cast<double>(judge.agreement()));
-    json.key("agreementNeeded").number(static_cast<double>(judge.agreementNeeded()));
+    json.key("agreement")
+        .string(homophon::lesson::format(
+            "attack.figure.agreement",
+            {std::to_string(judge.agreement()), std::to_string(judge.agreementNeeded())}));
+    json.key("over").boolean(attack.over());
+    if (attack.over()) {
+        json.key("reason").string(homophon::lesson::reasonTag(attack.outcome().reason));
+        json.key("verdict").string(attack.verdict());
+    }
     json.key("history").open('[');
     for (const auto& [seconds, score] : attack.history()) {
         json.open('[').number(seconds).number(score).close(']');

@@ -1,7 +1,8 @@
 // The page's calls for breaking a ciphertext by hand: the code table, the partial plaintext,
 // the hints, checking against the true key, the work's file, the key set it makes, and the
 // solver's help ("Tipp", "Rest ergänzen"), whose restarts run in the workers (worker_api.cpp)
-// with the locked codes fixed and come back to a coordinator of the hand attack's own.
+// with the locked codes fixed and come back to an attack driver of the hand attack's own
+// (lesson/attack_driver.h).
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "cipher/one_to_one.h"
 #include "hand_bridge.h"
 #include "json_writer.h"
+#include "lesson/attack_limits.h"
 #include "solver/confidence.h"
 #include "solver/hand_texts.h"
 #include "solver/handwork.h"
@@ -33,7 +35,7 @@ struct HandView {
     std::optional<KeyCodeArray> trueKey;
     bool oneToOne = false;
     solver::CodeCounts counts{};
-    std::unique_ptr<AttackCoordinator> solve;
+    std::unique_ptr<lesson::AttackDriver> solve;
     std::vector<std::uint8_t> searched;  // the beginning of the text the solver searches
     bool completing = false;             // "Rest ergänzen" rather than "Tipp"
 };
@@ -292,11 +294,14 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, in
         json.key("error").string(refusal);
     } else {
         hand.completing = complete != 0;
+        // One worker a core, as the desktop solver's threads, and a few at most: each holds a
+        // model table of its own.
+        workers = std::clamp(workers, 1U, homophon::lesson::kAttackLimits.mostHandWorkers);
         hand.searched = homophon::web::searchedCodes(hand.ciphertext.codes);
         // The searched beginning is the sample already: it holds every code twice.
-        hand.solve = std::make_unique<homophon::web::AttackCoordinator>(
-            hand.searched, workers, std::nullopt,
-            homophon::web::AttackCoordinator::Sampling::Whole);
+        hand.solve = std::make_unique<homophon::lesson::AttackDriver>(
+            hand.searched, workers, std::nullopt, homophon::lesson::AttackDriver::Sampling::Whole);
+        json.key("workers").number(workers);
         json.key("fixed").string(fixedText);
         json.key("oneToOne").boolean(cipher == homophon::solver::CipherKind::OneToOne);
         // The workers read the codes as text, the one-to-one ciphertext among them.
@@ -318,6 +323,23 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_cleaned_away() {
 
 EMSCRIPTEN_KEEPALIVE int hp_hand_solve_wants_restart(unsigned worker, double doneOnWorker) {
     return view().solve->wantsRestart(worker, static_cast<std::uint64_t>(doneOnWorker)) ? 1 : 0;
+}
+
+// A worker that wants no more restarts; returns 1 when the search is over.
+EMSCRIPTEN_KEEPALIVE int hp_hand_solve_idle() {
+    return view().solve && view().solve->workerIdle() ? 1 : 0;
+}
+
+// The clock, `seconds` after the start; returns 1 when the search is over (by its time limit).
+EMSCRIPTEN_KEEPALIVE int hp_hand_solve_tick(double seconds) {
+    return view().solve && view().solve->tick(seconds) ? 1 : 0;
+}
+
+// The user's Stop: the best key so far answers.
+EMSCRIPTEN_KEEPALIVE void hp_hand_solve_stop() {
+    if (view().solve) {
+        view().solve->stop();
+    }
 }
 
 // A worker's finished restart, as hp_attack_report takes it; returns 1 when the search is done.

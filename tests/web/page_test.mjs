@@ -381,7 +381,7 @@ const cases = {
     await page.click('#attackStart');
     // The view reports the cleaning the ciphertext shows, as the tool does.
     assert.match(await page.$eval('#attackSource', (e) => e.textContent),
-      /Erkannte Bereinigung: Leerzeichen ja \(99,9 % sicher\), Punkte ja \([\d,]+ % sicher\)\./);
+      /Am Ciphertext erkannt: mit Leerzeichen \(99,9 % sicher\), mit Punkten \([\d,]+ % sicher\)\./);
     // While the workers search, the page answers: the tabs still switch.
     await page.click('#tabMain');
     assert.equal(await page.$eval('#viewMain', (v) => v.hidden), false);
@@ -425,7 +425,7 @@ const cases = {
       document.getElementById('attackStop').click();
     });
     assert.equal(await page.$eval('#viewAttack', (v) => v.dataset.finished), 'stopped');
-    assert.equal(await value(page, '#attackState'), 'Angehalten, bevor die Suche begann.');
+    assert.equal(await value(page, '#attackState'), 'Angehalten, bevor ein Neustart fertig war.');
     assert.equal(await page.$eval('#attackStart', (b) => b.disabled), false);
     await page.click('#attackStart');
     await setValue(page, '#attackRestarts', '2');

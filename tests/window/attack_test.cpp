@@ -11,24 +11,28 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "../lesson/parity/attack_verdicts.h"
 #include "cipher/cleaning.h"
 #include "cipher/encryption.h"
 #include "cipher/keyset.h"
 #include "cipher/state.h"
 #include "form_driver.h"
+#include "lesson/attack_model.h"
+#include "lesson/language.h"
 #include "lesson/samples.h"
 #include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
 #include "solver/confidence.h"
 #include "solver/solve_run.h"
-#include "window/attack/attack.h"
 #include "window/attack/attackwindow.h"
 
 namespace homophon::test {
@@ -337,7 +341,7 @@ TEST(UncertainLetters, AreTheCodesNotSureForTheShownSymbol) {
                         {.code = 2, .symbol = 'C', .occurrences = 1, .share = 1.0}};
     // Code 3 is not in the confidence at all (placed after the sample was searched).
     const std::vector<std::uint8_t> codes = {0, 1, 2, 3, 0};
-    EXPECT_EQ(window::uncertainPositions(codes, key, confidence),
+    EXPECT_EQ(lesson::uncertainPositions(codes, key, confidence),
               (std::vector<bool>{false, true, true, true, false}));
 }
 
@@ -375,7 +379,7 @@ TEST(UncertainLetters, AreTheSolversUncertainCodesOfTheWholeText) {
     const solver::Confidence& confidence = run.confidence();
     EXPECT_EQ(confidence.codes.size(), solver::distinctCodes(codes));
     const std::vector<bool> underlined =
-        window::uncertainPositions(codes, run.result()->key, confidence);
+        lesson::uncertainPositions(codes, run.result()->key, confidence);
     std::set<std::uint8_t> unsure;
     for (std::size_t at = 0; at < codes.size(); ++at) {
         if (underlined[at]) {
@@ -405,7 +409,7 @@ TEST_P(CleaningChoice, FollowsTheCallOnlyWhereItIsSure) {
     solver::CleaningDetection detection;
     detection.cleaning = {.keepBlanks = false, .keepPeriods = false};
     detection.blanksSureness = c.sureness;
-    const window::CleaningChoice choice = window::chooseCleaning({}, detection, c.detect);
+    const lesson::CleaningChoice choice = lesson::chooseCleaning({}, detection, c.detect);
     EXPECT_EQ(choice.blanks.followsText, c.followsText);
     EXPECT_EQ(choice.used().keepBlanks, !c.followsText);
     EXPECT_EQ(choice.blanks.differs(), c.sureness > 0.5);
@@ -414,7 +418,7 @@ TEST_P(CleaningChoice, FollowsTheCallOnlyWhereItIsSure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CleaningChoice,
-                         testing::Values(ChoiceCase{"Sure", window::kSureDetection, true, true},
+                         testing::Values(ChoiceCase{"Sure", lesson::kSureDetection, true, true},
                                          ChoiceCase{"NotSureEnough", 0.98, true, false},
                                          ChoiceCase{"SilentText", 0.5, true, false},
                                          ChoiceCase{"DetectionOff", 1.0, false, false}),
@@ -439,6 +443,109 @@ TEST_F(Attack, EndsByTheStopRuleWhenNoRestartsAreGiven) {
         << state.toStdString();
     EXPECT_EQ(plaintextShown().size(), cleaned.size());
     EXPECT_TRUE(ui.text("RightLabel").contains("% der Zeichen"));
+}
+
+// The attack's scenarios of the parity table, run in the window: its state line says what the
+// page and the model say at the same end (tests/lesson/parity/attack_verdicts.tsv).
+class AttackParity : public Attack,
+                     public testing::WithParamInterface<std::tuple<const char*, lesson::Language>> {
+  protected:
+    ~AttackParity() override { lesson::setCurrentLanguage(lesson::Language::German); }
+
+    // Codes without a plaintext behind them, the page's too: their restarts never agree.
+    static std::string noise(std::size_t groups) {
+        std::uint64_t state = 7;
+        std::string text;
+        for (std::size_t group = 0; group < groups; ++group) {
+            state = (state * 1103515245 + 12345) % 2147483648;
+            const auto code = (state / 65536) % 100;
+            text += (code < 10 ? "0" : "") + std::to_string(code) + " ";
+        }
+        return text;
+    }
+
+    // The window in the case's language, as the language menu leaves it.
+    static void speak(AttackWindow& attack) {
+        lesson::setCurrentLanguage(std::get<1>(GetParam()));
+        attack.retranslate();
+    }
+
+    // Two threads and a seed under the stop rule, as the page's runner sets them.
+    void startTheStopRule() const {
+        setNumber("ThreadsBox", 2);
+        setNumber("SeedBox", 7);
+        ASSERT_EQ(ui.get<QSpinBox>("RestartsBox").value(), 0) << "the stop rule";
+        ui.click("StartButton");
+    }
+
+    AttackWindow& attackNoise() {
+        ui.click("RadioGroup1Item1");
+        ui.paste("Memo1", QString::fromStdString(noise(3000)));
+        AttackWindow& attack = openAttack();
+        speak(attack);
+        startTheStopRule();
+        return attack;
+    }
+
+  public:
+    using Scenario = void (AttackParity::*)();
+    void stoppedEarly() {
+        AttackWindow& attack = attackNoise();
+        // Stopped as soon as a restart ended and the agreement shows a value.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return ui.text("RestartsLabel").toInt() >= 1; }, kRunTimeoutMs));
+        ui.click("StopButton");
+        waitUntilDone(attack);
+    }
+    void timeLimit() { waitUntilDone(attackNoise()); }
+    void solved() {
+        encryptPartOfTheSample();
+        AttackWindow& attack = openAttack();
+        speak(attack);
+        startTheStopRule();
+        waitUntilDone(attack);
+    }
+};
+
+TEST_P(AttackParity, SaysWhatThePageAndTheModelSay) {
+    static const std::map<std::string, Scenario> kScenarios{
+        {"stoppedEarly", &AttackParity::stoppedEarly},
+        {"timeLimit", &AttackParity::timeLimit},
+        {"solved", &AttackParity::solved}};
+    const auto rows = attackVerdicts(HOMOPHON_ATTACK_VERDICTS);
+    const std::string scenario = std::get<0>(GetParam());
+    ASSERT_TRUE(rows.contains(scenario) && kScenarios.contains(scenario)) << scenario;
+    (this->*kScenarios.at(scenario))();
+    const VerdictRow& row = rows.at(scenario);
+    EXPECT_EQ(ui.text("StateLabel").toStdString(),
+              std::get<1>(GetParam()) == lesson::Language::German ? row.german : row.english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AttackParity,
+    testing::Combine(testing::Values("stoppedEarly", "timeLimit", "solved"),
+                     testing::Values(lesson::Language::German, lesson::Language::English)),
+    [](const testing::TestParamInfo<std::tuple<const char*, lesson::Language>>& info) {
+        return std::string(std::get<0>(info.param)) +
+               std::string(lesson::languageTag(std::get<1>(info.param)));
+    });
+
+// The window speaks the chosen language in its captions as well as its sentences.
+TEST_F(Attack, TakesItsCaptionsFromTheCatalogueInTheChosenLanguage) {
+    AttackWindow& attack = openAttack();
+    EXPECT_EQ(attack.windowTitle(), "Angriff");
+    lesson::setCurrentLanguage(lesson::Language::English);
+    attack.retranslate();
+    EXPECT_EQ(attack.windowTitle(), "Attack");
+    EXPECT_EQ(ui.get<QSpinBox>("RestartsBox").text(), "stop rule");
+    EXPECT_EQ(ui.get("ThreadsBox").accessibleName(), "Threads");
+    EXPECT_EQ(ui.text("StateLabel"), "Ready.");
+    EXPECT_TRUE(ui.text("SourceLabel").startsWith("Ciphertext from the output area"))
+        << ui.text("SourceLabel").toStdString();
+    EXPECT_TRUE(ui.text("CleaningLabel").startsWith("Main window:"));
+    lesson::setCurrentLanguage(lesson::Language::German);
+    attack.retranslate();
+    EXPECT_EQ(ui.get<QSpinBox>("RestartsBox").text(), "Stoppregel");
 }
 
 // A long ciphertext's view holds its beginning while the search runs (the whole text at every

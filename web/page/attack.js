@@ -1,20 +1,31 @@
 // The attack view: restarts in Web Workers, one a core, each with its own module instance and
-// the solver's restarts for its number; the core's coordinator on the page hands their results
-// to the solver's judge, which keeps the best key and decides when the search is done
-// (hp_attack_*). The page only posts messages and draws.
+// the solver's restarts for its number; the core's attack driver (lesson/attack_driver.h, through
+// hp_attack_*) takes their results and decides everything else: the sample, the stop rule, the
+// budget, the time limit, Stop, and the verdict with its sentence. The page only posts messages
+// and draws.
 /* exported Attack */
-/* global ui, updateControls, SearchWorkers */
+/* global ui, updateControls, SearchWorkers, Texts, t */
 const Attack = (() => {
-  const TIME_LIMIT_SECONDS = 10;  // the desktop attack's limit when no number of restarts is set
-  const DRAW_EVERY_MS = 250;
+  const DRAW_EVERY_MS = 250;  // also the clock's tick, by which the driver sees its time limit
   const COLOURED_SYMBOLS = 4000;
   let core = null;
   const pool = SearchWorkers((worker, climb) => climbHeard(worker, climb));
   let run = null;         // the search in progress
   let lastDraw = 0;
 
+  let limitsRead = null;
+
   const $ = (id) => document.getElementById(id);
-  const decimal = (value, digits) => value.toFixed(digits).replace('.', ',');
+  // The one table of limits that the window and the tool read too (lesson/attack_limits.h).
+  function limits() {
+    if (!limitsRead) {
+      core.call('attack_limits');
+      limitsRead = core.json();
+    }
+    return limitsRead;
+  }
+  // Without thousands' marks, as the tool prints a score, in the chosen language's decimal mark.
+  const decimal = (value, digits) => value.toFixed(digits).replace('.', Texts.language() === 'en' ? '.' : ',');
 
   // The view redraws a few times a second; the run's first climb it draws at once, so that a
   // search shorter than that interval shows its key emerging too.
@@ -31,7 +42,6 @@ const Attack = (() => {
     return {
       encrypting,
       text: (encrypting ? $('output') : $('input')).value,
-      where: encrypting ? 'Ausgabefeld (Verschlüsseln)' : 'Eingabefeld (Entschlüsseln)',
     };
   }
 
@@ -40,32 +50,13 @@ const Attack = (() => {
     return text === '' ? null : Number(text);
   }
 
-  // The cleaning the ciphertext shows, as the desktop tool reports it; the search itself takes
-  // the cleaning set on the main view. Without word gaps full stops cannot be told apart.
-  function cleaningNote(detected) {
-    const sure = (p) => `${decimal(Math.min(p * 100, 99.9), 1)} % sicher`;
-    const yesNo = (kept) => (kept ? 'ja' : 'nein');
-    const periods = detected.blanks
-      ? `Punkte ${yesNo(detected.periods)} (${sure(detected.periodsSureness)})`
-      : 'Punkte ohne Leerzeichen nicht erkennbar';
-    return `Erkannte Bereinigung: Leerzeichen ${yesNo(detected.blanks)} (${sure(detected.blanksSureness)}), ${periods}.`;
-  }
-
+  // What the core says of the ciphertext: its refusal, or where it comes from, how reliable it
+  // is and the cleaning its codes show beside the main view's, which the search takes.
   function checkSource(from) {
-    core.call('attack_check', [from.text]);
+    core.call('attack_check', [from.text], [from.encrypting ? 0 : 1, from.encrypting ? 1 : 0,
+      $('keepBlanks').checked ? 1 : 0, $('keepPeriods').checked ? 1 : 0]);
     const check = core.json();
-    if (check.groups === 0) return { refused: `Im ${from.where} steht kein Ciphertext.` };
-    if (check.verdict === 0) {
-      return { refused: `Zu kurz: nur ${check.groups} Codegruppen. Der Angriff braucht mindestens ${check.minimum}, denn so kurze Ciphertexte passen zu vielen Klartexten.` };
-    }
-    let note = `Ciphertext aus dem ${from.where}: ${check.groups} Codegruppen.`;
-    if (check.verdict === 1) {
-      note += ` Warnung: nur ${check.groups} Codegruppen. Unter ${check.reliable} kann der gefundene Klartext teilweise falsch sein.`;
-    }
-    note += ` ${cleaningNote(check.detected)}`;
-    if (check.skipped === 1) note += ` Die Gruppe „${check.firstSkipped}“ ist kein zweistelliger Code und wird übersprungen.`;
-    if (check.skipped > 1) note += ` ${check.skipped} Gruppen sind keine zweistelligen Codes und werden übersprungen, die erste „${check.firstSkipped}“.`;
-    return { note };
+    return check.refused ? { refused: check.refused } : { note: check.note };
   }
 
   async function start() {
@@ -76,29 +67,32 @@ const Attack = (() => {
       return;
     }
     $('attackSource').textContent = check.note;
-    const threads = Math.max(1, Math.min(64, numberField('attackThreads') || navigator.hardwareConcurrency || 1));
+    const threads = Math.max(1, Math.min(limits().mostWorkers, numberField('attackThreads') || navigator.hardwareConcurrency || 1));
     const budget = Math.max(0, numberField('attackRestarts') || 0);
     const chosenSeed = numberField('attackSeed');
     const seed = chosenSeed === null ? crypto.getRandomValues(new Uint32Array(1))[0] : chosenSeed >>> 0;
     const keepBlanks = $('keepBlanks').checked;
     const keepPeriods = $('keepPeriods').checked;
     const truth = from.encrypting ? $('keyText').value : '';
-    run = { from, truth, budget, threads, started: 0, idle: 0, done: false, timer: 0, climbs: [], workers: [] };
+    run = { from, truth, budget, threads, started: 0, done: false, timer: 0, climbs: [], workers: [] };
     const thisRun = run;
+    core.call('attack_begin', [from.text], [threads, budget]);
     setRunning(true);
-    $('attackState').value = 'Lädt das Sprachmodell ...';
+    $('attackState').value = t('attack.state.loading');
     const workers = await pool.workersFor(threads, keepBlanks, keepPeriods);
     if (run !== thisRun || run.done) return;
     run.workers = workers;
-    core.call('attack_begin', [from.text], [threads, budget]);
-    $('attackState').value = 'Läuft ...';
+    $('attackState').value = t('attack.state.running');
     run.started = performance.now();
-    if (!budget) run.timer = setTimeout(() => finish('time'), TIME_LIMIT_SECONDS * 1000);
+    // The driver's clock: it ends the search by its time limit, where there is one.
+    run.timer = setInterval(() => {
+      if (core.call('attack_tick', [], [(performance.now() - thisRun.started) / 1000])) finish();
+    }, DRAW_EVERY_MS);
     workers.forEach((worker, chain) => drive(worker, chain, seed, thisRun));
   }
 
-  // One worker's loop: one restart at a time while the coordinator wants one, each on the
-  // sample the coordinator searches (a long ciphertext's beginning, longer each time the
+  // One worker's loop: one restart at a time while the driver wants one, each on the
+  // sample the driver searches (a long ciphertext's beginning, longer each time the
   // restarts on it disagree), the worker's restarts begun afresh on every new sample.
   async function drive(worker, chain, seed, thisRun) {
     worker.chain = chain;
@@ -120,33 +114,42 @@ const Attack = (() => {
                                  [chain, r.restart, r.cost, r.fresh ? 1 : 0, r.evaluations, sample, seconds]);
       draw(false);
       if (finished) {
-        finish(thisRun.budget ? 'budget' : 'agreement');
+        finish();
         return;
       }
     }
-    if (run === thisRun && ++thisRun.idle === thisRun.threads) finish('budget');
+    if (run === thisRun && core.call('attack_worker_idle')) finish();
   }
 
-  // The end of a search: a key found on a sample of a long ciphertext is climbed over a
-  // beginning that holds every code, as the desktop solver does, by the first worker free;
-  // Stop meanwhile ends the search with the sample's key. Stop while the workers still load
-  // ends a search that has nothing to show yet.
-  function finish(reason) {
-    if (!run || (run.done && !(run.completing && reason === 'stopped'))) return;
-    run.done = true;
-    clearTimeout(run.timer);
-    if (!run.started) {
-      endRun('stopped', 'Angehalten, bevor die Suche begann.');
-    } else if (reason !== 'stopped' && core.call('attack_wants_completion')) {
-      complete(run).then((completed) => { if (completed) conclude(reason); });
+  // Stop: the driver ends the search with the best key so far, a completion under way too.
+  function stop() {
+    if (!run) return;
+    core.call('attack_stop');
+    if (run.completing) {
+      run.completing = false;
+      conclude();
     } else {
-      conclude(reason);
+      finish();
+    }
+  }
+
+  // The end of a search, once the driver says it is over: a key found on a sample of a long
+  // ciphertext is climbed over a beginning that holds every code, as the desktop solver does,
+  // by the first worker free, where the driver wants it.
+  function finish() {
+    if (!run || run.done) return;
+    run.done = true;
+    clearInterval(run.timer);
+    if (run.started && core.call('attack_wants_completion')) {
+      complete(run).then((completed) => { if (completed) conclude(); });
+    } else {
+      conclude();
     }
   }
 
   async function complete(thisRun) {
     thisRun.completing = true;
-    $('attackState').value = 'Setzt die Codes ein, die die Stichprobe nicht enthält ...';
+    $('attackState').value = t('attack.state.completing');
     // Read before waiting: any call of the core meanwhile overwrites its answer.
     core.call('attack_state');
     const key = core.json().key;
@@ -160,31 +163,34 @@ const Attack = (() => {
     return true;
   }
 
-  function conclude(reason) {
-    const texts = {
-      agreement: 'Fertig: mehrere Neustarts fanden denselben Klartext.',
-      budget: 'Fertig: alle Neustarts sind gelaufen.',
-      time: `Fertig: das Zeitlimit von ${TIME_LIMIT_SECONDS} s ist erreicht.`,
-      stopped: 'Angehalten: gezeigt ist der beste Stand bis dahin.',
-    };
-    draw(true);
-    endRun(reason, texts[reason]);
-  }
-
-  // Whatever ended the search, a worker still in a restart, or still loading, would answer the
-  // next search's first request: it goes.
-  function endRun(reason, text) {
+  // The driver's verdict in the state line. Whatever ended the search, a worker still in a
+  // restart, or still loading, would answer the next search's first request: it goes.
+  function conclude() {
+    if (run.started) draw(true);
     run.completing = false;
     pool.dropBusy();
-    $('attackState').value = text;
-    $('viewAttack').dataset.finished = reason;
+    core.call('attack_state');
+    const state = core.json();
+    run.found = state.found;
+    $('attackState').value = state.verdict;
+    $('viewAttack').dataset.finished = state.reason;
     setRunning(false);
   }
 
+  // The controls as the core allows them (lesson::attackControls), the window's rule.
+  function showControls() {
+    const running = Boolean(run && !run.done);
+    const found = Boolean(run && run.done && run.found);
+    core.call('attack_controls', [], [running ? 1 : 0, 0, found ? 1 : 0,
+      run && !run.from.encrypting ? 1 : 0, ui.road === 'decrypt' ? 1 : 0]);
+    const controls = core.json();
+    $('attackStart').disabled = !controls.start;
+    $('attackStop').disabled = !controls.stop;
+    $('attackTake').disabled = !controls.takeOver;
+  }
+
   function setRunning(running) {
-    $('attackStart').disabled = running;
-    $('attackStop').disabled = !running;
-    $('attackTake').disabled = running || !run || ui.road !== 'decrypt';
+    showControls();
     if (running) delete $('viewAttack').dataset.finished;
   }
 
@@ -221,8 +227,8 @@ const Attack = (() => {
     g.clearRect(0, 0, box.width, box.height);
     g.font = '11px sans-serif';
     g.fillStyle = '#333';
-    g.fillText('Wert', 2, 10);
-    g.fillText('Sekunden', box.width - 56, box.height - 4);
+    g.fillText(t('attack.chart.score'), 2, 10);
+    g.fillText(t('attack.chart.seconds'), box.width - 56, box.height - 4);
     if (history.length === 0) return;
     const left = 60, bottom = 18, top = 14;
     const t1 = Math.max(0.5, history[history.length - 1][0] * 1.1);
@@ -252,11 +258,11 @@ const Attack = (() => {
     core.call('attack_state');
     const state = core.json();
     const seconds = (now - run.started) / 1000;
-    $('attackElapsed').value = `${decimal(seconds, 1)} s`;
+    $('attackElapsed').value = t('attack.figure.seconds', decimal(seconds, 1));
     $('attackCount').value = String(state.restarts);
     $('attackRate').value = seconds > 0 ? decimal(state.restarts / seconds, 1) : '–';
     $('attackScore').value = state.found ? decimal(state.score, 1) : '–';
-    $('attackAgreement').value = `${state.agreement} von ${state.agreementNeeded} nötigen`;
+    $('attackAgreement').value = state.agreement;
     run.key = state.key;
     // While the search runs: the best restart still climbing, so that the key shows emerging
     // within a restart; at the end, the best finished key, the answer.
@@ -264,8 +270,8 @@ const Attack = (() => {
     const climb = run.done || climbs.length === 0 ? null
       : climbs.reduce((best, c) => (c.cost < best.cost ? c : best));
     const shown = climb || { plaintext: state.plaintext, key: state.key };
-    $('plainCaption').textContent = climb ? 'Klartext des besten laufenden Neustarts:'
-      : (run.done ? 'Gefundener Klartext' : 'Bester Klartext bisher:');
+    $('plainCaption').textContent = t(climb ? 'attack.caption.climb'
+      : (run.done ? 'attack.caption.found' : 'attack.caption.best'));
     let marks = null;
     if (run.truth && (state.found || climb)) {
       core.call('attack_accuracy', [run.from.text, shown.key, run.truth]);
@@ -273,37 +279,60 @@ const Attack = (() => {
       if (accuracy.known) {
         marks = accuracy.marks;
         const share = accuracy.symbols ? (100 * accuracy.rightSymbols) / accuracy.symbols : 0;
-        $('attackRight').value = `${decimal(share, 1)} % der Zeichen (${accuracy.rightSymbols} von ${accuracy.symbols}), ${accuracy.rightCodes} von ${accuracy.codes} Codes`;
+        $('attackRight').value = t('attack.figure.right', decimal(share, 1), accuracy.rightSymbols,
+          accuracy.symbols, accuracy.rightCodes, accuracy.codes);
       }
     } else if (!run.truth) {
-      $('attackRight').value = '– (kein wahrer Keysatz bekannt)';
+      $('attackRight').value = t('attack.figure.noTruth');
     }
     drawPlain(shown.plaintext, marks, !run.done);
     drawCurve(state.history);
   }
 
+  // What the view shows before any search: where the ciphertext comes from.
+  function showSource() {
+    $('attackSource').textContent = t(source().encrypting ? 'attack.source.truth' : 'attack.source.noTruth');
+  }
+
+  // Every sentence the script wrote, again in the language just chosen (the template's own
+  // captions the page's texts fill); the core's sentences come in it too.
+  function retranslate() {
+    if (!run) {
+      $('attackState').value = t('attack.state.notStarted');
+      showSource();
+      return;
+    }
+    const check = checkSource(run.from);
+    $('attackSource').textContent = check.refused || check.note;
+    if (run.completing || !run.done) {
+      $('attackState').value = t(run.completing ? 'attack.state.completing'
+        : (run.started ? 'attack.state.running' : 'attack.state.loading'));
+      return;
+    }
+    if (run.started) draw(true);
+    core.call('attack_state');
+    const state = core.json();
+    if (state.over) $('attackState').value = state.verdict;
+  }
+
   return {
     init(theCore) {
       core = theCore;
+      Texts.onChange(() => retranslate());
       $('attackThreads').value = String(navigator.hardwareConcurrency || 1);
       $('attackStart').addEventListener('click', () => start());
-      $('attackStop').addEventListener('click', () => finish('stopped'));
+      $('attackStop').addEventListener('click', () => stop());
       $('attackTake').addEventListener('click', () => {
         if (!run || !run.key) return;
         $('keyText').value = run.key;
         ui.keyLoaded = false;
         updateControls();
-        $('attackSource').textContent = 'Der gefundene Keysatz steht jetzt im Keysatzfeld: weiter mit „Keysatz von Datei geladen“ und „Decrypt“.';
+        $('attackSource').textContent = t('attack.tookOver');
       });
     },
     show() {
-      const from = source();
-      if (!run) {
-        $('attackSource').textContent = from.encrypting
-          ? 'Der wahre Keysatz steht im Keysatzfeld: jedes Zeichen zeigt grün (richtig) oder rot (falsch).'
-          : 'Ohne wahren Keysatz zeigt nur der Wert den Fortschritt.';
-      }
-      $('attackTake').disabled = !run || (run && !run.done) || ui.road !== 'decrypt';
+      if (!run) showSource();
+      showControls();
     },
   };
 })();

@@ -6,9 +6,8 @@
 /* exported HandAttack */
 /* global ui, updateControls, download, SearchWorkers */
 const HandAttack = (() => {
-  const TIME_LIMIT_SECONDS = 10;  // the desktop solver's limit for a search without a budget
-  const MOST_MARKS = 20000;       // the desktop window's limit too
-  const MOST_WORKERS = 8;
+  const MOST_MARKS = 20000;  // the desktop window's limit too
+  const TICK_MS = 250;      // the clock by which the core's attack driver sees its time limit
   const HINTS = [['handGap', 0], ['handNeighbours', 1], ['handShort', 2], ['handWord', 3]];
   let core = null;
   let symbols = '';
@@ -188,25 +187,28 @@ const HandAttack = (() => {
 
   async function solve(complete) {
     if (search) return;
-    // One worker a core, as the desktop solver's threads; a few at most on a large machine, as
-    // each holds a model table of its own.
-    const threads = Math.max(1, Math.min(MOST_WORKERS, navigator.hardwareConcurrency || 1));
+    // One worker a core, as many as the core's limits let the hand attack have.
+    const cores = navigator.hardwareConcurrency || 1;
     const keepBlanks = $('keepBlanks').checked;
     const keepPeriods = $('keepPeriods').checked;
     core.call('hand_solve_begin', [letterText(), lockText()],
-      [threads, complete ? 1 : 0, keepBlanks ? 1 : 0, keepPeriods ? 1 : 0]);
+      [cores, complete ? 1 : 0, keepBlanks ? 1 : 0, keepPeriods ? 1 : 0]);
     const begun = core.json();
     if (begun.error) {
       hint(begun.error);
       return;
     }
-    const run = { done: false, timer: 0, started: performance.now(), idle: 0, threads };
+    const threads = begun.workers;
+    const run = { done: false, timer: 0, started: performance.now() };
     search = run;
     setRunning(true);
     hint(begun.text);
     const chosen = await workers.workersFor(threads, keepBlanks, keepPeriods);
     if (run.done) return;
-    run.timer = setTimeout(() => finish(run), TIME_LIMIT_SECONDS * 1000);
+    run.started = performance.now();
+    run.timer = setInterval(() => {
+      if (core.call('hand_solve_tick', [], [(performance.now() - run.started) / 1000])) finish(run);
+    }, TICK_MS);
     const seed = crypto.getRandomValues(new Uint32Array(1))[0];
     chosen.forEach((worker, chain) => drive(run, worker, chain, seed, begun));
   }
@@ -228,7 +230,7 @@ const HandAttack = (() => {
         return;
       }
     }
-    if (++run.idle === run.threads) finish(run);
+    if (!run.done && core.call('hand_solve_idle')) finish(run);
   }
 
   // The search's end: by its rule, its time limit or Stop the best key so far answers; a
@@ -236,7 +238,7 @@ const HandAttack = (() => {
   function finish(run, fault) {
     if (run.done) return;
     run.done = true;
-    clearTimeout(run.timer);
+    clearInterval(run.timer);
     search = null;
     workers.dropBusy();
     setRunning(false);
@@ -301,7 +303,11 @@ const HandAttack = (() => {
     }
     $('handTip').addEventListener('click', () => solve(false));
     $('handComplete').addEventListener('click', () => solve(true));
-    $('handStop').addEventListener('click', () => search && finish(search));
+    $('handStop').addEventListener('click', () => {
+      if (!search) return;
+      core.call('hand_solve_stop');
+      finish(search);
+    });
     $('handCheckButton').addEventListener('click', () => check(false));
     $('handShowWrong').addEventListener('click', () => check(true));
     $('handRead').addEventListener('click', read);

@@ -1,5 +1,6 @@
 #include "window/attack/attackwindow.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,14 +13,17 @@
 #include <span>
 
 #include "cipher/keyset.h"
+#include "lesson/attack_limits.h"
+#include "lesson/attack_texts.h"
+#include "lesson/attack_verdict.h"
 #include "solver/builtin_model.h"
 #include "solver/hand_texts.h"
 #include "window/app_icon.h"
-#include "window/attack/attacktexts.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/form.h"
 #include "window/toolkit/handlers.h"
 #include "window/toolkit/numbers.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/style.h"
 
 namespace homophon::window {
@@ -30,20 +34,37 @@ namespace {
 // plaintext) costs nothing the window would notice.
 constexpr std::chrono::milliseconds kTickInterval(100);
 
-// What the plaintext view shows: the best finished key, or the best restart still climbing.
-const QString kBestCaption = QStringLiteral("Bester Klartext bisher:");
-const QString kClimbCaption = QStringLiteral("Klartext des besten laufenden Neustarts:");
-
 // While a search runs, the view holds the beginning of a long text only: laying out megabytes
 // on the window's thread at every update would stand it still. The whole text follows at the end.
 constexpr std::size_t kLiveSymbols = 20'000;
+// Once it ends, the view holds the answer up to this many symbols: laying out 16.9 million
+// symbols as rich text stood the window still for seconds after Stop, and the whole answer is the
+// main window's (the input area's plaintext on the encryption road; on the decryption road the
+// key set taken over decrypts it there).
+constexpr std::size_t kShownSymbols = 200'000;
+
+constexpr PlaintextCaption kBestCaption{"attack.caption.best", "attack.caption.bestBeginning"};
+constexpr PlaintextCaption kClimbCaption{"attack.caption.climb", "attack.caption.climbBeginning"};
 
 const QColor kRight = toolkit::clGreen;
 const QColor kWrong = toolkit::clRed;
 
 // The figures, with one decimal unless told otherwise.
 QString decimal(double value, int decimals = 1) {
-    return toolkit::germanNumber(value, decimals);
+    return toolkit::decimalText(value, decimals);
+}
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString number(std::uint64_t count) {
+    return QString::number(count);
+}
+
+// A count with its thousands marked, for the long lengths of a caption.
+QString countOf(std::uint64_t count) {
+    return toolkit::countText(count);
 }
 
 // The plaintext as rich text: each run of right or wrong symbols in its colour, where `right`
@@ -75,39 +96,84 @@ QString markedText(const std::string& plaintext, const std::vector<bool>& right,
     return html + QStringLiteral("</span>");
 }
 
-QLabel* figure(QFormLayout* layout, const char* name, const QString& caption, const QString& tip) {
-    auto* value = new QLabel(QStringLiteral("–"));
-    value->setObjectName(QString::fromLatin1(name));
-    value->setToolTip(tip);
-    layout->addRow(caption, value);
-    return value;
-}
-
-QSpinBox* numberBox(const char* name, int low, int high, int value, const QString& special,
-                    const QString& tip) {
+QSpinBox* numberBox(const char* name, int low, int high, int value) {
     auto* box = new QSpinBox;
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(low, high);
-    box->setSpecialValueText(special);
     box->setValue(value);
-    box->setToolTip(tip);
     return box;
 }
 
+// The time limit in a sentence, as the window shows it.
+QString timeLimitText() {
+    return decimal(lesson::kAttackLimits.timeLimit.count(), 0);
+}
+
 }  // namespace
+
+void AttackWindow::caption(QWidget* widget, std::string_view id, Part part) {
+    captions_.push_back({widget, id, part});
+}
+
+QLabel* AttackWindow::figure(QFormLayout* layout, const char* name, std::string_view captionId,
+                             std::string_view tipId) {
+    auto* value = new QLabel(QStringLiteral("–"));
+    value->setObjectName(QString::fromLatin1(name));
+    auto* label = new QLabel;
+    caption(label, captionId, Part::Text);
+    if (!tipId.empty()) {
+        caption(value, tipId, Part::ToolTip);
+    }
+    layout->addRow(label, value);
+    return value;
+}
+
+void AttackWindow::retranslate() {
+    setWindowTitle(toolkit::phrase("attack.title"));
+    for (const Caption& c : captions_) {
+        const QString text = toolkit::phrase(c.id, {timeLimitText()});
+        switch (c.part) {
+            case Part::Text:
+                if (auto* label = qobject_cast<QLabel*>(c.widget)) {
+                    label->setText(text);
+                } else if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) {
+                    button->setText(text);
+                }
+                break;
+            case Part::ToolTip:
+                c.widget->setToolTip(text);
+                break;
+            case Part::SpecialValue:
+                static_cast<QSpinBox*>(c.widget)->setSpecialValueText(text);
+                break;
+            case Part::AccessibleName:
+                c.widget->setAccessibleName(
+                    QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+                break;
+        }
+    }
+    chart_->SetTitle(toolkit::phrase("attack.chart.title"));
+    chart_->SetAxisTitles(toolkit::phrase("attack.chart.seconds"),
+                          toolkit::phrase("attack.chart.score"));
+    plaintext_->setAccessibleName(toolkit::phrase("attack.caption.found"));
+    if (!Running() && run_ == nullptr) {
+        runState_->setText(toolkit::phrase("attack.state.ready"));
+    }
+    if (isVisible() && !Running()) {
+        showSource(currentSource());
+    }
+}
 
 QString scoreText(double score, std::size_t symbols) {
     if (symbols == 0) {
         return decimal(score);
     }
-    return QStringLiteral("%1 nat je Zeichen (%2 insgesamt)")
-        .arg(decimal(score / static_cast<double>(symbols), 2), decimal(score));
+    return toolkit::phrase("attack.figure.score",
+                           {decimal(score / static_cast<double>(symbols), 2), decimal(score)});
 }
 
 QString agreementText(std::uint64_t agreeing, std::uint64_t needed) {
-    return QStringLiteral("%1 Neustarts am selben Klartext (Stopp bei %2)")
-        .arg(static_cast<qulonglong>(agreeing))
-        .arg(static_cast<qulonglong>(needed));
+    return toolkit::phrase("attack.figure.agreement", {number(agreeing), number(needed)});
 }
 
 QString verdictText(const solver::Ciphertext& ciphertext) {
@@ -116,11 +182,8 @@ QString verdictText(const solver::Ciphertext& ciphertext) {
         case solver::Verdict::Refused:
             return QString::fromStdString(solver::refusalSentence(ciphertext));
         case solver::Verdict::Unreliable:
-            return QStringLiteral(
-                       "Warnung: nur %1 Codegruppen. Unter %2 kann der gefundene "
-                       "Klartext teilweise falsch sein.")
-                .arg(groups)
-                .arg(solver::kReliableGroups);
+            return toolkit::phrase("attack.source.unreliable",
+                                   {number(groups), number(solver::kReliableGroups)});
         case solver::Verdict::Fine:
             break;
     }
@@ -129,13 +192,16 @@ QString verdictText(const solver::Ciphertext& ciphertext) {
 
 AttackWindow::AttackWindow(Face& face, QWidget* parent) : QWidget(parent, Qt::Window), face_(face) {
     setObjectName(QStringLiteral("AttackWindow"));
-    setWindowTitle(QStringLiteral("Angriff"));
     setWindowIcon(applicationIcon());
     build();
+    retranslate();
     timer_.setInterval(kTickInterval);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     // The key can only be taken over on the decryption road, which the main window may leave.
-    connect(&face_, &Face::changed, this, [this] { showButtons(); });
+    connect(&face_, &Face::changed, this, [this] {
+        read_.reset();
+        showButtons();
+    });
     // A new text in the main window makes the header and the last result stale; the source is
     // read again once the changes rest, as reading a long ciphertext takes a moment.
     sourceChanged_.setSingleShot(true);
@@ -168,24 +234,16 @@ void AttackWindow::build() {
 
     auto* middle = new QHBoxLayout;
     auto* figures = new QFormLayout;
-    runState_ = figure(figures, "StateLabel", QStringLiteral("Zustand:"), QString());
-    runState_->setText(QStringLiteral("Bereit."));
+    runState_ = figure(figures, "StateLabel", "attack.label.state", {});
     runState_->setWordWrap(true);
-    elapsed_ = figure(figures, "ElapsedLabel", QStringLiteral("Laufzeit:"), QString());
-    restartCount_ = figure(
-        figures, "RestartsLabel", QStringLiteral("Neustarts:"),
-        QStringLiteral("Abgeschlossene Suchläufe, jeder von einem neuen zufälligen Keysatz aus"));
-    rate_ = figure(figures, "RateLabel", QStringLiteral("Neustarts pro Sekunde:"), QString());
-    score_ = figure(figures, "ScoreLabel", QStringLiteral("Bester Wert:"),
-                    QStringLiteral("Logarithmus der Wahrscheinlichkeit des besten Klartexts unter "
-                                   "dem Sprachmodell, in nat (je Zeichen und insgesamt): je "
-                                   "näher an null, desto deutscher"));
-    agreement_ = figure(figures, "AgreementLabel", QStringLiteral("Gleiche Ergebnisse:"),
-                        QStringLiteral("Neustarts, die beim selben besten Klartext ankamen, und "
-                                       "wie viele die Stoppregel verlangt"));
-    right_ = figure(figures, "RightLabel", QStringLiteral("Richtig:"),
-                    QStringLiteral("Verglichen mit dem wahren Keysatz aus dem Keysatzfeld "
-                                   "(nur auf dem Weg Verschlüsseln)"));
+    elapsed_ = figure(figures, "ElapsedLabel", "attack.label.elapsed", {});
+    restartCount_ =
+        figure(figures, "RestartsLabel", "attack.label.restarts", "attack.tip.restarts");
+    rate_ = figure(figures, "RateLabel", "attack.label.rate", {});
+    score_ = figure(figures, "ScoreLabel", "attack.label.score", "attack.tip.score");
+    agreement_ =
+        figure(figures, "AgreementLabel", "attack.label.agreement", "attack.tip.agreement");
+    right_ = figure(figures, "RightLabel", "attack.label.right", "attack.tip.right");
     right_->setWordWrap(true);
     auto* figureBox = new QWidget;
     figureBox->setLayout(figures);
@@ -194,8 +252,6 @@ void AttackWindow::build() {
     chart_ = new toolkit::TLineChart(this);
     chart_->setObjectName(QStringLiteral("ScoreChart"));
     chart_->setLocale(toolkit::germanLocale());
-    chart_->SetTitle(QStringLiteral("Bester Wert über der Zeit"));
-    chart_->SetAxisTitles(QStringLiteral("Sekunden"), QStringLiteral("Wert"));
     middle->addWidget(chart_, 1);
     layout->addLayout(middle);
 
@@ -206,8 +262,7 @@ void AttackWindow::build() {
     plaintext_->setWordWrapMode(QTextOption::WrapAnywhere);
     plaintext_->setFont(
         toolkit::makeFont(QStringLiteral("Courier New"), 16, toolkit::FontStyle::Bold));
-    plaintext_->setAccessibleName(QStringLiteral("Gefundener Klartext"));
-    plaintextCaption_ = new QLabel(kBestCaption);
+    plaintextCaption_ = new QLabel(toolkit::phrase("attack.caption.best"));
     plaintextCaption_->setObjectName(QStringLiteral("PlaintextCaption"));
     layout->addWidget(plaintextCaption_);
     layout->addWidget(plaintext_, 1);
@@ -235,58 +290,66 @@ void AttackWindow::buildCleaning(QVBoxLayout* layout) {
 void AttackWindow::buildOptions(QWidget* parent) {
     auto* row = new QHBoxLayout(parent);
     row->setContentsMargins(0, 0, 0, 0);
-    const int cores = static_cast<int>(std::min(solver::availableCores(), solver::kMostThreads));
-    threads_ = numberBox("ThreadsBox", 1, static_cast<int>(solver::kMostThreads), cores, QString(),
-                         QStringLiteral("Auf wie vielen Threads gleichzeitig gesucht wird"));
-    restarts_ = numberBox(
-        "RestartsBox", 0, static_cast<int>(solver::kMostRestarts), 0, QStringLiteral("Stoppregel"),
-        QStringLiteral("Genau so viele Neustarts; „Stoppregel“: bis mehrere Neustarts "
-                       "übereinstimmen, höchstens %1 s")
-            .arg(toolkit::germanNumber(solver::kDefaultTimeLimit.count(), 0)));
-    seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0, QStringLiteral("zufällig"),
-                      QStringLiteral("Mit Startwert, Neustarts und Threads fest kommt bei jedem "
-                                     "Lauf dasselbe heraus"));
-    detect_ = new QCheckBox(QStringLiteral("Bereinigung am Ciphertext &erkennen"));
+    const lesson::AttackLimits& limits = lesson::kAttackLimits;
+    const int cores = static_cast<int>(std::min(solver::availableCores(), limits.mostThreads));
+    threads_ = numberBox("ThreadsBox", 1, static_cast<int>(limits.mostThreads), cores);
+    caption(threads_, "attack.tip.threads", Part::ToolTip);
+    restarts_ = numberBox("RestartsBox", 0, static_cast<int>(limits.mostRestarts), 0);
+    caption(restarts_, "attack.restartBudget.stopRule", Part::SpecialValue);
+    caption(restarts_, "attack.tip.restartBudget", Part::ToolTip);
+    seed_ = numberBox("SeedBox", 0, std::numeric_limits<int>::max(), 0);
+    caption(seed_, "attack.seed.random", Part::SpecialValue);
+    caption(seed_, "attack.tip.seed", Part::ToolTip);
+    detect_ = new QCheckBox;
     detect_->setObjectName(QStringLiteral("DetectBox"));
     detect_->setChecked(true);
-    detect_->setToolTip(QStringLiteral(
-        "Wo der Ciphertext sicher zeigt, ob der Klartext Leerzeichen und Punkte hatte, folgt der "
-        "Angriff ihm; sonst und ohne Haken den Optionen des Hauptfensters"));
+    caption(detect_, "attack.detect", Part::Text);
+    caption(detect_, "attack.tip.detect", Part::ToolTip);
     connect(detect_, &QCheckBox::toggled, this, [this] {
+        read_.reset();
         if (!Running()) {
-            showSource(readSource());
+            showSource(currentSource());
         }
     });
-    start_ = new QPushButton(QStringLiteral("&Start"));
+    start_ = new QPushButton;
     start_->setObjectName(QStringLiteral("StartButton"));
-    stop_ = new QPushButton(QStringLiteral("S&top"));
+    caption(start_, "attack.button.start", Part::Text);
+    stop_ = new QPushButton;
     stop_->setObjectName(QStringLiteral("StopButton"));
-    takeOver_ = new QPushButton(QStringLiteral("Ü&bernehmen"));
+    caption(stop_, "attack.button.stop", Part::Text);
+    takeOver_ = new QPushButton;
     takeOver_->setObjectName(QStringLiteral("TakeOverButton"));
-    takeOver_->setToolTip(QStringLiteral(
-        "Schreibt den gefundenen Keysatz ins Keysatzfeld des Hauptfensters (nur auf dem Weg "
-        "Entschlüsseln); weiter mit „Keysatz von Datei geladen“ und „Decrypt“"));
+    caption(takeOver_, "attack.button.takeOver", Part::Text);
+    caption(takeOver_, "attack.tip.takeOver", Part::ToolTip);
     connect(start_, &QPushButton::clicked, this,
             [this] { toolkit::runHandler([this] { StartClick(); }); });
     connect(stop_, &QPushButton::clicked, this,
             [this] { toolkit::runHandler([this] { StopClick(); }); });
     connect(takeOver_, &QPushButton::clicked, this,
             [this] { toolkit::runHandler([this] { TakeOverClick(); }); });
-    const auto captioned = [row](const QString& caption, QWidget* box) {
-        auto* label = new QLabel(caption);
+    const auto captioned = [this, row](std::string_view id, QWidget* box) {
+        auto* label = new QLabel;
         label->setBuddy(box);
         row->addWidget(label);
         row->addWidget(box);
-        box->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        caption(label, id, Part::Text);
+        caption(box, id, Part::AccessibleName);
     };
-    captioned(QStringLiteral("T&hreads:"), threads_);
-    captioned(QStringLiteral("&Neustarts:"), restarts_);
-    captioned(QStringLiteral("Start&wert:"), seed_);
+    captioned("attack.label.threads", threads_);
+    captioned("attack.label.restartBudget", restarts_);
+    captioned("attack.label.seed", seed_);
     row->addWidget(detect_);
     row->addStretch(1);
     row->addWidget(start_);
     row->addWidget(stop_);
     row->addWidget(takeOver_);
+}
+
+const AttackWindow::Source& AttackWindow::currentSource() const {
+    if (!read_) {
+        read_ = readSource();
+    }
+    return *read_;
 }
 
 AttackWindow::Source AttackWindow::readSource() const {
@@ -298,42 +361,30 @@ AttackWindow::Source AttackWindow::readSource() const {
         source.trueKey = parseKeySet(toolkit::toWindows1252(sides.keySet)).codes;
     }
     source.cleaning = sides.cleaning;
-    source.choice = chooseCleaning(source.cleaning, solver::detectCleaning(source.ciphertext.codes),
-                                   detect_->isChecked());
+    source.choice = lesson::chooseCleaning(
+        source.cleaning, solver::detectCleaning(source.ciphertext.codes), detect_->isChecked());
     return source;
 }
 
 void AttackWindow::showSource(const Source& source) {
-    const QString area = source.road == Road::Decryption
-                             ? QStringLiteral("Eingabefeld (Entschlüsseln)")
-                             : QStringLiteral("Ausgabefeld (Verschlüsseln)");
+    const QString area = toolkit::phrase(source.road == Road::Decryption ? "attack.source.input"
+                                                                         : "attack.source.output");
     const QString truth =
-        source.trueKey ? QStringLiteral(
-                             "Der wahre Keysatz steht im Keysatzfeld: jedes Zeichen "
-                             "zeigt sich grün (richtig) oder rot (falsch).")
-                       : QStringLiteral("Ohne wahren Keysatz zeigt nur der Wert den Fortschritt.");
-    source_->setText(QStringLiteral("Ciphertext aus dem %1: %2 Codegruppen. %3")
-                         .arg(area)
-                         .arg(static_cast<qulonglong>(source.ciphertext.codes.size()))
-                         .arg(truth));
+        toolkit::phrase(source.trueKey ? "attack.source.truth" : "attack.source.noTruth");
+    source_->setText(toolkit::phrase("attack.source.read",
+                                     {area, number(source.ciphertext.codes.size()), truth}));
     showCleaning(source.choice);
     QStringList messages;
     const solver::Ciphertext& read = source.ciphertext;
     const QString firstSkipped = QString::fromLatin1(read.firstSkipped);
     if (read.skippedGroups == 1) {
-        messages << QStringLiteral(
-                        "Die Gruppe „%1“ ist kein zweistelliger Code und wird "
-                        "übersprungen.")
-                        .arg(firstSkipped);
+        messages << toolkit::phrase("attack.source.skippedOne", {firstSkipped});
     } else if (read.skippedGroups > 1) {
-        messages << QStringLiteral(
-                        "%1 Gruppen sind keine zweistelligen Codes und werden "
-                        "übersprungen (die erste: „%2“).")
-                        .arg(static_cast<qulonglong>(read.skippedGroups))
-                        .arg(firstSkipped);
+        messages << toolkit::phrase("attack.source.skipped",
+                                    {number(read.skippedGroups), firstSkipped});
     }
     if (source.ciphertext.codes.empty()) {
-        messages << QStringLiteral("Im %1 steht kein Ciphertext.").arg(area);
+        messages << toolkit::phrase("attack.source.empty", {area});
     } else {
         messages << verdictText(source.ciphertext);
     }
@@ -342,9 +393,9 @@ void AttackWindow::showSource(const Source& source) {
     message_->setVisible(!messages.isEmpty());
 }
 
-void AttackWindow::showCleaning(const CleaningChoice& choice) {
-    cleaning_->setText(cleaningText(choice));
-    const QString mismatch = mismatchText(choice, detect_->isChecked());
+void AttackWindow::showCleaning(const lesson::CleaningChoice& choice) {
+    cleaning_->setText(qText(lesson::cleaningText(choice)));
+    const QString mismatch = qText(lesson::mismatchText(choice, detect_->isChecked()));
     mismatch_->setText(mismatch);
     mismatch_->setVisible(!mismatch.isEmpty());
 }
@@ -356,6 +407,8 @@ solver::SolveOptions AttackWindow::solveOptions() const {
         // Every restart runs; Stop ends the run at any time.
         options.restarts = static_cast<std::uint64_t>(restarts_->value());
         options.timeLimit.reset();
+    } else {
+        options.timeLimit = lesson::kAttackLimits.timeLimit;
     }
     options.seed =
         seed_->value() > 0 ? static_cast<std::uint32_t>(seed_->value()) : solver::randomSeed();
@@ -366,16 +419,16 @@ void AttackWindow::StartClick() {
     if (Running()) {
         return;
     }
-    const Source source = readSource();
+    const Source source = currentSource();
     showSource(source);
     if (solver::verdictFor(source.ciphertext) == solver::Verdict::Refused) {
-        runState_->setText(QStringLiteral("Nicht gestartet."));
+        runState_->setText(toolkit::phrase("attack.state.notStarted"));
         return;
     }
     forgetResult();
     attacked_ = source;
-    runState_->setText(QStringLiteral("Lädt das Sprachmodell ..."));
-    run_ = std::make_unique<solver::SolveRun>(
+    runState_->setText(toolkit::phrase("attack.state.loading"));
+    run_ = std::make_unique<lesson::AttackRun>(
         source.ciphertext,
         [source = modelSource_, cleaning = source.choice.used()] { return source(cleaning); },
         solveOptions());
@@ -395,7 +448,7 @@ void AttackWindow::forgetResult() {
     for (QLabel* label : {elapsed_, restartCount_, rate_, score_, agreement_, right_}) {
         label->setText(QStringLiteral("–"));
     }
-    runState_->setText(QStringLiteral("Bereit."));
+    runState_->setText(toolkit::phrase("attack.state.ready"));
     shownFinished_ = true;
 }
 
@@ -403,7 +456,7 @@ void AttackWindow::followSource() {
     if (Running() || !isVisible()) {
         return;  // a running search keeps its source; a hidden window reads it when shown
     }
-    const Source source = readSource();
+    const Source source = currentSource();
     const bool sameText = source.ciphertext.codes == attacked_.ciphertext.codes &&
                           source.trueKey == attacked_.trueKey;
     showSource(source);
@@ -418,7 +471,7 @@ void AttackWindow::StopClick() {
         return;
     }
     run_->stop();
-    runState_->setText(QStringLiteral("Hält an ..."));
+    runState_->setText(toolkit::phrase("attack.state.stopping"));
     showButtons();
 }
 
@@ -427,9 +480,7 @@ void AttackWindow::TakeOverClick() {
         return;
     }
     face_.writeKeySet(keySetText(*bestKey_));
-    message_->setText(
-        QStringLiteral("Der gefundene Keysatz steht jetzt im Keysatzfeld: weiter "
-                       "mit „Keysatz von Datei geladen“ und „Decrypt“."));
+    message_->setText(toolkit::phrase("attack.tookOver"));
     message_->show();
 }
 
@@ -441,7 +492,7 @@ void AttackWindow::tick() {
     if (const auto progress = run_->progress()) {
         showProgress(*progress);
         if (!done && !run_->stopRequested()) {
-            runState_->setText(QStringLiteral("Läuft ..."));
+            runState_->setText(toolkit::phrase("attack.state.running"));
         }
     }
     if (done) {
@@ -450,7 +501,7 @@ void AttackWindow::tick() {
 }
 
 void AttackWindow::showProgress(const solver::Progress& progress) {
-    elapsed_->setText(QStringLiteral("%1 s").arg(decimal(progress.elapsedSeconds)));
+    elapsed_->setText(toolkit::phrase("attack.figure.seconds", {decimal(progress.elapsedSeconds)}));
     restartCount_->setText(QString::number(progress.restarts));
     rate_->setText(decimal(progress.restartsPerSecond));
     if (progress.found) {
@@ -466,12 +517,12 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     }
     // While restarts climb, the text shows the best of them as it changes, so that the key
     // emerges before the eyes; once the search ends, the best finished key is the answer.
-    plaintextCaption_->setText(progress.climb ? kClimbCaption : kBestCaption);
     if (progress.climb) {
-        showPlaintext(progress.climb->key);
+        showPlaintext(progress.climb->key, kClimbCaption);
     } else if (progress.found) {
-        showPlaintext(progress.bestKey);
+        showPlaintext(progress.bestKey, kBestCaption);
     } else if (progress.finished) {
+        plaintextCaption_->setText(toolkit::phrase(kBestCaption.whole));
         // Stopped before any restart ended: a climb cut short is no answer.
         shownKey_.reset();
         plaintext_->clear();
@@ -479,15 +530,18 @@ void AttackWindow::showProgress(const solver::Progress& progress) {
     }
 }
 
-void AttackWindow::showPlaintext(const KeyCodeArray& key) {
+void AttackWindow::showPlaintext(const KeyCodeArray& key, const PlaintextCaption& caption) {
     const std::vector<std::uint8_t>& codes = attacked_.ciphertext.codes;
-    const bool whole = shownFinished_ || codes.size() <= kLiveSymbols;
-    if (shownKey_ == key && (shownWhole_ || !whole)) {
+    const std::size_t shown = std::min(codes.size(), shownFinished_ ? kShownSymbols : kLiveSymbols);
+    plaintextCaption_->setText(
+        shown == codes.size()
+            ? toolkit::phrase(caption.whole)
+            : toolkit::phrase(caption.beginning, {countOf(shown), countOf(codes.size())}));
+    if (shownKey_ == key && shownSymbols_ >= shown) {
         return;
     }
     shownKey_ = key;
-    shownWhole_ = whole;
-    const std::size_t shown = whole ? codes.size() : kLiveSymbols;
+    shownSymbols_ = shown;
     const auto beginning = [shown](std::vector<bool> marks) {
         marks.resize(std::min(marks.size(), shown));
         return marks;
@@ -495,31 +549,30 @@ void AttackWindow::showPlaintext(const KeyCodeArray& key) {
     const std::string plaintext = solver::plaintextOf(std::span(codes).first(shown), key);
     if (!attacked_.trueKey) {
         plaintext_->setHtml(markedText(plaintext, {}, beginning(uncertain_)));
-        right_->setText(QStringLiteral("– (kein wahrer Keysatz bekannt)"));
+        right_->setText(toolkit::phrase("attack.figure.noTruth"));
         return;
     }
-    const KeyComparison comparison = compareKeys(codes, *attacked_.trueKey, key);
+    const lesson::KeyComparison comparison = lesson::compareKeys(codes, *attacked_.trueKey, key);
     plaintext_->setHtml(
         markedText(plaintext, beginning(comparison.rightPositions), beginning(uncertain_)));
-    right_->setText(QStringLiteral("%1 % der Zeichen (%2 von %3), %4 von %5 Codes")
-                        .arg(decimal(100 * comparison.shareRight()))
-                        .arg(static_cast<qulonglong>(comparison.rightSymbols))
-                        .arg(static_cast<qulonglong>(comparison.rightPositions.size()))
-                        .arg(static_cast<qulonglong>(comparison.rightCodes))
-                        .arg(static_cast<qulonglong>(comparison.codes)));
+    right_->setText(
+        toolkit::phrase("attack.figure.right",
+                        {decimal(100 * comparison.shareRight()), number(comparison.rightSymbols),
+                         number(comparison.rightPositions.size()), number(comparison.rightCodes),
+                         number(comparison.codes)}));
 }
 
 void AttackWindow::finish() {
     timer_.stop();
     shownFinished_ = true;
+    const auto& result = run_->result();
     if (!run_->error().empty()) {
-        runState_->setText(
-            QStringLiteral("Der Angriff brach ab: %1").arg(QString::fromStdString(run_->error())));
-    } else if (const auto& result = run_->result()) {
-        runState_->setText(stateText(*result, solver::Tuning{}.agreement));
-        showConfidence();
+        runState_->setText(qText(lesson::failureSentence(run_->error())));
     } else {
-        runState_->setText(QStringLiteral("Angehalten, bevor ein Neustart fertig war."));
+        runState_->setText(qText(lesson::verdictSentence(run_->outcome())));
+    }
+    if (result) {
+        showConfidence();
     }
     showButtons();
 }
@@ -529,7 +582,7 @@ void AttackWindow::showConfidence() {
         return;
     }
     const solver::Confidence& confidence = run_->confidence();
-    uncertain_ = uncertainPositions(attacked_.ciphertext.codes, *shownKey_, confidence);
+    uncertain_ = lesson::uncertainPositions(attacked_.ciphertext.codes, *shownKey_, confidence);
     std::array<bool, kSlotCount> occurs{};
     std::array<bool, kSlotCount> unsure{};
     for (std::size_t at = 0; at < uncertain_.size(); ++at) {
@@ -539,19 +592,24 @@ void AttackWindow::showConfidence() {
     }
     const KeyCodeArray key = *shownKey_;
     shownKey_.reset();  // the same key again, now with its marks
-    showPlaintext(key);
-    confidenceNote_->setText(confidenceNoteText(
+    showPlaintext(key, kBestCaption);
+    confidenceNote_->setText(qText(lesson::confidenceNoteText(
         static_cast<std::size_t>(std::count(unsure.begin(), unsure.end(), true)),
-        static_cast<std::size_t>(std::count(occurs.begin(), occurs.end(), true))));
+        static_cast<std::size_t>(std::count(occurs.begin(), occurs.end(), true)))));
     confidenceNote_->show();
 }
 
 void AttackWindow::showButtons() {
     const bool running = Running();
-    toolkit::setEnabled({start_, threads_, restarts_, seed_, detect_}, !running);
-    stop_->setEnabled(running && !run_->stopRequested());
-    takeOver_->setEnabled(!running && bestKey_.has_value() && attacked_.road == Road::Decryption &&
-                          face_.road() == Road::Decryption);
+    const lesson::AttackControls controls =
+        lesson::attackControls({.running = running,
+                                .stopAsked = running && run_->stopRequested(),
+                                .keyFound = bestKey_.has_value(),
+                                .attackedDecrypting = attacked_.road == Road::Decryption,
+                                .decrypting = face_.road() == Road::Decryption});
+    toolkit::setEnabled({start_, threads_, restarts_, seed_, detect_}, controls.start);
+    stop_->setEnabled(controls.stop);
+    takeOver_->setEnabled(controls.takeOver);
 }
 
 void AttackWindow::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,17 +17,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cipher/state.h"
+#include "lesson/attack_model.h"
+#include "lesson/attack_run.h"
 #include "solver/builtin_model.h"
 #include "solver/ciphertext.h"
-#include "solver/solve_run.h"
-#include "window/attack/attack.h"
 #include "window/sides.h"
 #include "window/toolkit/linechart.h"
 
 namespace homophon::window {
+
+// The plaintext view's caption: for the best key, or for the best restart still climbing, and
+// for a beginning of the text only (catalogue ids).
+struct PlaintextCaption {
+    std::string_view whole;
+    std::string_view beginning;
+};
 
 class AttackWindow : public QWidget {
     Q_OBJECT
@@ -36,6 +45,10 @@ class AttackWindow : public QWidget {
     ~AttackWindow() override;
     AttackWindow(const AttackWindow&) = delete;
     AttackWindow& operator=(const AttackWindow&) = delete;
+
+    // Sets every caption, tip and title from the catalogue in the current language; the
+    // window's sentences follow at their next showing.
+    void retranslate();
 
     void StartClick();
     void StopClick();
@@ -59,22 +72,38 @@ class AttackWindow : public QWidget {
         solver::Ciphertext ciphertext;
         std::optional<KeyCodeArray> trueKey;  // the key-set area's, on the encryption road
         CleanOptions cleaning;                // the main window's options
-        CleaningChoice choice;  // what the search expects, from them and the ciphertext
+        lesson::CleaningChoice choice;  // what the search expects, from them and the ciphertext
     };
+
+    // Where a caption of the catalogue goes: a label's or button's text, a tip, a number box's
+    // text for its lowest value, or a control's name for screen readers.
+    enum class Part { Text, ToolTip, SpecialValue, AccessibleName };
+    struct Caption {
+        QWidget* widget;
+        std::string_view id;
+        Part part;
+    };
+    void caption(QWidget* widget, std::string_view id, Part part);
+    // A figure's row: its caption and the label of its value, named `name`.
+    QLabel* figure(QFormLayout* layout, const char* name, std::string_view captionId,
+                   std::string_view tipId);
 
     void build();
     void buildCleaning(QVBoxLayout* layout);
     void buildOptions(QWidget* parent);
     Source readSource() const;
+    // The source as last read, read again only once the main window or the detection's tick
+    // changed: reading 50 MB of ciphertext takes a good part of a second.
+    const Source& currentSource() const;
     // Shows where the ciphertext comes from and what the solver would say about it.
     void showSource(const Source& source);
-    void showCleaning(const CleaningChoice& choice);
+    void showCleaning(const lesson::CleaningChoice& choice);
     solver::SolveOptions solveOptions() const;
     void tick();
     void showProgress(const solver::Progress& progress);
     // Shows the plaintext of `key`, coloured against the true key where there is one; nothing
     // to do when that key is shown already.
-    void showPlaintext(const KeyCodeArray& key);
+    void showPlaintext(const KeyCodeArray& key, const PlaintextCaption& caption);
     void finish();
     // Back to no result, as before the first run.
     void forgetResult();
@@ -85,6 +114,7 @@ class AttackWindow : public QWidget {
     void showButtons();
 
     Face& face_;
+    std::vector<Caption> captions_;
     QLabel* source_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* cleaning_ = nullptr;  // the main window's options, the detection, what is used
@@ -111,11 +141,12 @@ class AttackWindow : public QWidget {
     QTimer sourceChanged_;
 
     ModelSource modelSource_ = solver::builtInModel;
-    std::unique_ptr<solver::SolveRun> run_;
+    std::unique_ptr<lesson::AttackRun> run_;
+    mutable std::optional<Source> read_;    // currentSource()'s
     Source attacked_;                       // the source of the current or last run
     std::optional<KeyCodeArray> bestKey_;   // the best finished key, once a restart ended
     std::optional<KeyCodeArray> shownKey_;  // the key of the text shown, climbing or finished
-    bool shownWhole_ = false;               // the whole text, not only its beginning
+    std::size_t shownSymbols_ = 0;          // how much of that text the view holds
     std::vector<bool> uncertain_;           // per code of the text shown, once the run finished
     bool shownFinished_ = true;
 };

@@ -74,7 +74,7 @@ void HandAttackWindow::startSolver(Ask ask) {
         showHint(QString::fromStdString(solver::cleanedAwaySentence()));
         return;
     }
-    run_ = std::make_unique<solver::SolveRun>(
+    run_ = std::make_unique<lesson::AttackRun>(
         ciphertext_, [cleaning = cleaning_] { return solver::builtInModel(cleaning); }, options);
     tip_->setEnabled(false);
     complete_->setEnabled(false);
@@ -87,7 +87,7 @@ void HandAttackWindow::solverTick() {
         return;
     }
     poll_.stop();
-    const std::unique_ptr<solver::SolveRun> run = std::move(run_);
+    const std::unique_ptr<lesson::AttackRun> run = std::move(run_);
     tip_->setEnabled(true);
     complete_->setEnabled(true);
     if (!run->result()) {

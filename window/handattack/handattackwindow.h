@@ -16,11 +16,11 @@
 #include <string>
 
 #include "cipher/state.h"
+#include "lesson/attack_run.h"
 #include "solver/ciphertext.h"
 #include "solver/confidence.h"
 #include "solver/hand_texts.h"
 #include "solver/handwork.h"
-#include "solver/solve_run.h"
 #include "window/handattack/plaintextview.h"
 #include "window/sides.h"
 
@@ -114,7 +114,7 @@ class HandAttackWindow : public QWidget {
     QPushButton* complete_ = nullptr;
     QPushButton* checkButton_ = nullptr;
     QPushButton* showWrong_ = nullptr;
-    std::unique_ptr<solver::SolveRun> run_;
+    std::unique_ptr<lesson::AttackRun> run_;
     Ask asked_ = Ask::Tip;
     QTimer poll_;
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cipher/alphabet.h"
-#include "window/attack/attack.h"
+#include "lesson/attack_model.h"
 
 namespace homophon::test {
 namespace {
@@ -47,8 +47,8 @@ TEST_P(KeyComparison, CountsWhatTheRecoveredKeyGetsRight) {
     for (const auto& [a, b] : c.swappedSlots) {
         std::swap(recovered[a], recovered[b]);
     }
-    const window::KeyComparison result =
-        window::compareKeys(c.ciphertext, identityKey(), recovered);
+    const lesson::KeyComparison result =
+        lesson::compareKeys(c.ciphertext, identityKey(), recovered);
     EXPECT_EQ(result.rightPositions, c.rightPositions);
     const auto right = static_cast<std::size_t>(
         std::count(c.rightPositions.begin(), c.rightPositions.end(), true));

@@ -1,8 +1,8 @@
-#include "window/attack/attack.h"
+#include "attack_model.h"
 
 #include "cipher/alphabet.h"
 
-namespace homophon::window {
+namespace homophon::lesson {
 
 namespace {
 
@@ -47,6 +47,13 @@ std::vector<bool> uncertainPositions(const std::vector<std::uint8_t>& codes,
     return uncertain;
 }
 
+AttackControls attackControls(const AttackStanding& standing) {
+    return {.start = !standing.running,
+            .stop = standing.running && !standing.stopAsked,
+            .takeOver = !standing.running && standing.keyFound && standing.attackedDecrypting &&
+                        standing.decrypting};
+}
+
 KeyComparison compareKeys(const std::vector<std::uint8_t>& codes, const KeyCodeArray& trueKey,
                           const KeyCodeArray& recovered) {
     const auto truth = symbolsOfCodes(trueKey);
@@ -69,4 +76,4 @@ KeyComparison compareKeys(const std::vector<std::uint8_t>& codes, const KeyCodeA
     return comparison;
 }
 
-}  // namespace homophon::window
+}  // namespace homophon::lesson

@@ -1,6 +1,6 @@
-// What the attack window decides beside the search (which itself runs in solver::SolveRun): the
-// cleaning the search expects, which letters of an answer are uncertain, and the comparison of a
-// recovered key with the true one.
+// What the attack window and the page's attack view decide beside the search (which itself runs in
+// lesson/attack_run): the cleaning the search expects, which letters of an answer are uncertain,
+// and the comparison of a recovered key with the true one.
 #pragma once
 
 #include <array>
@@ -13,7 +13,7 @@
 #include "solver/confidence.h"
 #include "solver/detection.h"
 
-namespace homophon::window {
+namespace homophon::lesson {
 
 // A recovered key measured against the true one.
 struct KeyComparison {
@@ -62,7 +62,25 @@ CleaningChoice chooseCleaning(CleanOptions options, const solver::CleaningDetect
 std::vector<bool> uncertainPositions(const std::vector<std::uint8_t>& codes,
                                      const KeyCodeArray& key, const solver::Confidence& confidence);
 
+// Where the attack stands, as its controls see it.
+struct AttackStanding {
+    bool running = false;             // a search has begun and not ended
+    bool stopAsked = false;           // Stop was pressed and the search is ending
+    bool keyFound = false;            // the last search left a key
+    bool attackedDecrypting = false;  // that search's ciphertext came from the decryption road
+    bool decrypting = false;          // the main window is on the decryption road now
+};
+
+// Which of the attack's controls take a click: "Start" and the options beside it, "Stop", and
+// "Übernehmen" (the key into the key-set area, on the decryption road only, where it came from).
+struct AttackControls {
+    bool start = true;
+    bool stop = false;
+    bool takeOver = false;
+};
+AttackControls attackControls(const AttackStanding& standing);
+
 KeyComparison compareKeys(const std::vector<std::uint8_t>& codes, const KeyCodeArray& trueKey,
                           const KeyCodeArray& recovered);
 
-}  // namespace homophon::window
+}  // namespace homophon::lesson
