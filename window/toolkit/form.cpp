@@ -93,11 +93,11 @@ void TForm::fitToScreen() {
     const QMargins frame = frameMargins();
     const QRect room = availableArea().marginsRemoved(frame);
     const int bars = designed_.height() - contentSize_.height();  // the menu bar's
-    leastFactor_ = std::clamp(std::min(double(room.width()) / contentSize_.width(),
-                                       double(room.height() - bars) / contentSize_.height()),
-                              kLeastReadableFactor, 1.0);
-    const QSize size(static_cast<int>(std::floor(contentSize_.width() * leastFactor_)),
-                     static_cast<int>(std::floor(contentSize_.height() * leastFactor_)) + bars);
+    const double least = std::clamp(std::min(double(room.width()) / contentSize_.width(),
+                                             double(room.height() - bars) / contentSize_.height()),
+                                    kLeastReadableFactor, 1.0);
+    const QSize size(static_cast<int>(std::floor(contentSize_.width() * least)),
+                     static_cast<int>(std::floor(contentSize_.height() * least)) + bars);
     const QRect wanted = remembered_.isValid() ? remembered_ : QRect(designed_.topLeft(), size);
     const QRect fitted = fitInto(wanted, frame, availableArea());
     if (fitted != geometry()) {
@@ -136,11 +136,13 @@ void TForm::scaleContent() {
     if (contentSize_.isEmpty() || designed_.isNull()) {
         return;
     }
-    // The window larger than designed (maximised, say) grows the content with it.
+    // The content fills the view whatever made the window its size: the screen, the user, a
+    // maximised state, or a window manager that framed and shrank it after it showed. Taken from
+    // the view itself, not from the frame the fit assumed, which the window manager may change.
     const QSize room = scroller_->size();
     const double fill = std::min(double(room.width()) / contentSize_.width(),
                                  double(room.height()) / contentSize_.height());
-    const double factor = std::max(leastFactor_, fill) * zoom_;
+    const double factor = std::max(kLeastReadableFactor, fill) * zoom_;
     scale_.apply(factor);
     content_->setMinimumSize(static_cast<int>(std::floor(contentSize_.width() * factor)),
                              static_cast<int>(std::floor(contentSize_.height() * factor)));

@@ -47,8 +47,9 @@ class TForm : public QMainWindow {
     // test can open the window on a screen of any size.
     static void setAvailableArea(std::optional<QRect> area);
 
-    // The factor the content is laid out at: below 1 where the designed window does not fit the
-    // screen, above 1 where the window was made larger than designed, times the zoom that
+    // The factor the content is laid out at: the one at which it fills the window's view (below 1
+    // where the window is smaller than designed, down to what stays readable, below which the
+    // content scrolls; above 1 where it is larger), times the zoom that
     // Ctrl++, Ctrl+- and Ctrl+0 set. The windows it owns (a frequency view, say) take the zoom too:
     // their texts and pictures at that factor (zoomWindow).
     double ContentFactor() const { return scale_.factor(); }
@@ -103,9 +104,8 @@ class TForm : public QMainWindow {
     Pin bottom_;
     bool shownOnce_ = false;
     bool fitting_ = false;
-    QRect designed_;          // the inner area's own place and size
-    QSize contentSize_;       // the content's designed size
-    double leastFactor_ = 1;  // that the screen needs; a smaller window scrolls
+    QRect designed_;     // the inner area's own place and size
+    QSize contentSize_;  // the content's designed size
     double zoom_ = 1;
     ContentScale scale_;
     QString rememberedAs_;  // the settings' group, empty where nothing is kept
