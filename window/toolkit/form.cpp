@@ -188,9 +188,9 @@ void TForm::scaleContent() {
     zoomMenus();
 }
 
-// The menus grow with the content. Their factor is taken with the menu bar at its designed
-// height: one taken from the view would shrink as the bar grows, and the two would chase each
-// other.
+// The menus grow with the content and with the zoom. Their factor is taken with the menu bar at its
+// designed height: one taken from the view would shrink as the bar grows, and the two would chase
+// each other.
 void TForm::zoomMenus() {
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
     if (bar == nullptr) {
@@ -199,7 +199,9 @@ void TForm::zoomMenus() {
     const int designedBar = designed_.height() - contentSize_.height();
     const double fill = std::min(double(scroller_->width()) / contentSize_.width(),
                                  double(height() - designedBar) / contentSize_.height());
-    const double factor = baseFactor(fill) * zoom_;
+    // A window fitted to a small screen keeps its menus at their designed size, the one the fit
+    // reckoned with: smaller, they would be the hardest text to read at the projector.
+    const double factor = std::max(1.0, baseFactor(fill)) * zoom_;
     zoomWindow(bar, factor);
     for (QMenu* menu : bar->findChildren<QMenu*>()) {
         zoomWindow(menu, factor);
