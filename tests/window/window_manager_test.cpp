@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "form_driver.h"
 #include "window/analysis/analysiswindow.h"
@@ -104,7 +105,15 @@ TEST(WithWindowManagerStarts, TheWindowFitsAtEveryStart) {
         TForm1& form = *program.form;
         waitForTheFrame(form);
         expectAllInSight(form, form.screen()->availableGeometry());
-        form.close();
+        // The areas lay their texts out in the font they were scaled to: fifteen codes a row.
+        const FormDriver ui(&form);
+        ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.memoText("Memo3").empty(); }));
+        const std::vector<QString> rows = rowsOf(ui.memo("Memo3"));
+        ASSERT_GT(rows.size(), 2U);
+        EXPECT_EQ(rows.front().size(), 45) << rows.front().toStdString();
+        // Hidden, it keeps its place as a closed one does, without the question for the key set.
+        form.hide();
     }
 }
 

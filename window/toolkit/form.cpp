@@ -155,7 +155,13 @@ void TForm::showEvent(QShowEvent* event) {
     }
     shownOnce_ = true;
     // Once shown, the real frame is known: the window takes the place it fits with that frame.
-    QTimer::singleShot(0, this, [this] { fitToScreen(); });
+    // The fonts go to the controls again, from the design: a text area given its scaled font
+    // before it first showed (a place kept from the last start does that) lays a text it takes
+    // later out in its designed font, with three codes a row too few.
+    QTimer::singleShot(0, this, [this] {
+        scale_.apply(1);
+        fitToScreen();
+    });
 }
 
 // Some window managers give the frame only after the window showed: once it stands out of the
