@@ -7,11 +7,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "form_driver.h"
 #include "window/analysis/analysiswindow.h"
@@ -51,19 +54,71 @@ class WithWindowManager : public FormTest {
     }
 };
 
-TEST_F(WithWindowManager, EveryControlIsInSightWithoutScrolling) {
-    TForm1& form = *window->form;
-    EXPECT_TRUE(screenArea().contains(form.frameGeometry()))
-        << testing::PrintToString(form.frameGeometry()) << " on "
-        << testing::PrintToString(screenArea());
+// Waits until the window manager framed `window` and the window fitted itself to that frame.
+void waitForTheFrame(const QWidget& window) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 10000))
+        << "the window manager gave the window no frame";
+    QTest::qWait(300);
+}
+
+// Every named control of `form` shows whole on the screen and inside the form's view, and the
+// view has nothing to scroll.
+void expectAllInSight(const TForm1& form, const QRect& screen) {
+    EXPECT_TRUE(screen.contains(form.frameGeometry()))
+        << testing::PrintToString(form.frameGeometry()) << " on " << testing::PrintToString(screen);
     const auto& scroller = *form.findChild<QScrollArea*>("ScrollBox");
     EXPECT_EQ(scroller.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(scroller.verticalScrollBar()->maximum(), 0);
+    const QRect view(scroller.viewport()->mapToGlobal(QPoint(0, 0)), scroller.viewport()->size());
     for (const QWidget* control : form.Content()->findChildren<QWidget*>()) {
         if (!control->objectName().isEmpty() && control->isVisibleTo(&form)) {
-            EXPECT_TRUE(inSight(*control)) << control->objectName().toStdString();
+            const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_TRUE(screen.contains(onScreen) && view.contains(onScreen))
+                << control->objectName().toStdString() << " at "
+                << testing::PrintToString(onScreen);
         }
     }
+}
+
+// The program started as main.cpp starts it: the window takes what the last start kept.
+struct StartedProgram {
+    explicit StartedProgram(const QString& name) : form(std::make_unique<TForm1>(state)) {
+        form->RememberAs(name);
+        form->show();
+        form->activateWindow();
+    }
+    CipherState state;
+    std::unique_ptr<TForm1> form;
+};
+
+// The window manager frames the window only after it showed, and a kept place comes back before
+// that: from the second start on the window fits the screen as at the first.
+TEST(WithWindowManagerStarts, TheWindowFitsAtEveryStart) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "needs a window manager: tests/window/with_window_manager.sh";
+    }
+    const QString name = QStringLiteral("EveryStart");
+    QSettings().remove(name);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const StartedProgram program(name);
+        TForm1& form = *program.form;
+        waitForTheFrame(form);
+        expectAllInSight(form, form.screen()->availableGeometry());
+        // The areas lay their texts out in the font they were scaled to: fifteen codes a row.
+        const FormDriver ui(&form);
+        ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.memoText("Memo3").empty(); }));
+        const std::vector<QString> rows = rowsOf(ui.memo("Memo3"));
+        ASSERT_GT(rows.size(), 2U);
+        EXPECT_EQ(rows.front().size(), 45) << rows.front().toStdString();
+        // Hidden, it keeps its place as a closed one does, without the question for the key set.
+        form.hide();
+    }
+}
+
+TEST_F(WithWindowManager, EveryControlIsInSightWithoutScrolling) {
+    expectAllInSight(*window->form, screenArea());
 }
 
 // The analysis, attack and stepper windows fit the screen with their frames, too.

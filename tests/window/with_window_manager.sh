@@ -56,7 +56,7 @@ if [[ -n "${ASAN_OPTIONS:-}" ]]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 fi
 status=0
-QT_QPA_PLATFORM=xcb "$binary" --gtest_filter='WithWindowManager.*' || status=$?
+QT_QPA_PLATFORM=xcb "$binary" --gtest_filter='WithWindowManager*.*' || status=$?
 if ((status != 0)); then
     kill -0 "$openbox_pid" 2>/dev/null || echo "with_window_manager.sh: openbox ended" >&2
     cat "$log/openbox" >&2

@@ -1,12 +1,14 @@
-// The main window's zoom (Ctrl++, Ctrl+-, Ctrl+0) reaches the windows beside it: their texts grow,
-// their charts (the frequency view's bars, the attack window's curve) are drawn larger in their
-// own font, and Ctrl+0 gives the design back exactly.
+// Each window's zoom (Ctrl++, Ctrl+-, Ctrl+0) is its own: texts grow, charts (the frequency view's
+// bars, the attack window's curve) are drawn larger in their own font, the form's menus grow with
+// it, and Ctrl+0 gives the design back exactly. Esc closes the windows beside the form.
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -38,6 +40,17 @@ class Zoom : public FormTest {
         ui.press(key, Qt::ControlModifier);
     }
 
+    // Ctrl+`key` pressed `times` times in `window`, which comes in front for it, at the control
+    // that has its focus.
+    static void zoomKeyIn(QWidget& window, Qt::Key key, int times = 1) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        for (int i = 0; i < times; ++i) {
+            QWidget* focus = window.focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : &window, key, Qt::ControlModifier);
+        }
+    }
+
     template <class W>
     static W& part(const QWidget& window, const char* name) {
         auto* found = window.findChild<W*>(QString::fromLatin1(name));
@@ -48,17 +61,21 @@ class Zoom : public FormTest {
     }
 };
 
-TEST_F(Zoom, ReachesTheTextsAndChartsOfTheWindowsBesideTheForm) {
+// At the projector each window is zoomed to what it shows: the keys in the frequency view grow
+// its texts and charts (drawn larger in their own font) and leave the form as it is, the form's
+// keys leave the frequency view; a window opened later starts at the form's zoom. Ctrl+0 gives
+// each its design back exactly.
+TEST_F(Zoom, EachWindowZoomsItselfAndANewOneStartsAtTheForms) {
     ui.trigger("Haeufigkeitsanalyse1");
-    const QWidget& analysis = *window->form->AnalysisWindow1();
+    QWidget& analysis = *window->form->AnalysisWindow1();
     const auto& chart = part<toolkit::TBarChart>(analysis, "SymbolChart");
     const QFont design = analysis.font();
     const QFont figuresDesign = part<QLabel>(analysis, "SymbolFigures").font();
     const QFont chartDesign = chart.font();
     const QSize chartRoom = chart.minimumSize();
+    const QRect memoDesign = ui.get("Memo3").geometry();
 
-    zoomKey(Qt::Key_Plus);
-    zoomKey(Qt::Key_Plus);
+    zoomKeyIn(analysis, Qt::Key_Plus, 2);
     const double zoom = 1.1 * 1.1;
     EXPECT_NEAR(analysis.font().pointSizeF(), design.pointSizeF() * zoom, 0.01);
     EXPECT_NEAR(part<QLabel>(analysis, "SymbolFigures").font().pointSizeF(),
@@ -66,37 +83,82 @@ TEST_F(Zoom, ReachesTheTextsAndChartsOfTheWindowsBesideTheForm) {
     EXPECT_DOUBLE_EQ(chart.Zoom(), zoom);
     EXPECT_EQ(chart.font(), chartDesign) << "the chart scales its drawing, not its font too";
     EXPECT_EQ(chart.minimumSize(), chartRoom * zoom) << "the drawing keeps the room it needs";
+    EXPECT_DOUBLE_EQ(window->form->Zoom(), 1.0) << "the form keeps its own zoom";
+    EXPECT_EQ(ui.get("Memo3").geometry(), memoDesign);
 
-    // A window opened after the zoom takes it as it shows, a font of its own as well.
+    zoomKeyIn(*window->form, Qt::Key_Minus);
+    EXPECT_DOUBLE_EQ(window->form->Zoom(), 1 / 1.1);
+    EXPECT_DOUBLE_EQ(chart.Zoom(), zoom) << "nor does the form's zoom reach the frequency view";
+
+    // A window opened after the form's zoom takes it as it shows, a font of its own as well.
     ui.trigger("Angriff1");
-    const QWidget& attack = *window->form->AttackWindow1();
+    QWidget& attack = *window->form->AttackWindow1();
     const auto& plaintext = part<QTextEdit>(attack, "PlaintextView");
-    EXPECT_EQ(plaintext.font().pixelSize(), std::lround(16 * zoom));
+    EXPECT_EQ(plaintext.font().pixelSize(), std::lround(16 / 1.1));
     const auto& curve = part<toolkit::TLineChart>(attack, "ScoreChart");
-    EXPECT_DOUBLE_EQ(curve.Zoom(), zoom);
+    EXPECT_DOUBLE_EQ(curve.Zoom(), 1 / 1.1);
 
-    zoomKey(Qt::Key_0);
+    for (QWidget* each : {&analysis, &attack, static_cast<QWidget*>(window->form)}) {
+        zoomKeyIn(*each, Qt::Key_0);
+    }
     EXPECT_EQ(analysis.font(), design);
     EXPECT_EQ(part<QLabel>(analysis, "SymbolFigures").font(), figuresDesign);
     EXPECT_DOUBLE_EQ(chart.Zoom(), 1.0);
     EXPECT_EQ(chart.minimumSize(), chartRoom);
     EXPECT_EQ(plaintext.font().pixelSize(), 16);
     EXPECT_DOUBLE_EQ(curve.Zoom(), 1.0);
+    EXPECT_EQ(ui.get("Memo3").geometry(), memoDesign);
 }
 
-// At the projector the window in front is often not the form: its zoom keys work there too.
-TEST_F(Zoom, TheKeysWorkInTheWindowInFront) {
-    ui.trigger("Haeufigkeitsanalyse1");
-    QWidget& analysis = *window->form->AnalysisWindow1();
-    const QFont design = analysis.font();
-    analysis.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&analysis));
-    auto* inFront = analysis.findChild<QComboBox*>();  // the keys go to a control of its own
-    ASSERT_NE(inFront, nullptr);
-    QTest::keyClick(inFront, Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_NEAR(analysis.font().pointSizeF(), design.pointSizeF() * 1.1, 0.01);
-    QTest::keyClick(inFront, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(analysis.font(), design);
+// A font's size in its own unit, pixels or points.
+double sizeOf(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
+// The menus grow with the form, and come back to their design at Ctrl+0.
+TEST_F(Zoom, TheMenusGrowWithTheForm) {
+    QMenuBar& bar = *window->form->menuBar();
+    const QFont design = bar.font();
+    const int height = bar.sizeHint().height();
+    auto* files = bar.findChild<QMenu*>();
+    ASSERT_NE(files, nullptr);
+    const QFont menuDesign = files->font();
+    zoomKey(Qt::Key_Plus);
+    zoomKey(Qt::Key_Plus);
+    zoomKey(Qt::Key_Plus);
+    EXPECT_NEAR(sizeOf(bar.font()), sizeOf(design) * 1.331, 0.5);
+    EXPECT_NEAR(sizeOf(files->font()), sizeOf(menuDesign) * 1.331, 0.5);
+    EXPECT_GT(bar.sizeHint().height(), height);
+    zoomKey(Qt::Key_0);
+    EXPECT_EQ(bar.font(), design);
+    EXPECT_EQ(files->font(), menuDesign);
+    EXPECT_EQ(bar.sizeHint().height(), height);
+}
+
+// Esc closes every window beside the form that has no use for the key itself.
+TEST_F(Zoom, EscapeClosesEveryWindowBesideTheForm) {
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
+    const auto windows = [this] {
+        return std::vector<QWidget*>{window->form->AnalysisWindow1(), window->form->AttackWindow1(),
+                                     window->form->HandAttackWindow1(),
+                                     window->form->StepperWindow1(),
+                                     window->form->findChild<QWidget*>("GuideWindow")};
+    };
+    for (const char* item :
+         {"Haeufigkeitsanalyse1", "Angriff1", "VonHand1", "SchrittfuerSchritt1", "Anleitung1"}) {
+        ui.trigger(item);
+    }
+    for (QWidget* beside : windows()) {
+        ASSERT_NE(beside, nullptr);
+        SCOPED_TRACE(beside->objectName().toStdString());
+        ASSERT_TRUE(beside->isVisible());
+        beside->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == beside; }));
+        QWidget* focus = beside->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : beside, Qt::Key_Escape);
+        EXPECT_FALSE(beside->isVisible());
+    }
+    EXPECT_TRUE(window->form->isVisible());
 }
 
 // The hand-attack table fitted its columns to their texts at the design's font; zoomed, every
@@ -104,9 +166,9 @@ TEST_F(Zoom, TheKeysWorkInTheWindowInFront) {
 TEST_F(Zoom, TheHandAttackTableFitsItsColumnsToTheZoomedTexts) {
     ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
     ui.trigger("VonHand1");
-    auto& table = part<QTableWidget>(*window->form->HandAttackWindow1(), "CodeTable");
-    zoomKey(Qt::Key_Plus);
-    zoomKey(Qt::Key_Plus);
+    QWidget& handAttack = *window->form->HandAttackWindow1();
+    auto& table = part<QTableWidget>(handAttack, "CodeTable");
+    zoomKeyIn(handAttack, Qt::Key_Plus, 2);
     for (int column = 0; column < table.columnCount(); ++column) {
         EXPECT_GE(table.columnWidth(column), table.horizontalHeader()->sectionSizeHint(column))
             << table.horizontalHeaderItem(column)->text().toStdString();
@@ -133,7 +195,7 @@ TEST_F(Zoom, KeepsEveryKeyCellWideEnoughForItsCode) {
 TEST_F(Zoom, TheStepByStepGridGrowsWithItsCells) {
     ui.clickAll({"BitBtn2", "BitBtn6"});
     ui.trigger("SchrittfuerSchritt1");
-    const QWidget& stepper = *window->form->StepperWindow1();
+    QWidget& stepper = *window->form->StepperWindow1();
     const auto& box = part<QWidget>(stepper, "GridBox");
     const auto& area = part<QWidget>(stepper, "GridArea");
     const QSize design = box.size();
@@ -141,9 +203,7 @@ TEST_F(Zoom, TheStepByStepGridGrowsWithItsCells) {
     const QFont cellDesign = part<QLabel>(stepper, "KeyCell7").font();
     // As far as a projector needs it: the cells outgrew their fixed places from about 1.5 on.
     constexpr int kPresses = 7;
-    for (int i = 0; i < kPresses; ++i) {
-        zoomKey(Qt::Key_Plus);
-    }
+    zoomKeyIn(stepper, Qt::Key_Plus, kPresses);
     const double zoom = std::pow(1.1, kPresses);
     EXPECT_NEAR(box.width(), design.width() * zoom, 1);
     EXPECT_NEAR(box.height(), design.height() * zoom, 1);
@@ -171,7 +231,7 @@ TEST_F(Zoom, TheStepByStepGridGrowsWithItsCells) {
             EXPECT_FALSE(parts[a].intersects(parts[b])) << "parts " << a << " and " << b;
         }
     }
-    zoomKey(Qt::Key_0);
+    zoomKeyIn(stepper, Qt::Key_0);
     EXPECT_EQ(box.size(), design);
     EXPECT_EQ(stepper.width(), designWidth);
     EXPECT_EQ(part<QLabel>(stepper, "KeyCell7").font(), cellDesign);

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/restored_place.h"
@@ -30,12 +34,45 @@ std::optional<QRect>& areaStandIn() {
 
 // Below this the controls' texts become too small to read: a smaller window scrolls instead.
 constexpr double kLeastReadableFactor = 0.7;
+// The share of the fitted window that a window manager's frame leaves at the least: a title bar and
+// borders take less than a tenth of a screen.
+constexpr double kWindowManagerShare = 0.9;
 constexpr double kZoomStep = 1.1;
 
 // The keys of what a window keeps in the settings, under its name.
 const QString kGeometryKey = QStringLiteral("geometry");
 const QString kMaximizedKey = QStringLiteral("maximized");
 const QString kZoomKey = QStringLiteral("zoom");
+
+// What a window beside the form keeps on itself: that the form set it up, and its own zoom.
+constexpr const char* kBesideProperty = "homophonBeside";
+constexpr const char* kOwnZoomProperty = "homophonZoom";
+
+// Gives `window` the zoom keys Ctrl++ (and Ctrl+=, "+" without Shift on many keyboards), Ctrl+-
+// and Ctrl+0, for itself alone: at the projector each window is zoomed to what it shows.
+// `zoomBy` gets the step, 0 for back to the design.
+void addZoomKeys(QWidget* window, const std::function<void(double)>& zoomBy) {
+    const std::pair<QKeySequence, double> keys[] = {
+        {QKeySequence(QKeySequence::ZoomIn), kZoomStep},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), kZoomStep},
+        {QKeySequence(QKeySequence::ZoomOut), 1 / kZoomStep},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
+    };
+    for (const auto& entry : keys) {
+        const double step = entry.second;  // a structured binding cannot be captured in C++20
+        auto* shortcut = new QShortcut(entry.first, window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window, [zoomBy, step] { zoomBy(step); });
+    }
+}
+
+// A window beside the form zooms itself, starting from the form's zoom when it first shows.
+void zoomBeside(QWidget* window, double step) {
+    const double now = window->property(kOwnZoomProperty).toDouble();
+    const double zoom = step == 0 ? 1 : usableZoom(now * step);
+    window->setProperty(kOwnZoomProperty, zoom);
+    zoomWindow(window, zoom);
+}
 
 QPoint scaledPoint(QPoint p, double factor) {
     return {static_cast<int>(std::lround(p.x() * factor)),
@@ -113,7 +150,13 @@ void TForm::showEvent(QShowEvent* event) {
     }
     shownOnce_ = true;
     // Once shown, the real frame is known: the window takes the place it fits with that frame.
-    QTimer::singleShot(0, this, [this] { fitToScreen(); });
+    // The fonts go to the controls again, from the design: a text area given its scaled font
+    // before it first showed (a place kept from the last start does that) lays a text it takes
+    // later out in its designed font, with three codes a row too few.
+    QTimer::singleShot(0, this, [this] {
+        scale_.apply(1);
+        fitToScreen();
+    });
 }
 
 // Some window managers give the frame only after the window showed: once it stands out of the
@@ -135,25 +178,51 @@ void TForm::scaleContent() {
     if (contentSize_.isEmpty() || designed_.isNull()) {
         return;
     }
-    // The window larger than designed (maximised, say) grows the content with it.
     const QSize room = scroller_->size();
     const double fill = std::min(double(room.width()) / contentSize_.width(),
                                  double(room.height()) / contentSize_.height());
-    const double factor = std::max(leastFactor_, fill) * zoom_;
+    const double factor = baseFactor(fill) * zoom_;
     scale_.apply(factor);
     content_->setMinimumSize(static_cast<int>(std::floor(contentSize_.width() * factor)),
                              static_cast<int>(std::floor(contentSize_.height() * factor)));
     placePins();
+    zoomMenus();
+}
+
+// The menus grow with the content and with the zoom. Their factor is taken with the menu bar at its
+// designed height: one taken from the view would shrink as the bar grows, and the two would chase
+// each other.
+void TForm::zoomMenus() {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (bar == nullptr) {
+        return;
+    }
+    const int designedBar = designed_.height() - contentSize_.height();
+    const double fill = std::min(double(scroller_->width()) / contentSize_.width(),
+                                 double(height() - designedBar) / contentSize_.height());
+    // A window fitted to a small screen keeps its menus at their designed size, the one the fit
+    // reckoned with: smaller, they would be the hardest text to read at the projector.
+    const double factor = std::max(1.0, baseFactor(fill)) * zoom_;
+    zoomWindow(bar, factor);
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+        zoomWindow(menu, factor);
+    }
+}
+
+// The window larger than designed (maximised, say) grows the content with it; one the user made
+// smaller than the screen needs scrolls over the content at the screen's factor. A window a little
+// smaller than that fills its view all the same: the window manager framed it after it showed,
+// with a frame other than the one the fit assumed, and shrank it to hold that frame.
+double TForm::baseFactor(double fill) const {
+    if (fill >= leastFactor_ * kWindowManagerShare) {
+        return std::max(kLeastReadableFactor, fill);
+    }
+    return leastFactor_;
 }
 
 void TForm::SetZoom(double zoom) {
     zoom_ = usableZoom(zoom);
     scaleContent();
-    for (QWidget* window : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (window->isWindow()) {
-            zoomWindow(window, zoom_);
-        }
-    }
     if (!rememberedAs_.isEmpty()) {
         QSettings().setValue(rememberedAs_ + kZoomKey, zoom_);
     }
@@ -184,24 +253,6 @@ void TForm::hideEvent(QHideEvent* event) {
     QSettings settings;
     settings.setValue(rememberedAs_ + kGeometryKey, normalGeometry());
     settings.setValue(rememberedAs_ + kMaximizedKey, isMaximized());
-}
-
-void TForm::addZoomKeys() {
-    const std::pair<QKeySequence, double> keys[] = {
-        {QKeySequence(QKeySequence::ZoomIn), kZoomStep},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), kZoomStep},  // "+" without Shift on many keyboards
-        {QKeySequence(QKeySequence::ZoomOut), 1 / kZoomStep},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
-    };
-    for (const auto& entry : keys) {
-        const double step = entry.second;  // a structured binding cannot be captured in C++20
-        auto* shortcut = new QShortcut(entry.first, this);
-        // In every window of the program: at the projector the class looks at the window in
-        // front, and the form is the only one that has these keys.
-        shortcut->setContext(Qt::ApplicationShortcut);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, step] { SetZoom(step == 0 ? 1 : zoom_ * step); });
-    }
 }
 
 void TForm::PinToView(QWidget* top, QWidget* bottom) {
@@ -251,7 +302,7 @@ TForm::TForm(QSize contentSize, QWidget* parent)
       contentSize_(contentSize),
       scale_(content_) {
     content_->setObjectName(QStringLiteral("Content"));
-    addZoomKeys();
+    addZoomKeys(this, [this](double step) { SetZoom(step == 0 ? 1 : zoom_ * step); });
     content_->setMinimumSize(contentSize);
     scroller_->setObjectName(QStringLiteral("ScrollBox"));
     scroller_->setFrameShape(QFrame::NoFrame);
@@ -290,18 +341,41 @@ void TForm::keepFocusOf(QWidget* disabled) {
     setFocus(Qt::OtherFocusReason);
 }
 
-// A window of its own, once built and about to show, takes the zoom too.
+// A window of its own, once built and about to show, takes the form's zoom; one that is no
+// dialog (a frequency view, say) then zooms itself and closes by Esc.
 bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::ChildPolished) {
         auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
-        if (child != nullptr && child->isWindow()) {
-            zoomWindow(child, zoom_);
+        if (child != nullptr && child->isWindow() && !child->property(kBesideProperty).isValid()) {
+            setUpBeside(child);
         }
     }
     return QMainWindow::event(event);
 }
 
+void TForm::setUpBeside(QWidget* window) {
+    window->setProperty(kBesideProperty, true);
+    window->setProperty(kOwnZoomProperty, zoom_);
+    zoomWindow(window, zoom_);
+    // A dialog has its own Esc and lives too briefly to be zoomed.
+    if (qobject_cast<QDialog*>(window) != nullptr) {
+        return;
+    }
+    addZoomKeys(window, [window](double step) { zoomBeside(window, step); });
+    window->installEventFilter(this);
+}
+
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    // Esc that no control of a window beside took closes that window.
+    if (event->type() == QEvent::KeyPress && watched != this &&
+        isPlainKey(*static_cast<QKeyEvent*>(event), Qt::Key_Escape)) {
+        if (auto* window = qobject_cast<QWidget*>(watched);
+            window != nullptr && window->isWindow() &&
+            window->property(kBesideProperty).isValid()) {
+            window->close();
+            return true;
+        }
+    }
     if (watched == scroller_->viewport() && event->type() == QEvent::Resize) {
         placePins();
     }

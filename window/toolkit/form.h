@@ -48,9 +48,11 @@ class TForm : public QMainWindow {
     static void setAvailableArea(std::optional<QRect> area);
 
     // The factor the content is laid out at: below 1 where the designed window does not fit the
-    // screen, above 1 where the window was made larger than designed, times the zoom that
-    // Ctrl++, Ctrl+- and Ctrl+0 set. The windows it owns (a frequency view, say) take the zoom too:
-    // their texts and pictures at that factor (zoomWindow).
+    // screen (down to what stays readable, below which the content scrolls), above 1 where the
+    // window was made larger than designed, times the zoom that
+    // Ctrl++, Ctrl+- and Ctrl+0 set in this window. A window it owns (a frequency view, say)
+    // takes the zoom as it first shows (zoomWindow: its texts and pictures at that factor), and
+    // from then on zooms itself by the same keys; Esc closes it.
     double ContentFactor() const { return scale_.factor(); }
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom);
@@ -89,7 +91,11 @@ class TForm : public QMainWindow {
     // that needs.
     void fitToScreen();
     void scaleContent();
-    void addZoomKeys();
+    // The factor without the zoom for a view that holds `fill` of the design.
+    double baseFactor(double fill) const;
+    void zoomMenus();
+    // Gives a window of its own (not a dialog) its zoom keys and Esc.
+    void setUpBeside(QWidget* window);
 
     QScrollArea* scroller_;
     QWidget* content_;
@@ -103,10 +109,10 @@ class TForm : public QMainWindow {
     Pin bottom_;
     bool shownOnce_ = false;
     bool fitting_ = false;
-    QRect designed_;          // the inner area's own place and size
-    QSize contentSize_;       // the content's designed size
-    double leastFactor_ = 1;  // that the screen needs; a smaller window scrolls
+    QRect designed_;     // the inner area's own place and size
+    QSize contentSize_;  // the content's designed size
     double zoom_ = 1;
+    double leastFactor_ = 1;  // that the screen needs; a much smaller window scrolls
     ContentScale scale_;
     QString rememberedAs_;  // the settings' group, empty where nothing is kept
     QRect remembered_;      // the inner area's place and size kept there, in place of the design
