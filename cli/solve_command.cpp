@@ -29,6 +29,7 @@
 #include "platform.h"
 #include "solve_report.h"
 #include "solver/builtin_model.h"
+#include "solver/cipher_kind.h"
 #include "solver/ciphertext.h"
 #include "solver/detection.h"
 #include "solver/language_model.h"
@@ -429,9 +430,9 @@ QString noKeyReason(const solver::SolveRun& run) {
 
 // The fixed codes checked against the model and the ciphertext before the search begins.
 void checkFixedCodes(const solver::LanguageModel& model, const solver::Ciphertext& ciphertext,
-                     const std::vector<solver::FixedCode>& fixed) {
+                     const std::vector<solver::FixedCode>& fixed, solver::CipherKind cipher) {
     try {
-        const solver::Problem problem(model, ciphertext.codes, fixed);
+        const solver::Problem problem(model, ciphertext.codes, fixed, {}, cipher);
     } catch (const std::invalid_argument& error) {
         throw CliError(std::string("--fix: ") + error.what());
     }
@@ -611,12 +612,23 @@ int solve(const QCommandLineParser& parser) {
     StopSignals::enter(kSearching);
     solver::Ciphertext ciphertext = solver::readCiphertext(beginning.text);
     checkCiphertext(ciphertext);
-    const solver::CleaningDetection detection = solver::detectCleaning(ciphertext.codes);
+    // A one-to-one substitution is searched as one: one code a symbol, no homophones.
+    const solver::CipherRecognition recognition = solver::recogniseCipher(ciphertext.codes);
+    options.cipher = recognition.kind;
+    if (recognition.kind == solver::CipherKind::OneToOne) {
+        printMessage(QString("cipher: one-to-one substitution, recognised from the code counts "
+                             "(%1 different codes, one a symbol)")
+                         .arg(recognition.distinct));
+    }
+    const solver::CleaningDetection detection =
+        recognition.kind == solver::CipherKind::OneToOne
+            ? solver::detectOneToOneCleaning(ciphertext.codes)
+            : solver::detectCleaning(ciphertext.codes);
     const CleaningChoice cleaning = cleaningFrom(parser, detection, options.fixed);
     printMessage(cleaningLine(cleaning, detection));
     std::shared_ptr<const solver::LanguageModel> model =
         modelFor(parser, modelFile, cleaning.cleaning);
-    checkFixedCodes(*model, ciphertext, options.fixed);
+    checkFixedCodes(*model, ciphertext, options.fixed, options.cipher);
 
     const bool quiet = parser.isSet(QuietOption) || !isTerminal(stderr);
     solver::SolveRun run(

@@ -10,6 +10,9 @@ namespace homophon::lesson::phrases {
 
 std::span<const Phrase> common();
 std::span<const Phrase> samples();
+std::span<const Phrase> steps();
+std::span<const Phrase> help();
+std::span<const Phrase> printout();
 std::span<const Phrase> analysis();
 
 }  // namespace homophon::lesson::phrases

@@ -11,11 +11,17 @@ namespace {
 
 using AreaPhrases = std::span<const Phrase> (*)();
 
+// One area a line, so that areas added on different branches merge apart.
+// clang-format off
 constexpr AreaPhrases kAreas[] = {
     phrases::common,
     phrases::samples,
+    phrases::steps,
+    phrases::help,
+    phrases::printout,
     phrases::analysis,
 };
+// clang-format on
 
 std::vector<Phrase> sortedCatalogue() {
     std::vector<Phrase> all;

@@ -31,22 +31,50 @@ std::string neighbourList(const std::vector<Neighbour>& neighbours) {
     return list.empty() ? "keiner" : list;
 }
 
-std::string gapSentence(std::span<const std::uint8_t> codes, bool oneToOne) {
-    const auto gaps = wordGapCandidates(codes);
-    if (gaps.empty() || (gaps.size() < 2 && !oneToOne)) {
-        return "Der Text ist zu kurz für diesen Hinweis.";
+// "der häufigste", "der zweithäufigste" ... as far as a class reads the table's top rows.
+std::string rankWords(std::size_t rank) {
+    static constexpr std::string_view kRanks[] = {"der häufigste", "der zweithäufigste",
+                                                  "der dritthäufigste", "der vierthäufigste"};
+    return rank < std::size(kRanks) ? std::string(kRanks[rank]) : "einer der häufigen";
+}
+
+std::size_t rankOf(std::span<const std::uint8_t> codes, std::uint8_t code) {
+    const auto byCount = codesByCount(codes);
+    const auto at = std::find_if(byCount.begin(), byCount.end(),
+                                 [&](const Neighbour& n) { return n.code == code; });
+    return static_cast<std::size_t>(at - byCount.begin());
+}
+
+std::string tooShortSentence() {
+    return "Der Text ist zu kurz für diesen Hinweis.";
+}
+
+std::string oneGapCodeSentence(std::span<const std::uint8_t> codes, const GapCandidate& gap) {
+    return "Der Code " + code2(gap.code) + " (" + percentText(gap.share) + ") ist " +
+           rankWords(rankOf(codes, gap.code)) +
+           " Code und steht kaum je zwei Stellen nach sich selbst, im Mittel alle " +
+           germanNumber(gap.meanSpacing, 1) +
+           " Gruppen: so verhält sich die Wortlücke „/“, in der einfachen Ersetzung auf einem "
+           "einzigen Code. Geben Sie ihm „/“.";
+}
+
+std::string twoGapCodesSentence(const GapCandidate& first, const GapCandidate& second) {
+    return "Die Codes " + code2(first.code) + " (" + percentText(first.share) + ") und " +
+           code2(second.code) + " (" + percentText(second.share) +
+           ") sind die häufigsten, die kaum je zwei Stellen nach sich selbst stehen, im Mittel "
+           "alle " +
+           germanNumber(first.meanSpacing, 1) + " und " + germanNumber(second.meanSpacing, 1) +
+           " Gruppen: so verhält sich die Wortlücke „/“, 15 % des Textes auf nur 2 Codes. Geben "
+           "Sie beiden „/“.";
+}
+
+std::string gapSentence(std::span<const std::uint8_t> codes, CipherKind cipher) {
+    const auto gaps = wordGapCandidates(codes, cipher);
+    if (gaps.size() < codesOfSymbol(cipher, *symbolIndex(kWordGap)) || gaps.empty()) {
+        return tooShortSentence();
     }
-    if (oneToOne) {
-        return "Der Code " + code2(gaps[0].code) + " ist der häufigste (" +
-               percentText(gaps[0].share) + "), steht kaum doppelt und im Mittel alle " +
-               germanNumber(gaps[0].meanSpacing, 1) +
-               " Gruppen: die Wortlücke „/“, hier auf einem Code.";
-    }
-    return "Die Codes " + code2(gaps[0].code) + " (" + percentText(gaps[0].share) + ") und " +
-           code2(gaps[1].code) + " (" + percentText(gaps[1].share) +
-           ") sind die häufigsten, die kaum doppelt stehen, im Mittel alle " +
-           germanNumber(gaps[0].meanSpacing, 1) + " und " + germanNumber(gaps[1].meanSpacing, 1) +
-           " Gruppen: so verhält sich die Wortlücke „/“, 15 % des Textes auf nur 2 Codes.";
+    return gaps.size() == 1 ? oneGapCodeSentence(codes, gaps[0])
+                            : twoGapCodesSentence(gaps[0], gaps[1]);
 }
 
 std::string neighbourSentence(std::span<const std::uint8_t> codes,
@@ -60,30 +88,95 @@ std::string neighbourSentence(std::span<const std::uint8_t> codes,
            ": wer die Nachbarn kennt, errät oft den Buchstaben (nach C folgt meist H).";
 }
 
-std::string tableSentence(const HandAssignment& letters) {
-    const auto missing = symbolsShortOfCodes(letters);
-    if (missing.empty()) {
-        return "Jedes Zeichen hat so viele Codes, wie die Tabelle ihm gibt.";
-    }
+std::string countList(const std::vector<MissingCodes>& symbols, std::size_t most) {
     std::string parts;
-    for (std::size_t k = 0; k < std::min<std::size_t>(missing.size(), 4); ++k) {
-        parts += (k == 0 ? "" : ", ") + std::string(1, missing[k].symbol) + " hat " +
-                 count(missing[k].given) + " von " + count(missing[k].inTable);
+    for (std::size_t k = 0; k < std::min(symbols.size(), most); ++k) {
+        parts += (k == 0 ? "" : ", ") + std::string(1, symbols[k].symbol) + " hat " +
+                 count(symbols[k].given) + " von " + count(symbols[k].inTable);
     }
-    return parts +
-           " Codes: die Tabelle gibt häufigen Buchstaben mehr Codes, also fehlen dort noch die "
-           "meisten.";
+    return parts;
 }
 
-std::string wordSentence(std::span<const std::uint8_t> codes, const HandAssignment& letters) {
-    const auto best = bestCompletion(codes, letters);
-    if (!best) {
-        return "Keine häufige Buchstabenfolge fehlt nur noch ein Zeichen; geben Sie erst die "
-               "Wortlücke und ein paar Buchstaben.";
+std::string overFullSentence(const std::vector<MissingCodes>& over) {
+    return "Zu viele Codes: " + countList(over, 4) +
+           ". Mehr Codes gibt die Tabelle diesen Zeichen nicht, also ist mindestens einer davon "
+           "falsch.";
+}
+
+std::string allCodesGivenSentence() {
+    return "Jedes Zeichen hat so viele Codes, wie die Tabelle ihm gibt.";
+}
+
+std::string shortOfCodesSentence(const std::vector<MissingCodes>& missing, CipherKind cipher) {
+    return countList(missing, 4) +
+           (cipher == CipherKind::OneToOne
+                ? " Codes: in der einfachen Ersetzung hat jedes Zeichen genau einen Code, also "
+                  "hat jeder Buchstabe höchstens einen."
+                : " Codes: die Tabelle gibt häufigen Buchstaben mehr Codes, also fehlen dort "
+                  "noch die meisten.");
+}
+
+std::string tableSentence(const HandAssignment& letters, CipherKind cipher) {
+    if (const auto over = symbolsOverFull(letters, cipher); !over.empty()) {
+        const auto missing = symbolsShortOfCodes(letters, cipher);
+        return overFullSentence(over) +
+               (missing.empty() ? "" : " " + shortOfCodesSentence(missing, cipher));
     }
-    return "Wäre " + code2(best->code) + " ein " + std::string(1, best->letter) + ", stünde an " +
-           count(best->places) + " Stellen „" + std::string(best->pattern) +
-           "“: ein sehr häufiges Wort oder eine häufige Buchstabenfolge im Deutschen.";
+    const auto missing = symbolsShortOfCodes(letters, cipher);
+    return missing.empty() ? allCodesGivenSentence() : shortOfCodesSentence(missing, cipher);
+}
+
+std::string proposalSentence(const Completion& best) {
+    const std::string letter(1, best.letter);
+    const std::string sure = " (zu " + germanNumber(100.0 * best.sureness, 0) + " % sicher)";
+    if (best.pattern.empty()) {
+        return "Der Code " + code2(best.code) + " kommt so oft vor, wie im Deutschen ein " +
+               letter + " vorkommt" + sure + ". Geben Sie ihm „" + letter + "“.";
+    }
+    return "Wäre " + code2(best.code) + " ein " + letter + ", stünde an " + count(best.places) +
+           " Stellen „" + best.pattern +
+           "“, und auch wie oft der Code vorkommt und seine übrigen Nachbarn passen zu " + letter +
+           sure + ".";
+}
+
+std::string giveTheGapFirstSentence() {
+    return "Geben Sie erst die Wortlücke („Hinweis: Wortlücke“): erst neben ihr sagen die "
+           "Nachbarn eines Codes etwas.";
+}
+
+std::string fixOverFullFirstSentence() {
+    return "Ein Zeichen hat mehr Codes, als die Tabelle ihm gibt: „fehlende Codes“ sagt, "
+           "welches. Nehmen Sie dort erst den falschen Buchstaben weg.";
+}
+
+std::string everyCodeHasALetterSentence() {
+    return "Jeder Code hat schon einen Buchstaben: „Prüfen“ zeigt, wie viele richtig sind.";
+}
+
+std::string nothingSureYetSentence() {
+    return "Noch ist kein Code sicher genug. Nächster Schritt: „Tipp“ gibt einen Code aus der "
+           "Rechnung, oder geben Sie selbst einen Buchstaben, den „Nachbarn“ nahelegt (nach C "
+           "folgt meist H); danach weiß „fast ein Wort“ mehr.";
+}
+
+// What to do when no code is sure enough, in the order a class meets the reasons.
+std::string nextStepSentence(std::span<const std::uint8_t> codes, const HandAssignment& letters,
+                             CipherKind cipher) {
+    if (std::find(letters.begin(), letters.end(), kWordGap) == letters.end()) {
+        return giveTheGapFirstSentence();
+    }
+    if (!symbolsOverFull(letters, cipher).empty()) {
+        return fixOverFullFirstSentence();
+    }
+    const bool allGiven = std::all_of(codes.begin(), codes.end(),
+                                      [&](std::uint8_t code) { return letters[code % 100] != 0; });
+    return allGiven ? everyCodeHasALetterSentence() : nothingSureYetSentence();
+}
+
+std::string wordSentence(std::span<const std::uint8_t> codes, const HandAssignment& letters,
+                         CipherKind cipher) {
+    const auto best = bestCompletion(codes, letters, cipher);
+    return best ? proposalSentence(*best) : nextStepSentence(codes, letters, cipher);
 }
 
 }  // namespace
@@ -109,17 +202,17 @@ std::string percentText(double share) {
 
 std::string hintSentence(HandHint hint, std::span<const std::uint8_t> codes,
                          const HandAssignment& letters, std::optional<std::uint8_t> selected,
-                         bool oneToOne) {
+                         CipherKind cipher) {
     const auto first = codes.first(std::min(codes.size(), kHintGroups));
     switch (hint) {
         case HandHint::Gap:
-            return gapSentence(first, oneToOne);
+            return gapSentence(first, cipher);
         case HandHint::Neighbours:
             return neighbourSentence(first, selected);
         case HandHint::Table:
-            return tableSentence(letters);
+            return tableSentence(letters, cipher);
         case HandHint::Word:
-            return wordSentence(first, letters);
+            return wordSentence(first, letters, cipher);
     }
     return {};
 }
@@ -154,6 +247,20 @@ std::string noTipSentence() {
     return "Jeder Code hat schon einen Buchstaben.";
 }
 
+std::string tipWouldOverFillSentence() {
+    return "Der Rechner gäbe jedem Code ohne Buchstaben einen, der schon alle seine Codes hat: "
+           "„fehlende Codes“ zeigt, wo einer zu viel steht.";
+}
+
+std::string whyNoTipSentence(const HandAssignment& letters, const CodeCounts& counts) {
+    for (std::size_t code = 0; code < 100; ++code) {
+        if (counts[code] > 0 && letters[code] == '\0') {
+            return tipWouldOverFillSentence();
+        }
+    }
+    return noTipSentence();
+}
+
 std::string checkSentence(const HandCheck& check, bool wrongMarked) {
     return count(check.right) + " von " + count(check.assigned) +
            " vergebenen Codes sind richtig." +
@@ -170,7 +277,7 @@ std::string searchingSentence() {
 
 std::string fixedCodesClashSentence() {
     return "Die festen Codes passen nicht zusammen: ein Zeichen hat mehr feste Codes, als die "
-           "Tabelle ihm gibt.";
+           "Tabelle ihm gibt (in der einfachen Ersetzung einen).";
 }
 
 std::string cleanedAwaySentence() {

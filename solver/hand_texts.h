@@ -22,11 +22,12 @@ std::string percentText(double share);
 enum class HandHint { Gap, Neighbours, Table, Word };
 
 // The hint's sentence (without "Hinweis: "), from the first groups of `codes` only, so that a
-// long text answers at once; `selected` is the code chosen in the table, `oneToOne` whether the
-// ciphertext is the one-to-one substitution.
+// long text answers at once; `selected` is the code chosen in the table, `cipher` the cipher of
+// the ciphertext (the homophonic one, or the one-to-one substitution). A hint with nothing to
+// say names the next useful step.
 std::string hintSentence(HandHint hint, std::span<const std::uint8_t> codes,
                          const HandAssignment& letters, std::optional<std::uint8_t> selected,
-                         bool oneToOne);
+                         CipherKind cipher);
 
 // Where the ciphertext to break comes from.
 enum class HandSource { Input, Output, OneToOne };
@@ -42,6 +43,11 @@ std::string refusalSentence(const Ciphertext& ciphertext);
 std::string completedSentence();
 std::string tipSentence(std::uint8_t code, char letter);
 std::string noTipSentence();
+// Why there is no tip while codes are still without a letter: the solver's letter for each of
+// them already has every code the cipher gives it.
+std::string tipWouldOverFillSentence();
+// Which of the two says why tipCode gave none for `letters` on a text of `counts`.
+std::string whyNoTipSentence(const HandAssignment& letters, const CodeCounts& counts);
 
 // The letters against the true key ("Prüfen"); `wrongMarked` when "Welche sind falsch?" marks
 // the wrong ones.

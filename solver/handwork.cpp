@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cipher/alphabet.h"
+#include "cipher/one_to_one.h"
 
 namespace homophon::solver {
 
@@ -49,8 +50,14 @@ bool readLine(std::string_view line, HandWork& work) {
 
 }  // namespace
 
-SolveOptions completionOptions(const HandWork& work) {
+SolveOptions tipOptions(CipherKind cipher) {
     SolveOptions options;
+    options.cipher = cipher;
+    return options;
+}
+
+SolveOptions completionOptions(const HandWork& work, CipherKind cipher) {
+    SolveOptions options = tipOptions(cipher);
     for (std::size_t code = 0; code < 100; ++code) {
         if (work.locked[code]) {
             options.fixed.push_back({static_cast<std::uint8_t>(code), work.letters[code]});
@@ -69,15 +76,27 @@ std::string partialPlaintext(std::span<const std::uint8_t> codes, const HandAssi
     return text;
 }
 
-HandCheck checkAgainst(const HandAssignment& letters, const KeyCodeArray& trueKey) {
+HandAssignment trueLettersOf(const KeyCodeArray& key, CipherKind cipher) {
+    if (cipher == CipherKind::Homophonic) {
+        return lettersOfKey(key);
+    }
+    HandAssignment letters{};
+    for (std::size_t symbol = 0; symbol < kSymbolCount; ++symbol) {
+        letters[oneToOneCode(symbol, key) % 100] = kAlphabet[symbol];
+    }
+    return letters;
+}
+
+HandCheck checkAgainst(const HandAssignment& letters, const KeyCodeArray& trueKey,
+                       CipherKind cipher) {
+    const HandAssignment truth = trueLettersOf(trueKey, cipher);
     HandCheck check;
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        const std::uint8_t code = trueKey[slot];
-        if (code >= 100 || letters[code] == '\0') {
+    for (std::size_t code = 0; code < 100; ++code) {
+        if (letters[code] == '\0') {
             continue;
         }
         ++check.assigned;
-        const bool right = letters[code] == symbolOfSlot(slot);
+        const bool right = letters[code] == truth[code];
         check.right += right ? 1 : 0;
         check.wrong[code] = !right;
     }
@@ -139,10 +158,10 @@ void fillUnlocked(HandWork& work, const HandAssignment& answer, const CodeCounts
 }
 
 std::optional<std::uint8_t> tipCode(const Confidence& confidence, const HandAssignment& letters,
-                                    const CodeCounts& counts) {
+                                    const CodeCounts& counts, CipherKind cipher) {
     const CodeConfidence* tip = nullptr;
     for (const CodeConfidence& c : confidence.codes) {
-        if (letters[c.code % 100] != '\0') {
+        if (letters[c.code % 100] != '\0' || codesLeft(letters, c.symbol, cipher) == 0) {
             continue;
         }
         if (tip == nullptr || c.share > tip->share ||

@@ -27,9 +27,11 @@ struct HandWork {
     std::array<bool, 100> locked{};
 };
 
-// The options "Rest ergänzen" searches with: every locked code held to its letter; the threads,
-// the time limit and the stop rule those of any search.
-SolveOptions completionOptions(const HandWork& work);
+// The options "Rest ergänzen" searches with: every locked code held to its letter, the cipher of
+// the ciphertext; the threads, the time limit and the stop rule those of any search.
+SolveOptions completionOptions(const HandWork& work, CipherKind cipher = CipherKind::Homophonic);
+// The options "Tipp" searches with: nothing held, the cipher of the ciphertext.
+SolveOptions tipOptions(CipherKind cipher);
 
 // One character per code: its letter, or kUnknownLetter.
 std::string partialPlaintext(std::span<const std::uint8_t> codes, const HandAssignment& letters);
@@ -40,7 +42,13 @@ struct HandCheck {
     std::size_t right = 0;
     std::array<bool, 100> wrong{};  // assigned codes whose letter is not the true one
 };
-HandCheck checkAgainst(const HandAssignment& letters, const KeyCodeArray& trueKey);
+// Under the one-to-one substitution a code stands for a symbol only when it is that symbol's one
+// code (the first of its slots); any other code of the key set has no true letter.
+HandCheck checkAgainst(const HandAssignment& letters, const KeyCodeArray& trueKey,
+                       CipherKind cipher = CipherKind::Homophonic);
+
+// The letter that each code stands for under a key set and a cipher ('\0' for none).
+HandAssignment trueLettersOf(const KeyCodeArray& key, CipherKind cipher);
 
 // A whole key set that holds the given letters as far as the homophone table lets it: each
 // symbol's slots take the codes given to it, in code order, and the codes left over fill the
@@ -59,9 +67,11 @@ void fillUnlocked(HandWork& work, const HandAssignment& answer, const CodeCounts
 
 // "Tipp": of the codes still without a letter, the one the most restarts agree on, the more
 // frequent of two as sure (the first in code order of two as frequent); none when every code of
-// the confidence has a letter.
+// the confidence has a letter. A code whose answer is a letter that already has every code the
+// cipher gives it is never the tip: it would give that letter one too many.
 std::optional<std::uint8_t> tipCode(const Confidence& confidence, const HandAssignment& letters,
-                                    const CodeCounts& counts);
+                                    const CodeCounts& counts,
+                                    CipherKind cipher = CipherKind::Homophonic);
 
 // Whether a fixed code of the text stands for a symbol that the cleaning takes out ("/" without
 // blanks, "." without periods): a search under that cleaning's model cannot hold it.

@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "cipher_kind.h"
 
 namespace homophon::solver {
 
@@ -24,10 +27,14 @@ struct GapCandidate {
     double meanSpacing = 0;  // mean distance between its occurrences, in groups
 };
 
-// The two codes most likely to be "/": the most frequent ones once each is docked ten for every
-// place where it stands again one or two places after itself, which the word gap hardly ever
-// does and a frequent letter's code often does. Fewer when fewer codes score above nothing.
-std::vector<GapCandidate> wordGapCandidates(std::span<const std::uint8_t> codes);
+// The codes most likely to be "/", as many as the cipher gives it (two, or one under the
+// one-to-one substitution): the most frequent ones once each is docked ten for every place
+// where it stands again two places after itself, which the word gap hardly ever does (only
+// around a one-letter word) and a frequent letter's code often does ("ERE", "NEN"). Right after
+// itself the word gap does stand, at every line break after a gap. Fewer when fewer codes score
+// above nothing.
+std::vector<GapCandidate> wordGapCandidates(std::span<const std::uint8_t> codes,
+                                            CipherKind cipher = CipherKind::Homophonic);
 
 // The codes that stand most often right before and right after `code`, most frequent first.
 struct Neighbour {
@@ -45,26 +52,43 @@ Neighbours neighboursOf(std::span<const std::uint8_t> codes, std::uint8_t code,
 // equals, as the hand attack's table shows them sorted by count.
 std::vector<Neighbour> codesByCount(std::span<const std::uint8_t> codes);
 
-// A symbol that has fewer codes given to it than the homophone table gives it.
+// A symbol whose number of codes given differs from the number the cipher gives it.
 struct MissingCodes {
     char symbol = '\0';
     std::size_t given = 0;
-    std::size_t inTable = 0;
+    std::size_t inTable = 0;  // the homophone table's, or one under the one-to-one substitution
 };
-// Every such symbol, those with the most codes still to find first (table order among equals).
-std::vector<MissingCodes> symbolsShortOfCodes(const HandAssignment& letters);
+// Every symbol with fewer codes given than the cipher has, those with the most codes still to
+// find first (table order among equals).
+std::vector<MissingCodes> symbolsShortOfCodes(const HandAssignment& letters,
+                                              CipherKind cipher = CipherKind::Homophonic);
+// Every symbol given more codes than the cipher has: at least one of them is wrong. The most
+// over first (table order among equals).
+std::vector<MissingCodes> symbolsOverFull(const HandAssignment& letters,
+                                          CipherKind cipher = CipherKind::Homophonic);
 
-// A letter for one unassigned code that would complete a frequent German word or letter group
-// in many places at once.
+// How many more codes the cipher gives `symbol` than `letters` do (0 when it is full or over).
+std::size_t codesLeft(const HandAssignment& letters, char symbol, CipherKind cipher);
+
+// A letter for one code without one, that its neighbours and its count speak for.
 struct Completion {
     std::uint8_t code = 0;
     char letter = '\0';
-    std::string_view pattern;  // the word or letter group it completes
-    std::size_t places = 0;    // how many places it completes
+    // The letter group it makes most often with the letters given around it ("CH", "DER"; "/"
+    // for a word gap), empty when only the code's count speaks (no neighbour has a letter).
+    std::string pattern;
+    std::size_t places = 0;  // how many places show that group
+    double sureness = 0;     // the letter's share of the code's evidence, 0 to 1
 };
-// The completion that most places support, if any place lacks only one letter of a pattern.
-// Words count only between word gaps (or the text's ends); letter groups anywhere.
+// Weighs, for every code of the text without a letter, every symbol that still has a code left
+// under the cipher (never one that is full): how often the code occurs against the symbol's
+// share of German text, and how well the symbol fits beside its neighbours at each place, side by
+// side and one code apart (German letter pairs): a neighbour with a letter by that letter, one
+// without by what is believed of it, weighed the same way two rounds over. Proposes the most
+// frequent code of those whose best letter is at least `kSureEnough` sure, none when no code is.
+inline constexpr double kSureEnough = 0.9;
 std::optional<Completion> bestCompletion(std::span<const std::uint8_t> codes,
-                                         const HandAssignment& letters);
+                                         const HandAssignment& letters,
+                                         CipherKind cipher = CipherKind::Homophonic);
 
 }  // namespace homophon::solver

@@ -47,7 +47,8 @@ std::optional<CompletedKey> completeSampleKey(const LanguageModel& model,
                                               const std::vector<std::uint8_t>& codes,
                                               std::size_t sampleCodes, const Assignment& best,
                                               const std::vector<FixedCode>& fixed,
-                                              const Tuning& tuning, const std::atomic<bool>& stop) {
+                                              const Tuning& tuning, const std::atomic<bool>& stop,
+                                              CipherKind cipher) {
     const std::size_t wider = coveringPrefix(codes, sampleCodes, 8 * sampleCodes);
     if (wider <= sampleCodes) {
         return std::nullopt;
@@ -55,9 +56,10 @@ std::optional<CompletedKey> completeSampleKey(const LanguageModel& model,
     const Problem problem(model,
                           std::vector<std::uint8_t>(
                               codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(wider)),
-                          fixed, tuning);
+                          fixed, tuning, cipher);
     RandomSource unused(0);  // a schedule of no moves draws nothing
-    const SearchResult climbed = anneal(problem, best, Schedule{}, unused, stop);
+    const SearchResult climbed =
+        anneal(problem, withFixedCodes(problem, best), Schedule{}, unused, stop);
     return CompletedKey{climbed.assignment, climbed.cost, wider};
 }
 

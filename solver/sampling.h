@@ -44,11 +44,14 @@ struct CompletedKey {
 // The best key of a sample of `sampleCodes` codes, climbed with improving swaps only over the
 // covering beginning of the whole text `codes` (at most 8 times the sample), so that the codes
 // the sample lacks take the symbols their contexts ask for. None when the sample holds them
-// all already. Ends early, with the key as it stands, once `stop` is set.
+// all already. Ends early, with the key as it stands, once `stop` is set. Under the one-to-one
+// substitution the longer beginning parks other codes than the sample did: the key is first
+// moved onto them.
 std::optional<CompletedKey> completeSampleKey(const LanguageModel& model,
                                               const std::vector<std::uint8_t>& codes,
                                               std::size_t sampleCodes, const Assignment& best,
                                               const std::vector<FixedCode>& fixed,
-                                              const Tuning& tuning, const std::atomic<bool>& stop);
+                                              const Tuning& tuning, const std::atomic<bool>& stop,
+                                              CipherKind cipher = CipherKind::Homophonic);
 
 }  // namespace homophon::solver

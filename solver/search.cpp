@@ -15,7 +15,7 @@ double unitDraw(RandomSource& random) {
 
 }  // namespace
 
-std::string fixedCodesFault(const std::vector<FixedCode>& fixed) {
+std::string fixedCodesFault(const std::vector<FixedCode>& fixed, CipherKind cipher) {
     std::array<bool, kSlotCount> given{};
     std::array<std::size_t, kSymbolCount> perSymbol{};
     for (const FixedCode& f : fixed) {
@@ -32,17 +32,17 @@ std::string fixedCodesFault(const std::vector<FixedCode>& fixed) {
             return "code " + code + " is given twice";
         }
         given[f.code] = true;
-        if (++perSymbol[*symbol] > HomophoneTable[*symbol].count) {
+        if (const std::size_t most = codesOfSymbol(cipher, *symbol); ++perSymbol[*symbol] > most) {
             return std::string("\"") + f.symbol + "\" is given more codes than its " +
-                   std::to_string(HomophoneTable[*symbol].count);
+                   std::to_string(most);
         }
     }
     return {};
 }
 
 Problem::Problem(const LanguageModel& model, std::vector<std::uint8_t> codes,
-                 const std::vector<FixedCode>& fixed, const Tuning& tuning)
-    : model_(model), codes_(std::move(codes)), tuning_(tuning) {
+                 const std::vector<FixedCode>& fixed, const Tuning& tuning, CipherKind cipher)
+    : model_(model), codes_(std::move(codes)), tuning_(tuning), cipher_(cipher) {
     for (std::size_t i = 0; i < codes_.size(); ++i) {
         positions_[codes_[i]].push_back(static_cast<std::uint32_t>(i));
     }
@@ -52,15 +52,19 @@ Problem::Problem(const LanguageModel& model, std::vector<std::uint8_t> codes,
         }
     }
     fix(fixed);
-    pinWordGap();
+    if (cipher_ == CipherKind::OneToOne) {
+        parkSpareCodes();
+    } else {
+        pinWordGap();
+    }
     for (std::size_t s = 0; s < kSymbolCount; ++s) {
         choiceCost_[s] =
-            std::llround(std::log(static_cast<double>(HomophoneTable[s].count)) * kUnitsPerNat);
+            std::llround(std::log(static_cast<double>(codesOfSymbol(cipher_, s))) * kUnitsPerNat);
     }
 }
 
 void Problem::fix(const std::vector<FixedCode>& fixed) {
-    if (const std::string fault = fixedCodesFault(fixed); !fault.empty()) {
+    if (const std::string fault = fixedCodesFault(fixed, cipher_); !fault.empty()) {
         throw std::invalid_argument(fault);
     }
     fixed_.fill(kFree);
@@ -98,6 +102,29 @@ void Problem::pinWordGap() {
         second >= tuning_.gapStandOut * third) {
         fixed_[byCount[0]] = fixed_[byCount[1]] = kGapSymbol;
         fixedCount_[kGapSymbol] = 2;
+    }
+}
+
+void Problem::parkSpareCodes() {
+    // Every symbol keeps one code free (or its fixed one); its other slots go to codes that the
+    // text lacks, lowest first, fixed there, so that they never take part in a move.
+    std::size_t spare = 0;
+    const auto nextSpare = [&] {
+        while (spare < kSlotCount && (!positions_[spare].empty() || fixed_[spare] != kFree)) {
+            ++spare;
+        }
+        if (spare == kSlotCount) {
+            throw std::invalid_argument(
+                "the text holds more codes than a one-to-one substitution has symbols");
+        }
+        return spare;
+    };
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        const std::size_t kept = std::max<std::size_t>(fixedCount_[s], 1);
+        for (std::size_t k = kept; k < HomophoneTable[s].count; ++k) {
+            fixed_[nextSpare()] = static_cast<std::uint8_t>(s);
+            ++fixedCount_[s];
+        }
     }
 }
 
@@ -161,7 +188,50 @@ Assignment randomAssignment(const Problem& problem, RandomSource& random) {
     return withFixedCodes(problem, assignment);
 }
 
+namespace {
+
+// The start by frequency of the one-to-one substitution: the codes that are not fixed, by their
+// counts with noise, take the symbols that keep a free code, by the model's shares; the fixed
+// codes (the parked ones among them) keep theirs.
+Assignment oneToOneFrequencyAssignment(const Problem& problem, RandomSource& random, double noise) {
+    Assignment assignment{};
+    std::array<std::size_t, kSymbolCount> free{};
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        free[s] = HomophoneTable[s].count;
+    }
+    std::vector<std::pair<double, std::uint8_t>> codes;  // occurrences with noise, code
+    for (std::size_t c = 0; c < kSlotCount; ++c) {
+        if (const auto symbol = problem.fixedSymbol(c)) {
+            assignment[c] = *symbol;
+            --free[*symbol];
+            continue;
+        }
+        const auto seen = static_cast<double>(problem.positionsOf(c).size());
+        const double jitter = (unitDraw(random) * 2 - 1) * noise * std::sqrt(seen + 1);
+        codes.emplace_back(seen > 0 ? seen + jitter : -1.0 - unitDraw(random),
+                           static_cast<std::uint8_t>(c));
+    }
+    std::vector<std::pair<double, std::uint8_t>> symbols;  // share, symbol
+    for (std::size_t s = 0; s < kSymbolCount; ++s) {
+        const double share = problem.model().possible(s) ? problem.model().frequency(s) : -1.0;
+        symbols.insert(symbols.end(), free[s], {share, static_cast<std::uint8_t>(s)});
+    }
+    std::stable_sort(symbols.begin(), symbols.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(codes.begin(), codes.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+        assignment[codes[k].second] = symbols[k].second;
+    }
+    return assignment;
+}
+
+}  // namespace
+
 Assignment frequencyAssignment(const Problem& problem, RandomSource& random, double noise) {
+    if (problem.cipher() == CipherKind::OneToOne) {
+        return oneToOneFrequencyAssignment(problem, random, noise);
+    }
     std::vector<std::pair<double, std::uint8_t>> slots;  // expected share of one code, symbol
     for (std::size_t s = 0; s < kSymbolCount; ++s) {
         const double perCode = problem.model().frequency(s) / HomophoneTable[s].count;

@@ -48,6 +48,9 @@ struct SolveOptions {
     Tuning tuning;
     // Codes whose symbol is given: every key the search tries, and so every result, keeps them.
     std::vector<FixedCode> fixed;
+    // The cipher searched: the homophonic one, or the one-to-one substitution (one code a
+    // symbol), whose likelihood and keys are others.
+    CipherKind cipher = CipherKind::Homophonic;
 };
 
 enum class StopReason { Agreement, RestartBudget, TimeLimit, Cancelled };

@@ -18,7 +18,7 @@ const parts = {
   WASM: readFileSync(modulePath.replace(/\.js$/, '.wasm')).toString('base64'),
   WORKER: scriptSafe(page('worker.js')),
   CORE: scriptSafe(page('core.js')),
-  APP: scriptSafe(['texts.js', 'analysis.js', 'workers.js', 'attack.js', 'handattack.js', 'app.js'].map(page).join('\n')),
+  APP: scriptSafe(['texts.js', 'analysis.js', 'workers.js', 'attack.js', 'handattack.js', 'stepper.js', 'help.js', 'print.js', 'app.js'].map(page).join('\n')),
 };
 
 let html = page('homophon.html');

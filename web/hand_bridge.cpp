@@ -43,8 +43,8 @@ std::vector<solver::FixedCode> fixedCodesOf(std::string_view letters) {
 }
 
 bool fixedCodesHold(const solver::LanguageModel& model, const std::vector<std::uint8_t>& codes,
-                    const std::vector<solver::FixedCode>& fixed) {
-    if (!solver::fixedCodesFault(fixed).empty()) {
+                    const std::vector<solver::FixedCode>& fixed, solver::CipherKind cipher) {
+    if (!solver::fixedCodesFault(fixed, cipher).empty()) {
         return false;
     }
     return std::none_of(fixed.begin(), fixed.end(), [&](const solver::FixedCode& f) {

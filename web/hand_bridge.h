@@ -22,9 +22,10 @@ std::string locksText(const std::array<bool, 100>& locked);
 // The codes that `letters` gives a letter, as the solver's fixed codes.
 std::vector<solver::FixedCode> fixedCodesOf(std::string_view letters);
 
-// Whether a search of `codes` under `model` can hold `fixed`: no fault in the set itself, and
-// no code of the text fixed to a symbol the model rules out (a Problem would refuse them).
+// Whether a search of `codes` under `model` and `cipher` can hold `fixed`: no fault in the set
+// itself, and no code of the text fixed to a symbol the model rules out (a Problem would refuse
+// them).
 bool fixedCodesHold(const solver::LanguageModel& model, const std::vector<std::uint8_t>& codes,
-                    const std::vector<solver::FixedCode>& fixed);
+                    const std::vector<solver::FixedCode>& fixed, solver::CipherKind cipher);
 
 }  // namespace homophon::web

@@ -45,10 +45,35 @@ HandView& view() {
 
 // A restart over the whole of a long text would outlast the time limit: the solver's help
 // searches the beginning that holds every code twice, at least a sample's length and at most
-// two, so that each code gets its letter from context and a restart takes seconds.
-std::size_t searchedLength(const std::vector<std::uint8_t>& codes) {
+// two, so that a restart takes seconds. A rare code that this beginning holds fewer than twice
+// (a Q, X or Y of the one-to-one substitution may first stand thousands of groups on) would get
+// its letter from nothing: the stretch around each of its next places is searched after the
+// beginning, until it has been seen twice.
+constexpr std::size_t kAroundRareCode = 8;  // codes on either side: the 5-grams through it
+
+std::vector<std::uint8_t> searchedCodes(const std::vector<std::uint8_t>& codes) {
     const std::size_t sample = solver::Tuning{}.sampleCodes;
-    return solver::coveringPrefix(codes, sample, 2 * sample);
+    const std::size_t beginning = solver::coveringPrefix(codes, sample, 2 * sample);
+    std::vector<std::uint8_t> searched(codes.begin(),
+                                       codes.begin() + static_cast<std::ptrdiff_t>(beginning));
+    solver::CodeCounts seen = solver::codeCounts(searched);
+    std::size_t taken = beginning;  // the text before this is searched already
+    for (std::size_t at = beginning; at < codes.size(); ++at) {
+        if (seen[codes[at]] >= 2) {
+            continue;
+        }
+        const std::size_t from = std::max(taken, at >= kAroundRareCode ? at - kAroundRareCode : 0);
+        taken = std::min(codes.size(), at + kAroundRareCode + 1);
+        for (std::size_t k = from; k < taken; ++k) {
+            searched.push_back(codes[k]);
+            ++seen[codes[k]];
+        }
+    }
+    return searched;
+}
+
+solver::CipherKind cipherOf(const HandView& hand) {
+    return hand.oneToOne ? solver::CipherKind::OneToOne : solver::CipherKind::Homophonic;
 }
 
 solver::HandAssignment lettersOf(std::string_view letters) {
@@ -85,9 +110,9 @@ std::pair<solver::HandWork, std::string> solverAnswer(const HandView& hand, solv
             ? solver::codeConfidence(hand.searched, judge.best()->assignment, judge.best()->cost,
                                      judge.results(), hand.solve->workers())
             : solver::Confidence{};
-    const auto tip = solver::tipCode(confidence, work.letters, hand.counts);
+    const auto tip = solver::tipCode(confidence, work.letters, hand.counts, cipherOf(hand));
     if (!tip) {
-        return {work, solver::noTipSentence()};
+        return {work, solver::whyNoTipSentence(work.letters, hand.counts)};
     }
     work.letters[*tip] = answer[*tip];
     return {work, solver::tipSentence(*tip, answer[*tip])};
@@ -177,7 +202,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_hint(int kind, int selected) {
                             : std::nullopt;
     setResult(homophon::solver::hintSentence(
         static_cast<homophon::solver::HandHint>(kind), hand.ciphertext.codes,
-        homophon::web::lettersOf(argument(0)), chosen, hand.oneToOne));
+        homophon::web::lettersOf(argument(0)), chosen, homophon::web::cipherOf(hand)));
 }
 
 // Why the text a student typed into a letter cell (argument 0) is no letter.
@@ -192,8 +217,8 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_check(int showWrong) {
     homophon::web::JsonWriter json;
     json.open('{');
     if (hand.trueKey) {
-        const auto check =
-            homophon::solver::checkAgainst(homophon::web::lettersOf(argument(0)), *hand.trueKey);
+        const auto check = homophon::solver::checkAgainst(
+            homophon::web::lettersOf(argument(0)), *hand.trueKey, homophon::web::cipherOf(hand));
         json.key("text").string(homophon::solver::checkSentence(check, showWrong != 0));
         json.key("wrong").open('[');
         for (std::size_t code = 0; code < 100; ++code) {
@@ -239,9 +264,9 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_key_set() {
 // Asks the solver on `workers` workers: with `complete` to fill every code that is not locked
 // (letters in argument 0, locks in argument 1), else for one tip; the workers clean with
 // `keepBlanks` and `keepPeriods`. The search runs on the
-// beginning of a long text (searchedLength). The result: the sentence why not, or the fixed
-// codes and the ciphertext for the workers (hp_worker_begin) with the sentence to show while
-// they search, as JSON.
+// beginning of a long text and around its rare codes (searchedCodes). The result: the sentence why
+// not, or the fixed codes and the ciphertext for the workers (hp_worker_begin) with the sentence to
+// show while they search, as JSON.
 EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, int keepBlanks,
                                               int keepPeriods) {
     auto& hand = view();
@@ -253,7 +278,8 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, in
     const std::string fixedText = homophon::web::lettersText(fixed);
     std::string refusal = homophon::solver::refusalSentence(hand.ciphertext);
     const auto fixedCodes = homophon::web::fixedCodesOf(fixedText);
-    if (refusal.empty() && !homophon::solver::fixedCodesFault(fixedCodes).empty()) {
+    const auto cipher = homophon::web::cipherOf(hand);
+    if (refusal.empty() && !homophon::solver::fixedCodesFault(fixedCodes, cipher).empty()) {
         refusal = homophon::solver::fixedCodesClashSentence();
     }
     if (refusal.empty() && homophon::solver::fixedCodeCleanedAway(
@@ -266,15 +292,13 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, in
         json.key("error").string(refusal);
     } else {
         hand.completing = complete != 0;
-        const auto& codes = hand.ciphertext.codes;
-        hand.searched.assign(
-            codes.begin(),
-            codes.begin() + static_cast<std::ptrdiff_t>(homophon::web::searchedLength(codes)));
+        hand.searched = homophon::web::searchedCodes(hand.ciphertext.codes);
         // The searched beginning is the sample already: it holds every code twice.
         hand.solve = std::make_unique<homophon::web::AttackCoordinator>(
             hand.searched, workers, std::nullopt,
             homophon::web::AttackCoordinator::Sampling::Whole);
         json.key("fixed").string(fixedText);
+        json.key("oneToOne").boolean(cipher == homophon::solver::CipherKind::OneToOne);
         // The workers read the codes as text, the one-to-one ciphertext among them.
         std::string text;
         for (const std::uint8_t code : hand.searched) {

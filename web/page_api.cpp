@@ -19,20 +19,30 @@
 #include "lesson/numbers.h"
 #include "lesson/samples.h"
 #include "lesson/texts.h"
+#include "page_state.h"
 #include "text/line_breaks.h"
 #include "text/utf8.h"
 
 namespace homophon::web {
 
-namespace {
-
-CipherState& state() {
+CipherState& pageState() {
     static CipherState record = [] {
         CipherState fresh;
         fresh.Random.seedFromClock();
         return fresh;
     }();
     return record;
+}
+
+std::optional<lesson::EncryptionDraws>& lastPageEncryption() {
+    static std::optional<lesson::EncryptionDraws> draws;
+    return draws;
+}
+
+namespace {
+
+CipherState& state() {
+    return pageState();
 }
 
 std::size_t& unmatchedGroups() {
@@ -110,6 +120,9 @@ EMSCRIPTEN_KEEPALIVE void hp_draw_key_set(int seeded, std::uint32_t seed) {
 // Encrypts the cleaned text under the key set drawn last; with `seeded`, segment by segment as
 // `homophon-cli encrypt --seed` does, else from the window's one running sequence.
 EMSCRIPTEN_KEEPALIVE void hp_encrypt(int seeded, std::uint32_t seed) {
+    homophon::web::lastPageEncryption() = homophon::lesson::EncryptionDraws{
+        state().KeyCodes, state().Random,
+        seeded != 0 ? std::optional<std::uint64_t>(seed) : std::nullopt};
     if (seeded == 0) {
         setResult(homophon::encryptWorkText(state()));
         return;

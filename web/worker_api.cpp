@@ -96,14 +96,17 @@ EMSCRIPTEN_KEEPALIVE void hp_worker_load_model(int keepBlanks, int keepPeriods) 
 // Prepares the ciphertext (argument 0) and the restarts of worker `worker` of a search under
 // `seed` on its first `sample` codes (0: on all of them): those of the desktop solver's thread
 // `worker` on that sample. Argument 1 holds the fixed codes, a letter per code 00..99 ("-" where
-// the code is free). Returns the number of code groups searched, or -1 when the model rules out a
-// fixed code's letter.
-EMSCRIPTEN_KEEPALIVE int hp_worker_begin(std::uint32_t seed, unsigned worker, double sample) {
+// the code is free); `oneToOne` searches the one-to-one substitution. Returns the number of code
+// groups searched, or -1 when the model rules out a fixed code's letter.
+EMSCRIPTEN_KEEPALIVE int hp_worker_begin(std::uint32_t seed, unsigned worker, double sample,
+                                         int oneToOne) {
     auto& current = search();
     current.restarts.reset();
     current.codes = homophon::solver::readCiphertext(homophon::web::coreText(argument(0))).codes;
     current.fixed = homophon::web::fixedCodesOf(argument(1));
-    if (!homophon::web::fixedCodesHold(*current.model, current.codes, current.fixed)) {
+    const auto cipher = oneToOne != 0 ? homophon::solver::CipherKind::OneToOne
+                                      : homophon::solver::CipherKind::Homophonic;
+    if (!homophon::web::fixedCodesHold(*current.model, current.codes, current.fixed, cipher)) {
         current.problem.reset();
         return -1;
     }
@@ -114,7 +117,7 @@ EMSCRIPTEN_KEEPALIVE int hp_worker_begin(std::uint32_t seed, unsigned worker, do
         *current.model,
         std::vector<std::uint8_t>(current.codes.begin(),
                                   current.codes.begin() + static_cast<std::ptrdiff_t>(length)),
-        current.fixed);
+        current.fixed, homophon::solver::Tuning{}, cipher);
     current.restarts = std::make_unique<homophon::solver::Restarts>(
         *current.problem, homophon::solver::scheduleFor(*current.problem), seed, worker);
     current.climb.setListener(homophon::web::postClimb, nullptr);

@@ -14,6 +14,7 @@
 #include "cipher/cleaning.h"
 #include "cipher/random_source.h"
 #include "cipher/state.h"
+#include "lesson/steps.h"
 
 namespace homophon::window {
 
@@ -38,12 +39,8 @@ struct Sides {
     QString keySet;
 };
 
-// What "Encrypt" draws its codes with: the key codes of the last key drawing and the random
-// source, both copies, so that a window that draws the same codes moves neither of the form's.
-struct EncryptionDraws {
-    KeyCodeArray codes{};
-    RandomSource random;
-};
+// What "Encrypt" draws its codes with (lesson/steps.h).
+using EncryptionDraws = lesson::EncryptionDraws;
 
 class Face : public QObject {
     Q_OBJECT

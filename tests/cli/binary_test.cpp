@@ -655,6 +655,42 @@ TEST_F(Tool, SolveDetectsTheCleaningAndKeepsFixedCodes) {
     EXPECT_NE(given.err.find("full stops no (as given)"), std::string::npos) << given.err;
 }
 
+// The one-to-one substitution beside the homophonic cipher: solve tells it from its code counts,
+// says so, and searches it as one, so that its answer is the text decrypt gives with the true key
+// set; the homophonic ciphertext of the same text is not taken for one.
+TEST_F(Tool, SolveRecognisesAndBreaksTheOneToOneSubstitution) {
+    QFile excerpt(HOMOPHON_HELDOUT_PATH);
+    ASSERT_TRUE(excerpt.open(QIODevice::ReadOnly));
+    const std::string text = excerpt.readAll().toStdString();
+    const QString key = writeFile("key.txt", keySetText(6));
+    const auto encrypted = [&](const QStringList& how) {
+        const Outcome run =
+            runTool(QStringList{"encrypt", "--key", key, "--encoding", "windows-1252"} + how, text);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return writeFile(QString("cipher%1.txt").arg(how.join("")), run.out);
+    };
+    const QString oneToOne = encrypted({"--one-to-one"});
+    const QString homophonic = encrypted({"--seed", "1"});
+    // A budget, not the time limit, ends the search, so that a busy machine changes nothing: six
+    // restarts a thread, two of them fresh, so that three fresh ones can agree.
+    const QStringList seeded{"solve", "--restarts", "12", "--threads",
+                             "2",     "--seed",     "3",  "--quiet"};
+
+    const Outcome solved = runTool(seeded + QStringList{oneToOne});
+    ASSERT_EQ(solved.exitCode, 0) << solved.err;
+    EXPECT_EQ(solved.out, runTool({"decrypt", "--key", key, oneToOne}).out);
+    EXPECT_NE(solved.err.find("homophon-cli: cipher: one-to-one substitution, recognised from the "
+                              "code counts ("),
+              std::string::npos)
+        << solved.err;
+    EXPECT_NE(solved.err.find("full stops yes (detected"), std::string::npos) << solved.err;
+    EXPECT_NE(solved.err.find("homophon-cli: solved "), std::string::npos) << solved.err;
+
+    const Outcome other =
+        runTool({"solve", "--restarts", "1", "--threads", "1", "--quiet", homophonic});
+    EXPECT_EQ(other.err.find("one-to-one"), std::string::npos) << other.err;
+}
+
 TEST_F(Tool, UnreadableKeyFileNamesTheSystemsReason) {
     // Opening works even for root, reading fails: the one such file every Linux has.
     if (!QFile::exists("/proc/self/mem")) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cipher/keyset.h"
+#include "solver/hand_texts.h"
 
 namespace homophon::solver {
 namespace {
@@ -42,6 +43,22 @@ TEST(HandWork, CheckCountsRightCodesAndMarksTheWrongOnes) {
     EXPECT_FALSE(check.wrong[0]) << "unassigned codes are not wrong";
 }
 
+// Under the one-to-one substitution a code is right only as its symbol's one code: a letter on
+// any other code of the key set is wrong, even where the homophonic key gives it that letter.
+TEST(HandWork, CheckUnderTheOneToOneSubstitutionKnowsOneCodeASymbol) {
+    const KeyCodeArray key = reversedKey();
+    HandAssignment letters{};
+    const SlotRun e = *slotRunOfSymbol('E');
+    letters[key[e.first]] = 'E';      // E's one code
+    letters[key[e.first + 1]] = 'E';  // one of E's homophones, no code of the substitution
+    const HandCheck homophonic = checkAgainst(letters, key, CipherKind::Homophonic);
+    EXPECT_EQ(homophonic.right, 2u);
+    const HandCheck oneToOne = checkAgainst(letters, key, CipherKind::OneToOne);
+    EXPECT_EQ(oneToOne.assigned, 2u);
+    EXPECT_EQ(oneToOne.right, 1u);
+    EXPECT_TRUE(oneToOne.wrong[key[e.first + 1]]);
+}
+
 TEST(HandWork, KeyOfLettersIsAWholeKeySetThatKeepsTheLetters) {
     HandAssignment letters{};
     letters[5] = 'Q';
@@ -68,6 +85,10 @@ TEST(HandWork, CompletionHoldsTheLockedCodesOnly) {
     const std::vector<FixedCode> expected = {{7, 'E'}, {93, '/'}};
     EXPECT_EQ(options.fixed, expected);
     EXPECT_TRUE(completionOptions(HandWork{}).fixed.empty());
+    EXPECT_EQ(options.cipher, CipherKind::Homophonic);
+    EXPECT_EQ(completionOptions(work, CipherKind::OneToOne).cipher, CipherKind::OneToOne);
+    EXPECT_EQ(tipOptions(CipherKind::OneToOne).cipher, CipherKind::OneToOne);
+    EXPECT_TRUE(tipOptions(CipherKind::OneToOne).fixed.empty());
 }
 
 TEST(HandWork, FileKeepsLettersAndLocksAndNamesTheFaultyLine) {
@@ -164,6 +185,28 @@ TEST(HandWork, TipIsTheFreeCodeMostRestartsAgreeOnThenTheMoreFrequent) {
         }
         EXPECT_EQ(tipCode(confidence, letters, counts), c.tip) << c.given.size() << " given";
     }
+}
+
+// A tip never gives a letter one code too many: with E's one code given under the one-to-one
+// substitution (or all eight under the homophonic cipher), a code the solver reads as E is no tip.
+TEST(HandWork, TipNeverGivesALetterMoreCodesThanTheCipherHas) {
+    CodeCounts counts{};
+    counts[10] = counts[20] = counts[40] = 5;
+    Confidence confidence;
+    confidence.codes = {{10, 'E', 5, 1.0}, {20, 'N', 5, 0.5}};
+    HandAssignment letters{};
+    letters[40] = 'E';
+    EXPECT_EQ(tipCode(confidence, letters, counts, CipherKind::OneToOne), 20);
+    EXPECT_EQ(tipCode(confidence, letters, counts, CipherKind::Homophonic), 10);
+    for (std::size_t code = 50; code < 57; ++code) {
+        letters[code] = 'E';  // with 40: all eight of E's codes
+    }
+    EXPECT_EQ(tipCode(confidence, letters, counts, CipherKind::Homophonic), 20);
+    letters[20] = 'N';
+    EXPECT_EQ(tipCode(confidence, letters, counts, CipherKind::Homophonic), std::nullopt);
+    EXPECT_EQ(whyNoTipSentence(letters, counts).rfind("Der Rechner gäbe jedem Code", 0), 0u);
+    letters[10] = 'E';
+    EXPECT_EQ(whyNoTipSentence(letters, counts), noTipSentence());
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "cipher/alphabet.h"
+#include "cipher/one_to_one.h"
+#include "model_support.h"
+#include "solver/ciphertext.h"
+#include "solver/handwork.h"
 
 namespace homophon::solver {
 namespace {
@@ -44,25 +48,26 @@ HandAssignment givenLetters(std::string_view letters) {
     return given;
 }
 
-TEST(WordGapHint, NamesTheTwoFrequentCodesThatSeldomRepeatClosely) {
-    // A and B are more frequent than either gap code, but they follow themselves.
-    const auto codes = codesOf("AA/BB/AA/BB/AA/BB/AA");
+TEST(WordGapHint, NamesTheFrequentCodesThatSeldomStandTwoPlacesAfterThemselves) {
+    // A and B outnumber either gap code, but stand two places after themselves ("ABA"); the
+    // gap follows itself at line breaks ("//"), which says nothing.
+    const auto codes = codesOf("ABA/BAB//ABA/BAB//ABA");
     const auto gaps = wordGapCandidates(codes);
     ASSERT_EQ(gaps.size(), 2u);
     EXPECT_EQ(gaps[0].code, 90);
     EXPECT_EQ(gaps[1].code, 91);
-    EXPECT_DOUBLE_EQ(gaps[0].share, 3.0 / 20.0);
-    EXPECT_DOUBLE_EQ(gaps[0].meanSpacing, 6.0) << "every second gap: 3 + 3 groups apart";
-    EXPECT_EQ(wordGapCandidates(codesOf("ABBA")).size(), 1u) << "only A never repeats closely";
-    // E outnumbers the gap, but stands twice within two places ("ERE", "EE") where the gap
-    // does not: the one-to-one substitution's case, with "/" on one code.
+    EXPECT_DOUBLE_EQ(gaps[0].share, 3.0 / 21.0);
+    EXPECT_EQ(wordGapCandidates(codesOf("ABAB")).size(), 0u) << "A and B both repeat";
+    // E outnumbers the gap, but stands two places after itself ("ERE", "ENE") where the gap
+    // does not: the one-to-one substitution's case, with "/" on one code and one candidate.
     const auto oneCode = [](std::string_view symbols) {
         auto codes = codesOf(symbols);
         std::replace(codes.begin(), codes.end(), std::uint8_t{91}, std::uint8_t{90});
         return codes;
     };
-    const auto gap = wordGapCandidates(oneCode("ERE/SEE/DEN/EBE/DER/ENE/SIE/ZEHE"));
-    ASSERT_FALSE(gap.empty());
+    const auto gap =
+        wordGapCandidates(oneCode("ERE/SEE/DEN/EBE/DER/ENE/SIE/ZEHE"), CipherKind::OneToOne);
+    ASSERT_EQ(gap.size(), 1u);
     EXPECT_EQ(gap[0].code, 90);
     EXPECT_TRUE(wordGapCandidates({}).empty());
 }
@@ -108,33 +113,80 @@ TEST(TableHint, ListsSymbolsShortOfTheirCodesMostMissingFirst) {
     ASSERT_NE(q, some.end());
     EXPECT_EQ(q->given, 1u);
     EXPECT_EQ(q->inTable, 2u);
+    EXPECT_TRUE(symbolsOverFull(letters).empty());
 }
 
-TEST(CompletionHint, FillsTheOneLetterThatCompletesMostPlaces) {
-    const auto codes = codesOf("UND/DIE/UND/DIE/RUND");
-    // "U?D" between gaps, twice: N completes "UND"; "RUND" has no gap before "UND".
-    const auto best = bestCompletion(codes, givenLetters("UD/IER"));
+// The same letters read under the cipher they are for: R on six codes is over-full in the
+// homophonic table (5), E on two codes under the one-to-one substitution (1).
+TEST(TableHint, NamesTheSymbolsGivenMoreCodesThanTheCipherHas) {
+    HandAssignment letters{};
+    for (std::size_t code = 0; code < 6; ++code) {
+        letters[code] = 'R';
+    }
+    letters[10] = letters[11] = 'E';
+    const auto homophonic = symbolsOverFull(letters, CipherKind::Homophonic);
+    ASSERT_EQ(homophonic.size(), 1u);
+    EXPECT_EQ(homophonic[0].symbol, 'R');
+    EXPECT_EQ(homophonic[0].given, 6u);
+    EXPECT_EQ(homophonic[0].inTable, 5u);
+    const auto oneToOne = symbolsOverFull(letters, CipherKind::OneToOne);
+    ASSERT_EQ(oneToOne.size(), 2u);
+    EXPECT_EQ(oneToOne[0].symbol, 'R') << "five over first";
+    EXPECT_EQ(oneToOne[1].symbol, 'E');
+    EXPECT_EQ(codesLeft(letters, 'E', CipherKind::OneToOne), 0u);
+    EXPECT_EQ(codesLeft(letters, 'E', CipherKind::Homophonic), 6u);
+    const auto short_ = symbolsShortOfCodes(letters, CipherKind::OneToOne);
+    EXPECT_EQ(short_.size(), kSymbolCount - 2);
+    EXPECT_EQ(short_[0].inTable, 1u);
+}
+
+TEST(CompletionHint, ProposesTheLetterThatItsNeighboursAskFor) {
+    // After C stands H, in German as here: with C and the gaps given, the code after C is H.
+    const auto codes = codesOf("ICH/NICHT/MICH/DICH/SICH/ACH/ICH/NICHT/MICH/DICH/SICH/ACH");
+    const auto best = bestCompletion(codes, givenLetters("/CI"), CipherKind::OneToOne);
     ASSERT_TRUE(best.has_value());
-    EXPECT_EQ(best->code, codeOf('N'));
-    EXPECT_EQ(best->letter, 'N');
-    EXPECT_EQ(best->pattern, "UND");
-    EXPECT_EQ(best->places, 2u);
+    EXPECT_EQ(best->code, codeOf('H'));
+    EXPECT_EQ(best->letter, 'H');
+    EXPECT_EQ(best->pattern, "CH/");
+    EXPECT_GE(best->sureness, kSureEnough);
+    // Nothing is proposed where every code has its letter.
+    EXPECT_FALSE(bestCompletion(codes, givenLetters("/CIHNTMDSA"), CipherKind::OneToOne));
 }
 
-TEST(CompletionHint, NeedsAllButOneLetterAndTheGapsForWords) {
-    const auto codes = codesOf("SCHAL/SCHAL");
-    const auto group = bestCompletion(codes, givenLetters("SC"));
-    ASSERT_TRUE(group.has_value()) << "letter groups count anywhere";
-    EXPECT_EQ(group->letter, 'H');
-    EXPECT_EQ(group->pattern, "SCH");
-    EXPECT_FALSE(bestCompletion(codes, givenLetters("S")).has_value()) << "two letters missing";
-    EXPECT_FALSE(bestCompletion(codes, givenLetters("SCHAL")).has_value()) << "nothing missing";
-    // "E?" completes ER, EN and EI in as many places: the most frequent group, ER, wins.
-    const auto er = bestCompletion(codesOf("XER"), givenLetters("E"));
-    ASSERT_TRUE(er.has_value());
-    EXPECT_EQ(er->pattern, "ER");
-    // A wrong letter already given is not overwritten.
-    EXPECT_FALSE(bestCompletion(codesOf("DER"), givenLetters("DX")).has_value());
+// The student of bench/hints on the held-out excerpt: the word gap as its hint names it, then
+// only the proposals. Under either cipher no proposal gives a letter a code the cipher does not
+// have for it, and the one-to-one substitution is read right, proposal by proposal.
+TEST(CompletionHint, NeverOverFillsALetterAndBreaksTheOneToOneSubstitution) {
+    const std::string plaintext = test::heldOutSymbols(1400);
+    KeyCodeArray key{};
+    const auto homophonic = readCiphertext(test::encryptedWithSeed(plaintext, 8, &key)).codes;
+    std::string text;
+    appendOneToOneCiphertext(plaintext, key, text);
+    const auto oneToOne = readCiphertext(text).codes;
+    const HandAssignment truth = lettersOfKey(key);
+    for (const auto& [codes, cipher] : {std::pair{homophonic, CipherKind::Homophonic},
+                                        std::pair{oneToOne, CipherKind::OneToOne}}) {
+        HandAssignment letters{};
+        for (const GapCandidate& gap : wordGapCandidates(codes, cipher)) {
+            letters[gap.code] = kWordGap;
+        }
+        std::size_t right = 0;
+        std::size_t made = 0;
+        for (; made < 60; ++made) {
+            const auto next = bestCompletion(codes, letters, cipher);
+            if (!next) {
+                break;
+            }
+            ASSERT_GT(codesLeft(letters, next->letter, cipher), 0u) << next->letter;
+            letters[next->code] = next->letter;
+            right += truth[next->code] == next->letter ? 1 : 0;
+        }
+        EXPECT_TRUE(symbolsOverFull(letters, cipher).empty());
+        if (cipher == CipherKind::OneToOne) {
+            EXPECT_GE(made, 20u);
+            EXPECT_EQ(right, made) << "every proposal right";
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // partial plaintext, the work's file, the key set the letters make and, given a key-set text,
 // the true letter of every code, as one JSON object. LETTERS and LOCKS are a character per
 // code 00..99 ("-" for no letter, "1" for a lock).
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -72,7 +73,8 @@ std::string completionObject(const std::optional<solver::Completion>& best) {
     return "{\"code\":" + quoted(TwoDigitCode(best->code)) +
            ",\"letter\":" + quoted(std::string(1, best->letter)) +
            ",\"pattern\":" + quoted(std::string(best->pattern)) +
-           ",\"places\":" + std::to_string(best->places) + "}";
+           ",\"places\":" + std::to_string(best->places) +
+           ",\"sure\":" + std::to_string(std::lround(100 * best->sureness)) + "}";
 }
 
 // The symbol of every code under a whole key-set text, "-" for none.

@@ -103,8 +103,9 @@ const cases = {
     const [g0, g1] = none.gaps;
     assert.equal(await hintFor(page, '#handGap'),
       `Hinweis: Die Codes ${g0.code} (${percent(g0.share)}) und ${g1.code} (${percent(g1.share)}) sind die häufigsten, ` +
-      `die kaum doppelt stehen, im Mittel alle ${g0.meanSpacing.toFixed(1).replace('.', ',')} und ` +
-      `${g1.meanSpacing.toFixed(1).replace('.', ',')} Gruppen: so verhält sich die Wortlücke „/“, 15 % des Textes auf nur 2 Codes.`);
+      `die kaum je zwei Stellen nach sich selbst stehen, im Mittel alle ${g0.meanSpacing.toFixed(1).replace('.', ',')} und ` +
+      `${g1.meanSpacing.toFixed(1).replace('.', ',')} Gruppen: so verhält sich die Wortlücke „/“, 15 % des Textes auf nur 2 Codes. ` +
+      'Geben Sie beiden „/“.');
     const truth = trueLetters(key);
     const given = [g0.code, g1.code, ...byCount.slice(2, 12).map(([code]) => code)];
     for (const code of given) await give(page, code, truth[Number(code)]);
@@ -128,10 +129,10 @@ const cases = {
     assert.equal(await hintFor(page, '#handShort'),
       `Hinweis: ${short} Codes: die Tabelle gibt häufigen Buchstaben mehr Codes, also fehlen dort noch die meisten.`);
     const word = core.completion;
-    assert.ok(word, 'a dozen right codes make some word almost whole');
+    assert.ok(word, 'a dozen right codes make some code sure');
     assert.equal(await hintFor(page, '#handWord'),
-      `Hinweis: Wäre ${word.code} ein ${word.letter}, stünde an ${word.places} Stellen „${word.pattern}“: ` +
-      'ein sehr häufiges Wort oder eine häufige Buchstabenfolge im Deutschen.');
+      `Hinweis: Wäre ${word.code} ein ${word.letter}, stünde an ${word.places} Stellen „${word.pattern}“, ` +
+      `und auch wie oft der Code vorkommt und seine übrigen Nachbarn passen zu ${word.letter} (zu ${word.sure} % sicher).`);
     // A character outside the alphabet is refused and changes nothing.
     await give(page, byCount[20][0], '7');
     assert.equal(await text(page, '#handHint'), 'Hinweis: „7“ ist kein Zeichen des Alphabets: erlaubt sind A–Z, / und .');
@@ -303,11 +304,26 @@ const cases = {
     assert.deepEqual(codes.map((c, i) => [c, counts[i]]).sort(),
       Object.entries(cliCounts).filter(([, n]) => n > 0).sort());
     const truth = trueLetters(key);
+    // The word gap's one code, named with the rank it truly has in the table by count.
+    const gap = (await hintFor(page, '#handGap'))
+      .match(/^Hinweis: Der Code (\d\d) \([\d,]+ %\) ist der (\S+) Code .*auf einem einzigen Code\. Geben Sie ihm „\/“\.$/);
+    assert.ok(gap, await text(page, '#handHint'));
+    assert.equal(truth[Number(gap[1])], '/');
+    const ranks = ['häufigste', 'zweithäufigste', 'dritthäufigste', 'vierthäufigste'];
+    const byCount = Object.entries(cliCounts).filter(([, n]) => n > 0)
+      .sort(([a, m], [b, n]) => n - m || Number(a) - Number(b)).map(([code]) => code);
+    assert.equal(gap[2], ranks[byCount.indexOf(gap[1])]);
+    // "Tipp" on a fresh table names a right letter; "Rest ergänzen" then makes the text right.
+    await solved(page, '#handTip');
+    const tip = (await text(page, '#handHint')).match(/^Hinweis: Tipp: (\d\d) ist ein (.)\.$/);
+    assert.ok(tip, await text(page, '#handHint'));
+    assert.equal(tip[2], truth[Number(tip[1])]);
+    await solved(page, '#handComplete');
+    assert.equal(await value(page, '#handPlain'), cleaned);
     for (const code of codes) await give(page, code, truth[Number(code)]);
     assert.equal(await value(page, '#handPlain'), cleaned);
     await page.click('#handCheckButton');
     assert.equal(await text(page, '#handCheck'), `${codes.length} von ${codes.length} vergebenen Codes sind richtig.`);
-    assert.match(await hintFor(page, '#handGap'), /^Hinweis: Der Code \d\d ist der häufigste .*hier auf einem Code\.$/);
   },
 
   // The view fits a projector, a laptop and a tablet held both ways without sideways

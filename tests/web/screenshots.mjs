@@ -1,6 +1,6 @@
 // The README's pictures of the browser edition: node screenshots.mjs HOMOPHON_HTML DOCS_DIR
 // [PICTURE ...] (run from the build folder's tests/web, where the browser tests' npm packages
-// are); with pictures named (main, attack, hand, contrast) only those are taken again.
+// are); with pictures named (main, steps, attack, hand, contrast) only those are taken again.
 import { join } from 'node:path';
 import { openPage } from './browser.mjs';
 
@@ -68,8 +68,23 @@ async function contrast(size, name) {
   await session.close();
 }
 
+// "Schritt für Schritt" at step 14 of the sample's encryption, and the guide's lesson plan.
+async function steps(size, name) {
+  const session = await openPage(html, size);
+  const { page } = session;
+  for (const step of ['#clean', '#drawKey', '#check']) await page.click(step);
+  await page.click('#tabSteps');
+  for (let i = 0; i < 14; ++i) await page.click('#stepForward');
+  await page.screenshot({ path: join(docs, name) });
+  await session.close();
+}
+
 const pictures = {
   main,
+  async steps() {
+    await steps(projector, 'web-steps-1280x720.png');
+    await steps(tablet, 'web-steps-tablet-800x1280.png');
+  },
   attack,
   async hand() {
     await handAttack(projector, 'web-hand-1280x720.png');

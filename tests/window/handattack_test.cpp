@@ -196,6 +196,49 @@ TEST_F(HandAttack, BreaksTheOneToOneSubstitutionOfThePlaintext) {
               QString("%1 von %1 vergebenen Codes sind richtig.").arg(table().rowCount()));
 }
 
+// The contrast as the lesson's phase 20 to 28 runs it: "Tipp" on a fresh table names a right
+// letter, "fast ein Wort" proposes right letters and never a second code for one, and "Rest
+// ergänzen" then makes the whole text right: the machine breaks the easy cipher.
+TEST_F(HandAttack, HintsAndTheMachineBreakTheOneToOneSubstitutionRight) {
+    encryptPartOfTheSample();
+    const std::string cleaned = ui.memoText("Memo1");
+    HandAttackWindow& hand = open();
+    ui.click("OneToOneBox");
+    const auto symbols = truth();
+    ui.click("TipButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hand.Running(); }, kRunTimeoutMs));
+    std::size_t given = 0;
+    for (std::size_t code = 0; code < 100; ++code) {
+        if (const char letter = hand.Work().letters[code]; letter != '\0') {
+            EXPECT_EQ(letter, symbols.at(static_cast<std::uint8_t>(code)))
+                << ui.text("HintText").toStdString();
+            ++given;
+        }
+    }
+    EXPECT_EQ(given, 1u) << "Tipp gives one code";
+    hand.SetLetter(state.KeyCodes[slotRunOfSymbol(kWordGap)->first], kWordGap);
+    int proposed = 0;
+    for (int proposal = 0; proposal < 5; ++proposal) {
+        ui.click("WordHintButton");
+        const QString hint = ui.text("HintText");
+        for (const auto& [code, symbol] : symbols) {
+            const QString named = QString::fromStdString("Wäre " + TwoDigitCode(code) + " ein ");
+            if (hint.contains(named)) {
+                EXPECT_TRUE(hint.contains(named + QChar(symbol))) << hint.toStdString();
+                hand.SetLetter(code, symbol);
+                ++proposed;
+            }
+        }
+    }
+    EXPECT_EQ(proposed, 5);
+    ui.click("CompleteButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hand.Running(); }, kRunTimeoutMs));
+    EXPECT_EQ(shownPlaintext(), cleaned);
+    ui.click("CheckButton");
+    EXPECT_EQ(ui.text("CheckText"),
+              QString("%1 von %1 vergebenen Codes sind richtig.").arg(table().rowCount()));
+}
+
 TEST_F(HandAttack, WorkSurvivesSavingAndLoadingAndABadFileLosesNothing) {
     const auto codes = solver::readCiphertext(encryptPartOfTheSample()).codes;
     HandAttackWindow& hand = open();

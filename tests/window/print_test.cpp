@@ -22,8 +22,8 @@
 namespace homophon::test {
 namespace {
 
-using window::kKeySetColumns;
-using window::rowsAt;
+using lesson::kKeySetColumns;
+using lesson::rowsAt;
 
 QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
@@ -248,14 +248,6 @@ TEST_F(Printing, PageSetupTurnsThePagesOfTheNextPrint) {
         EXPECT_GT(size.width(), size.height()) << control;
     }
     EXPECT_TRUE(errors.empty());
-}
-
-TEST(PrintRows, BreakAfterTheLastBlankThatFitsOrAfterTheColumns) {
-    EXPECT_EQ(rowsAt("12 34 56 ", 6), (std::vector<std::string>{"12 34", "56 "}));
-    EXPECT_EQ(rowsAt("12 34 56", 5), (std::vector<std::string>{"12 34", "56"}));
-    EXPECT_EQ(rowsAt("ABCDEFG", 3), (std::vector<std::string>{"ABC", "DEF", "G"}));
-    EXPECT_EQ(rowsAt("AB\r\n\r\nC", 3), (std::vector<std::string>{"AB", "", "C"}));
-    EXPECT_EQ(rowsAt("", 3), std::vector<std::string>{""});
 }
 
 }  // namespace

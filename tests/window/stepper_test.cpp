@@ -13,7 +13,10 @@
 #include <array>
 #include <string>
 
+#include "cipher/segment_encryption.h"
 #include "form_driver.h"
+#include "lesson/language.h"
+#include "lesson/step_texts.h"
 #include "window/stepper/stepperwindow.h"
 
 namespace homophon::test {
@@ -127,6 +130,31 @@ TEST_F(Stepper, KeysStepBackAndOnAndTheOutputFollows) {
     EXPECT_FALSE(stepper->Playing());
 }
 
+// The window and the page show one sequence of steps: with the random source where the page's
+// "Startwert" 7 puts it (the key set drawn from the seed, the codes from the seed's first
+// segment), every step's sentence is the lesson room's, which the page's browser tests hold the
+// page to for the same text and seed (tests/web/pieces_test.mjs), and the steps end at
+// homophon-cli's `encrypt --seed 7`.
+TEST_F(Stepper, ShowsTheStepsThatThePageShowsForTheSameSeed) {
+    constexpr std::uint32_t kSeed = 7;
+    state.Random.seed(kSeed);
+    ui.click("BitBtn1");
+    ui.paste("Memo1", QString::fromUtf8("Der Hund bellt. Die Katze nicht.\nÖl und Äpfel!"));
+    ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7"});
+    state.Random = randomSourceOfSegment(kSeed, 0);
+    lesson::Steps model = lesson::Steps::encryption(
+        state.WorkText, lesson::EncryptionDraws{state.KeyCodes, {}, kSeed});
+    StepperWindow& stepper = open();
+    ASSERT_EQ(stepper.CurrentSteps()->count(), model.count());
+    while (model.forward()) {
+        ui.click("ForwardButton");
+        ASSERT_EQ(stepperText("StepText").toStdString(), lesson::stepSentence(&model));
+    }
+    std::string segmented;
+    appendSegmentedCiphertext(state.WorkText, 0, state.KeyCodes, kSeed, segmented);
+    EXPECT_EQ(stepperOutput().toStdString(), segmented);
+}
+
 TEST_F(Stepper, EndsAtThePlaintextThatDecryptWrites) {
     prepareEncryption();
     ui.click("BitBtn8");
@@ -176,6 +204,28 @@ TEST_F(Stepper, ShowsALongTextOnePageAtATime) {
     EXPECT_TRUE(captionOf("OutputView").contains("Schritte 1 bis 12.000 von 13.200"));
     ui.click("ForwardButton");
     EXPECT_EQ(stepperOutput(), ciphertext.mid(3 * 12000, 3));
+}
+
+// After a change of language every caption and sentence of the window is the other language's,
+// the step shown kept.
+TEST_F(Stepper, SpeaksEnglishOnceEnglishIsChosen) {
+    prepareEncryption();
+    StepperWindow& stepper = open();
+    ui.click("ForwardButton");
+    ui.click("ForwardButton");
+    lesson::setCurrentLanguage(lesson::Language::English);
+    stepper.retranslate();
+    const QString sentence = stepperText("StepText");
+    const QString buttons = ui.get<QPushButton>("ForwardButton").text() + QLatin1Char(' ') +
+                            ui.get<QPushButton>("StartButton").text();
+    const QString caption = captionOf("InputView");
+    const QString title = stepper.windowTitle();
+    lesson::setCurrentLanguage(lesson::Language::German);
+    EXPECT_TRUE(sentence.startsWith("Step 2 of 32: E has 8 codes")) << sentence.toStdString();
+    EXPECT_EQ(buttons, QStringLiteral("&Step &From the start"));
+    EXPECT_EQ(caption, QStringLiteral("&Plaintext (cleaned):"));
+    EXPECT_EQ(title, QStringLiteral("Step by step"));
+    EXPECT_EQ(stepper.CurrentSteps()->done(), 2u);
 }
 
 // Whatever the keyboard reaches in the window, a screen reader can name.

@@ -1,7 +1,8 @@
 // The main view: both roads over the core's one state record, the key grid with the code marks
 // both ways, the files, and the status bar. Nothing here ciphers, cleans or counts: every such
 // step is a call into the core.
-/* global createHomophon, makeCore, coreModule, coreOptions, Texts, Analysis, Attack, HandAttack */
+/* global createHomophon, makeCore, coreModule, coreOptions, Texts, Analysis, Attack, HandAttack,
+   Stepper, Guide, Printing */
 const $ = (id) => document.getElementById(id);
 
 const ui = {
@@ -334,6 +335,18 @@ function wireTabs(list, onShow) {
   });
 }
 
+// What "Schritt für Schritt" reads of the main view: what "Encrypt" or "Decrypt" would take.
+function stepperReads() {
+  let seed = null;
+  try { seed = seedOf($('seed')); } catch { /* "Encrypt" refuses it and says why */ }
+  const [keepBlanks, keepPeriods] = options();
+  return {
+    encrypting: ui.road === 'encrypt', cleaned: ui.cleaned, keyDrawn: ui.keyDrawn,
+    keepBlanks: keepBlanks === 1, keepPeriods: keepPeriods === 1, seed,
+    input: $('input').value, output: $('output').value, keyText: $('keyText').value,
+  };
+}
+
 // ---- start ----
 
 let core = null;
@@ -369,6 +382,8 @@ async function start() {
   });
   wireFiles();
   wireTabs(document.querySelector('.bar .tabs'), (id) => {
+    if (id === 'tabSteps') Stepper.show(); else Stepper.hide();
+    if (id === 'tabHelp') Guide.show();
     if (id === 'tabAnalysis') Analysis.show();
     if (id === 'tabAttack') Attack.show();
     if (id === 'tabHand') HandAttack.show();
@@ -377,6 +392,9 @@ async function start() {
   Analysis.init(core);
   Attack.init(core);
   HandAttack.init(core);
+  Stepper.init(core, stepperReads);
+  Guide.init(core);
+  Printing.init(core);
   updateControls();
   document.body.dataset.ready = 'true';
 }

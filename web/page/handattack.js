@@ -212,7 +212,7 @@ const HandAttack = (() => {
   }
 
   async function drive(run, worker, chain, seed, begun) {
-    const reply = await workers.ask(worker, { type: 'begin', ciphertext: begun.ciphertext, fixed: begun.fixed, seed, worker: chain });
+    const reply = await workers.ask(worker, { type: 'begin', ciphertext: begun.ciphertext, fixed: begun.fixed, oneToOne: begun.oneToOne, seed, worker: chain });
     if (reply.groups < 0) {
       core.call('hand_cleaned_away');
       finish(run, core.text());

@@ -15,7 +15,7 @@ self.onmessage = async (event) => {
     core.call('worker_load_model', [], [job.keepBlanks ? 1 : 0, job.keepPeriods ? 1 : 0]);
     self.postMessage({ type: 'loaded' });
   } else if (job.type === 'begin') {
-    const groups = core.call('worker_begin', [job.ciphertext, job.fixed || ''], [job.seed >>> 0, job.worker, job.sample || 0]);
+    const groups = core.call('worker_begin', [job.ciphertext, job.fixed || ''], [job.seed >>> 0, job.worker, job.sample || 0, job.oneToOne ? 1 : 0]);
     self.postMessage({ type: 'begun', groups });
   } else if (job.type === 'complete') {
     core.call('worker_complete', [job.key], [job.sample]);

@@ -8,13 +8,10 @@
 #include <QTextTable>
 #include <QTextTableFormat>
 
-#include <algorithm>
-
-#include "cipher/alphabet.h"
-#include "cipher/decryption.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/savefile.h"
 #include "window/toolkit/style.h"
 
@@ -48,11 +45,9 @@ QString shown(std::string_view bytes) {
 }
 
 [[noreturn]] void printFailed(const QString& target, const QString& reason = {}) {
-    const QString message =
-        reason.isEmpty()
-            ? QStringLiteral("Drucken auf %1 ist fehlgeschlagen.").arg(target)
-            : QStringLiteral("Drucken auf %1 ist fehlgeschlagen: %2.").arg(target, reason);
-    throw toolkit::Error(message);
+    throw toolkit::Error(reason.isEmpty()
+                             ? toolkit::phrase("print.failed", {target})
+                             : toolkit::phrase("print.failed.reason", {target, reason}));
 }
 
 // Qt's PDF writer reports no failed write: a file cut short (a full disk) lacks the trailer
@@ -63,34 +58,11 @@ bool isWholePdf(const QByteArray& bytes) {
 
 }  // namespace
 
-std::vector<std::string> rowsAt(std::string_view text, std::size_t columns) {
-    std::vector<std::string> rows;
-    while (true) {
-        const std::size_t lineEnd = text.find("\r\n");
-        std::string_view line = text.substr(0, lineEnd);
-        while (line.size() > columns) {
-            const std::size_t blank = line.rfind(' ', columns);
-            const bool atBlank = blank != std::string_view::npos && blank > 0;
-            const std::size_t cut = atBlank ? blank : columns;
-            rows.emplace_back(line.substr(0, cut));
-            line.remove_prefix(cut);
-            while (atBlank && !line.empty() && line.front() == ' ') {
-                line.remove_prefix(1);
-            }
-        }
-        rows.emplace_back(line);
-        if (lineEnd == std::string_view::npos) {
-            return rows;
-        }
-        text.remove_prefix(lineEnd + 2);
-    }
-}
-
 Printout::Printout() : cursor_(&document_) {
     document_.setDefaultFont(textFormat().font());  // also for the page numbers
 }
 
-void Printout::addHeading(const QString& heading, bool newPage) {
+void Printout::addHeading(const std::string& heading, bool newPage) {
     QTextBlockFormat block;
     block.setTopMargin(empty_ ? 0 : 12);
     block.setBottomMargin(6);
@@ -103,54 +75,53 @@ void Printout::addHeading(const QString& heading, bool newPage) {
     } else {
         cursor_.insertBlock(block, headingFormat());
     }
-    cursor_.insertText(heading, headingFormat());
+    cursor_.insertText(QString::fromStdString(heading), headingFormat());
     empty_ = false;
 }
 
-void Printout::addRows(const std::vector<std::string>& rows) {
-    for (const std::string& row : rows) {
+void Printout::addText(const lesson::PrintedText& text, bool newPage) {
+    addHeading(text.heading, newPage);
+    for (const std::string& row : text.rows) {
         cursor_.insertBlock(QTextBlockFormat(), textFormat());
         cursor_.insertText(shown(row), textFormat());
     }
 }
 
-void Printout::addKeySet(std::string_view keySetText) {
-    addHeading(QStringLiteral("Keysatz vollständig von 00 bis 99"), !empty_);
-    addRows(rowsAt(keySetText, kKeySetColumns));
-    addHeading(QStringLiteral("Keyzuordnung"), false);
-    // One row per symbol: the symbol, then the codes of its slots.
-    const KeyCellArray cells = keyCellsFromText(keySetText);
-    int widest = 0;
-    for (const SlotRun& run : HomophoneTable) {
-        widest = std::max<int>(widest, run.count);
-    }
+// One row per symbol: the symbol, then the codes of its slots.
+void Printout::addTable(const lesson::KeySetSheet& sheet) {
+    addHeading(sheet.tableHeading, false);
     QTextTableFormat table;
     table.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     table.setBorder(1);
     table.setCellPadding(3);
     table.setCellSpacing(0);
     table.setTopMargin(4);
-    QTextTable* grid = cursor_.insertTable(static_cast<int>(kSymbolCount), 1 + widest, table);
+    QTextTable* grid = cursor_.insertTable(static_cast<int>(sheet.table.size()),
+                                           1 + static_cast<int>(sheet.widestRow), table);
     QTextCharFormat symbolFormat = textFormat();
     symbolFormat.setFontWeight(QFont::Bold);
-    for (std::size_t k = 0; k < kSymbolCount; ++k) {
+    for (std::size_t k = 0; k < sheet.table.size(); ++k) {
         const int row = static_cast<int>(k);
+        const lesson::PrintedKeyRow& printed = sheet.table[k];
         grid->cellAt(row, 0).firstCursorPosition().insertText(
-            QString(QChar::fromLatin1(kAlphabet[k])), symbolFormat);
-        const SlotRun run = HomophoneTable[k];
-        for (int j = 0; j < run.count; ++j) {
-            grid->cellAt(row, 1 + j)
+            QString(QChar::fromLatin1(printed.symbol)), symbolFormat);
+        for (std::size_t j = 0; j < printed.cells.size(); ++j) {
+            grid->cellAt(row, 1 + static_cast<int>(j))
                 .firstCursorPosition()
-                .insertText(shown(cells[std::size_t{run.first} + static_cast<std::size_t>(j)]),
-                            textFormat());
+                .insertText(shown(printed.cells[j]), textFormat());
         }
     }
     cursor_.movePosition(QTextCursor::End);
 }
 
+void Printout::addKeySet(std::string_view keySetText) {
+    const lesson::KeySetSheet sheet = lesson::keySetSheet(keySetText);
+    addText(sheet.keySet, !empty_);
+    addTable(sheet);
+}
+
 void Printout::addOutput(std::string_view output) {
-    addHeading(QStringLiteral("Ausgabeseite"), !empty_);
-    addRows(rowsAt(output, kOutputColumns));
+    addText(lesson::outputSheet(output), !empty_);
 }
 
 void Printout::print(QPrinter& printer) {
@@ -190,7 +161,7 @@ void Printout::printIntoFile(QPrinter& printer, const QString& target) const {
     }
     const QByteArray bytes = file.readAll();
     if (!isWholePdf(bytes)) {
-        printFailed(target, QStringLiteral("die Druckdatei wurde nicht ganz geschrieben"));
+        printFailed(target, toolkit::phrase("print.incomplete"));
     }
     toolkit::saveToFile(target, std::string_view(bytes.constData(), bytes.size()));
 }

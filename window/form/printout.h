@@ -1,28 +1,18 @@
-// What the window prints: the key-set sheet (the key-set text and the key as a table of symbols
-// and codes) and the output area's text in the rows the area shows, on numbered pages.
+// What the window prints, on numbered pages: the sheets of lesson/printout.h (the key-set sheet,
+// the output area's text in the rows the area shows) laid out as a document.
 #pragma once
 
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "lesson/printout.h"
 
 class QPrinter;
 
 namespace homophon::window {
-
-// The output area shows 15 code groups of three characters to a row, the key-set area 10.
-inline constexpr std::size_t kOutputColumns = 45;
-inline constexpr std::size_t kKeySetColumns = 30;
-
-// The rows `text` (Windows-1252, CR LF between lines) shows at `columns` characters to a row: each
-// line broken after the last blank that lets the row fit, a blank at the row's end hanging past
-// the last column; a run without blanks broken after `columns` characters.
-std::vector<std::string> rowsAt(std::string_view text, std::size_t columns);
 
 class Printout {
   public:
@@ -42,8 +32,9 @@ class Printout {
   private:
     void printOn(QPrinter& printer) const;
     void printIntoFile(QPrinter& printer, const QString& target) const;
-    void addHeading(const QString& heading, bool newPage);
-    void addRows(const std::vector<std::string>& rows);
+    void addHeading(const std::string& heading, bool newPage);
+    void addText(const lesson::PrintedText& text, bool newPage);
+    void addTable(const lesson::KeySetSheet& sheet);
 
     QTextDocument document_;
     QTextCursor cursor_;

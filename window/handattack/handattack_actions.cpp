@@ -19,9 +19,14 @@ const QString kFileFilter = QStringLiteral("Handarbeit (*.txt)|*.txt|Alle Dateie
 
 }  // namespace
 
+solver::CipherKind HandAttackWindow::cipher() const {
+    return oneToOne_->isChecked() && trueKey_ ? solver::CipherKind::OneToOne
+                                              : solver::CipherKind::Homophonic;
+}
+
 void HandAttackWindow::showHintOf(solver::HandHint hint) {
-    showHint(QString::fromStdString(solver::hintSentence(hint, ciphertext_.codes, work_.letters,
-                                                         selectedCode(), oneToOne_->isChecked())));
+    showHint(QString::fromStdString(
+        solver::hintSentence(hint, ciphertext_.codes, work_.letters, selectedCode(), cipher())));
 }
 
 void HandAttackWindow::GapHintClick() {
@@ -58,9 +63,10 @@ void HandAttackWindow::startSolver(Ask ask) {
     }
     asked_ = ask;
     // "Tipp" asks a search with nothing held; "Rest ergänzen" keeps every locked code.
-    const solver::SolveOptions options =
-        ask == Ask::Complete ? solver::completionOptions(work_) : solver::SolveOptions{};
-    if (!solver::fixedCodesFault(options.fixed).empty()) {
+    const solver::SolveOptions options = ask == Ask::Complete
+                                             ? solver::completionOptions(work_, cipher())
+                                             : solver::tipOptions(cipher());
+    if (!solver::fixedCodesFault(options.fixed, options.cipher).empty()) {
         showHint(QString::fromStdString(solver::fixedCodesClashSentence()));
         return;
     }
@@ -100,9 +106,9 @@ void HandAttackWindow::takeSolverAnswer(const KeyCodeArray& key,
         showWork();
         return;
     }
-    const auto tip = solver::tipCode(confidence, work_.letters, counts_);
+    const auto tip = solver::tipCode(confidence, work_.letters, counts_, cipher());
     if (!tip) {
-        showHint(QString::fromStdString(solver::noTipSentence()));
+        showHint(QString::fromStdString(solver::whyNoTipSentence(work_.letters, counts_)));
         return;
     }
     work_.letters[*tip] = answer[*tip];
@@ -114,7 +120,7 @@ void HandAttackWindow::CheckClick() {
     if (!trueKey_) {
         return;
     }
-    const auto check = solver::checkAgainst(work_.letters, *trueKey_);
+    const auto check = solver::checkAgainst(work_.letters, *trueKey_, cipher());
     check_->setText(QString::fromStdString(solver::checkSentence(check, false)));
 }
 
@@ -122,7 +128,7 @@ void HandAttackWindow::ShowWrongClick() {
     if (!trueKey_) {
         return;
     }
-    const auto check = solver::checkAgainst(work_.letters, *trueKey_);
+    const auto check = solver::checkAgainst(work_.letters, *trueKey_, cipher());
     shownWrong_ = check.wrong;
     check_->setText(QString::fromStdString(solver::checkSentence(check, true)));
     showWork();

@@ -70,6 +70,8 @@ class HandAttackWindow : public QWidget {
     void fillTable();
     void showWork();
     void showHint(const QString& sentence);
+    // The cipher of the ciphertext shown: the one-to-one substitution while the contrast is on.
+    solver::CipherKind cipher() const;
     void showHintOf(solver::HandHint hint);
     int rowOfCode(std::uint8_t code) const;
     std::optional<std::uint8_t> selectedCode() const;

@@ -18,7 +18,7 @@
 #include "cipher/encryption.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/encoding.h"
-#include "window/toolkit/numbers.h"
+#include "window/toolkit/phrases.h"
 
 namespace homophon::window {
 
@@ -28,29 +28,22 @@ namespace {
 constexpr QSize kGridSize(340, 615);
 // Beside the grid, for the scroll bar that a window lower than the grid shows.
 constexpr int kScrollBarRoom = 24;
-// Steps per second: the slider's range and where it starts.
-constexpr int kSlowest = 1;
-constexpr int kFastest = 50;
-constexpr int kStartSpeed = 4;
 
-// A count in the German way, with a dot between thousands.
-QString countText(std::size_t count) {
-    return toolkit::germanNumber(static_cast<double>(count), 0);
+QString shownSentence(const std::string& utf8) {
+    return QString::fromStdString(utf8);
 }
 
 // A button whose access letter presses it at once, as the main window's do.
-QPushButton* button(const QString& caption, const char* name, QWidget* parent,
-                    std::function<void()> onClick) {
-    auto* made = new toolkit::TBitBtn(toolkit::TBitBtnKind::bkCustom, caption, parent);
+QPushButton* button(const char* name, QWidget* parent, std::function<void()> onClick) {
+    auto* made = new toolkit::TBitBtn(toolkit::TBitBtnKind::bkCustom, QString(), parent);
     made->setObjectName(QString::fromLatin1(name));
     made->OnClick(std::move(onClick));
     return made;
 }
 
-QPlainTextEdit* view(const char* name, const QString& accessibleName, QWidget* parent) {
+QPlainTextEdit* view(const char* name, QWidget* parent) {
     auto* made = new QPlainTextEdit(parent);
     made->setObjectName(QString::fromLatin1(name));
-    made->setAccessibleName(accessibleName);
     made->setReadOnly(true);
     made->setUndoRedoEnabled(false);
     made->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -59,8 +52,8 @@ QPlainTextEdit* view(const char* name, const QString& accessibleName, QWidget* p
     return made;
 }
 
-QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* made = new QLabel(text, parent);
+QLabel* caption(QWidget* buddy, QWidget* parent) {
+    auto* made = new QLabel(parent);
     made->setBuddy(buddy);
     return made;
 }
@@ -91,7 +84,7 @@ void markUnit(QPlainTextEdit* area, std::optional<std::size_t> index, std::size_
         area->setExtraSelections({});
         return;
     }
-    const std::size_t at = positionInRows(*index, unit);
+    const std::size_t at = lesson::positionInRows(*index, unit);
     area->setExtraSelections({markOf(area, at, length)});
     QTextCursor cursor(area->document());
     cursor.setPosition(static_cast<int>(at));
@@ -99,33 +92,9 @@ void markUnit(QPlainTextEdit* area, std::optional<std::size_t> index, std::size_
     area->ensureCursorVisible();
 }
 
-// The bytes as the views show them, one character each, so that the rows' positions hold: a
-// control character that a code group read by position may hold (a line break) shows as "·".
-std::string visible(std::string_view bytes) {
-    std::string shown(bytes);
-    std::replace_if(
-        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; },
-        '\xB7');
-    return shown;
-}
-
-QString shownText(std::string_view bytes) {
-    return toolkit::fromWindows1252(visible(bytes));
-}
-
 // Units of `unit` characters in the views' rows, the first of them unit `first`.
 QString shownRows(std::string_view units, std::size_t unit, std::size_t first) {
-    return toolkit::fromWindows1252(inRows(visible(units), unit, first));
-}
-
-QString symbolName(char symbol) {
-    if (symbol == kWordGap) {
-        return QStringLiteral("/ (Wortlücke)");
-    }
-    if (symbol == kFullStop) {
-        return QStringLiteral(". (Punkt)");
-    }
-    return {QLatin1Char(symbol)};
+    return toolkit::fromWindows1252(lesson::inRows(lesson::visibleUnits(units), unit, first));
 }
 
 }  // namespace
@@ -133,8 +102,8 @@ QString symbolName(char symbol) {
 StepperWindow::StepperWindow(Face& face, QWidget* parent)
     : QWidget(parent, Qt::Window), face_(face) {
     setObjectName(QStringLiteral("StepperWindow"));
-    setWindowTitle(QStringLiteral("Schritt für Schritt"));
     build();
+    retranslate();
     connect(&play_, &QTimer::timeout, this, [this] {
         if (!steps_ || !steps_->forward()) {
             PauseClick();
@@ -167,7 +136,6 @@ void StepperWindow::build() {
     grid_ = std::make_unique<KeyGrid>(gridBox_);
     gridArea_ = new QScrollArea(this);
     gridArea_->setObjectName(QStringLiteral("GridArea"));
-    gridArea_->setAccessibleName(QStringLiteral("Keygitter"));
     gridArea_->setFrameShape(QFrame::NoFrame);
     gridArea_->setWidget(gridBox_);
     middle->addWidget(gridArea_);
@@ -179,10 +147,10 @@ void StepperWindow::build() {
     explanation_->setObjectName(QStringLiteral("ExplanationText"));
     explanation_->setWordWrap(true);
     texts->addWidget(explanation_);
-    input_ = view("InputView", QStringLiteral("Gelesener Text"), this);
-    output_ = view("OutputView", QStringLiteral("Geschriebener Text"), this);
-    inputCaption_ = caption({}, input_, this);
-    outputCaption_ = caption({}, output_, this);
+    input_ = view("InputView", this);
+    output_ = view("OutputView", this);
+    inputCaption_ = caption(input_, this);
+    outputCaption_ = caption(output_, this);
     texts->addWidget(inputCaption_);
     texts->addWidget(input_, 1);
     texts->addWidget(outputCaption_);
@@ -198,10 +166,10 @@ void StepperWindow::build() {
     stepText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     stepText_->setFocusPolicy(Qt::StrongFocus);
     texts->addWidget(stepText_);
-    source_ = new QLabel(this);
-    source_->setObjectName(QStringLiteral("SourceText"));
-    source_->setWordWrap(true);
-    texts->addWidget(source_);
+    sourceText_ = new QLabel(this);
+    sourceText_->setObjectName(QStringLiteral("SourceText"));
+    sourceText_->setWordWrap(true);
+    texts->addWidget(sourceText_);
     middle->addLayout(texts, 1);
     layout->addLayout(middle, 1);
     layout->addWidget(buildControls());
@@ -252,35 +220,63 @@ QWidget* StepperWindow::buildControls() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    forward_ =
-        button(QStringLiteral("&Schritt"), "ForwardButton", this, [this] { ForwardClick(); });
-    back_ = button(QStringLiteral("&Zurück"), "BackButton", this, [this] { BackClick(); });
-    playButton_ = button(QStringLiteral("&Abspielen"), "PlayButton", this, [this] { PlayClick(); });
-    pause_ = button(QStringLiteral("&Pause"), "PauseButton", this, [this] { PauseClick(); });
-    end_ = button(QStringLiteral("Zum &Ende"), "EndButton", this, [this] { EndClick(); });
-    start_ = button(QStringLiteral("Von &vorn"), "StartButton", this, [this] { StartClick(); });
+    forward_ = button("ForwardButton", this, [this] { ForwardClick(); });
+    back_ = button("BackButton", this, [this] { BackClick(); });
+    playButton_ = button("PlayButton", this, [this] { PlayClick(); });
+    pause_ = button("PauseButton", this, [this] { PauseClick(); });
+    end_ = button("EndButton", this, [this] { EndClick(); });
+    start_ = button("StartButton", this, [this] { StartClick(); });
     speed_ = new QSlider(Qt::Horizontal, this);
     speed_->setObjectName(QStringLiteral("SpeedSlider"));
-    speed_->setAccessibleName(QStringLiteral("Tempo in Schritten pro Sekunde"));
-    speed_->setRange(kSlowest, kFastest);
-    speed_->setValue(kStartSpeed);
+    speed_->setRange(lesson::kSlowestSteps, lesson::kFastestSteps);
+    speed_->setValue(lesson::kStartSteps);
     speed_->setMinimumWidth(160);
     speedText_ = new QLabel(this);
     speedText_->setObjectName(QStringLiteral("SpeedText"));
-    speedText_->setMinimumWidth(
-        speedText_->fontMetrics().horizontalAdvance(QStringLiteral("50 Schritte/s")));
+    speedCaption_ = caption(speed_, this);
     connect(speed_, &QSlider::valueChanged, this, [this] { setInterval(); });
     for (QWidget* control : {static_cast<QWidget*>(back_), static_cast<QWidget*>(forward_),
                              static_cast<QWidget*>(playButton_), static_cast<QWidget*>(pause_)}) {
         row->addWidget(control);
     }
-    row->addWidget(caption(QStringLiteral("&Tempo:"), speed_, this));
+    row->addWidget(speedCaption_);
     row->addWidget(speed_);
     row->addWidget(speedText_);
     row->addStretch(1);
     row->addWidget(end_);
     row->addWidget(start_);
     return bar;
+}
+
+void StepperWindow::retranslate() {
+    setWindowTitle(toolkit::phrase("steps.title"));
+    gridArea_->setAccessibleName(toolkit::phrase("steps.grid"));
+    input_->setAccessibleName(toolkit::phrase("steps.view.read"));
+    output_->setAccessibleName(toolkit::phrase("steps.view.written"));
+    const std::pair<QPushButton*, const char*> captions[] = {
+        {forward_, "steps.forward"}, {back_, "steps.back"}, {playButton_, "steps.play"},
+        {pause_, "steps.pause"},     {end_, "steps.end"},   {start_, "steps.start"},
+    };
+    for (const auto& [control, id] : captions) {
+        control->setText(toolkit::phrase(id));
+    }
+    speedCaption_->setText(toolkit::phrase("steps.speed"));
+    speed_->setAccessibleName(toolkit::phrase("steps.speed.name"));
+    speedText_->setMinimumWidth(speedText_->fontMetrics().horizontalAdvance(
+        shownSentence(lesson::stepsSpeedText(lesson::kFastestSteps))));
+    setInterval();
+    showSentences();
+    if (isVisible()) {
+        // The captions name the page: the views are filled again with the new words.
+        pageShown_ = kNoPage;
+        showSteps();
+    }
+}
+
+void StepperWindow::showSentences() {
+    explanation_->setText(shownSentence(lesson::stepsExplanation(encrypting_)));
+    sourceText_->setText(shownSentence(lesson::stepsSourceText(
+        source_, source_ == lesson::StepSource::NoKeySet || !steps_ ? 0 : steps_->count())));
 }
 
 void StepperWindow::showEvent(QShowEvent* event) {
@@ -305,58 +301,32 @@ void StepperWindow::read() {
 }
 
 void StepperWindow::readEncryption(const Sides& sides) {
-    explanation_->setText(QStringLiteral(
-        "Jedes Zeichen des bereinigten Textes bekommt zufällig einen der Codes seiner Zeile im "
-        "Keygitter: häufige Buchstaben haben mehr Codes zur Auswahl."));
-    inputTitle_ = QStringLiteral("&Klartext (bereinigt)");
-    outputTitle_ = QStringLiteral("&Ciphertext");
+    encrypting_ = true;
     if (sides.keySet.isEmpty()) {
-        source_->setText(
-            QStringLiteral("Noch kein Keysatz: im Hauptfenster zuerst „Keysatz "
-                           "zufällig bestimmen“ drücken."));
+        source_ = lesson::StepSource::NoKeySet;
         grid_->showCells(slotNumberCells());
+        showSentences();
         return;
     }
     const std::string raw = toolkit::toWindows1252(sides.plain);
     const std::string plain = sides.plainIsCleaned ? raw : cleanedText(raw, sides.cleaning);
-    const std::string shownCipher = toolkit::toWindows1252(sides.cipher);
     // The ciphertext in the output area is stepped through where it is the last "Encrypt"'s.
-    const std::optional<EncryptionDraws> last = face_.lastEncryption();
-    std::optional<Steps> replay;
-    if (last && !shownCipher.empty()) {
-        replay = Steps::encryption(plain, last->codes, last->random);
-        replay->toEnd();
-        if (replay->output() == shownCipher) {
-            replay->toStart();
-        } else {
-            replay.reset();
-        }
-    }
-    const EncryptionDraws draws = replay ? *last : face_.nextEncryption();
-    steps_ = replay ? std::move(*replay) : Steps::encryption(plain, draws.codes, draws.random);
-    grid_->showCells(cellsOfCodes(draws.codes));
-    source_->setText(
-        (replay ? QStringLiteral("Die Schritte ergeben den Ciphertext im Ausgabefeld, wie "
-                                 "„Encrypt“ ihn gezogen hat.")
-                : QStringLiteral("Die Schritte ziehen dieselben Codes, die „Encrypt“ im "
-                                 "Hauptfenster als Nächstes zieht.")) +
-        QStringLiteral(" %1 Zeichen.").arg(countText(steps_->count())));
+    lesson::EncryptionStepsChoice choice =
+        lesson::encryptionSteps(plain, toolkit::toWindows1252(sides.cipher), face_.lastEncryption(),
+                                face_.nextEncryption());
+    steps_ = std::move(choice.steps);
+    source_ = choice.source;
+    grid_->showCells(cellsOfCodes(choice.codes));
+    showSentences();
 }
 
 void StepperWindow::readDecryption(const Sides& sides) {
-    explanation_->setText(QStringLiteral(
-        "Jede Zweiergruppe des Ciphertexts wird im Keygitter gesucht: die Zeile ihres Feldes "
-        "nennt das Zeichen des Klartextes."));
-    inputTitle_ = QStringLiteral("&Ciphertext (Zweiergruppen)");
-    outputTitle_ = QStringLiteral("&Klartext");
+    encrypting_ = false;
+    source_ = lesson::StepSource::Decryption;
     const std::string keySet = toolkit::toWindows1252(sides.keySet);
-    steps_ = Steps::decryption(toolkit::toWindows1252(sides.cipher), keySet);
+    steps_ = lesson::Steps::decryption(toolkit::toWindows1252(sides.cipher), keySet);
     grid_->showCells(keyCellsFromText(keySet));
-    source_->setText(
-        QStringLiteral("Der Ciphertext des Eingabefelds mit dem Keysatz des Keysatzfelds, wie "
-                       "„Decrypt“ ihn liest: %1 Codegruppen. Eine Gruppe, die in keinem Feld "
-                       "steht, ergibt „?“.")
-            .arg(countText(steps_->count())));
+    showSentences();
 }
 
 void StepperWindow::ForwardClick() {
@@ -409,21 +379,17 @@ void StepperWindow::StartClick() {
 
 void StepperWindow::setInterval() {
     play_.setInterval(1000 / speed_->value());
-    speedText_->setText(speed_->value() == 1
-                            ? QStringLiteral("1 Schritt/s")
-                            : QStringLiteral("%1 Schritte/s").arg(speed_->value()));
+    speedText_->setText(shownSentence(lesson::stepsSpeedText(speed_->value())));
 }
 
 void StepperWindow::showSteps() {
-    const bool any = steps_.has_value();
-    const std::size_t done = any ? steps_->done() : 0;
-    const bool atEnd = !any || done == steps_->count();
-    back_->setEnabled(done > 0);
-    start_->setEnabled(done > 0);
-    forward_->setEnabled(!atEnd);
-    end_->setEnabled(!atEnd);
-    playButton_->setEnabled(!atEnd && !play_.isActive());
-    pause_->setEnabled(play_.isActive());
+    const lesson::StepControls controls = lesson::stepControls(CurrentSteps(), play_.isActive());
+    back_->setEnabled(controls.back);
+    start_->setEnabled(controls.start);
+    forward_->setEnabled(controls.forward);
+    end_->setEnabled(controls.end);
+    playButton_->setEnabled(controls.play);
+    pause_->setEnabled(controls.pause);
     showPage();
     showOutput();
     markStep();
@@ -431,7 +397,7 @@ void StepperWindow::showSteps() {
 
 void StepperWindow::showPage() {
     const std::size_t done = steps_ ? steps_->done() : 0;
-    const std::size_t first = pageStart(done);
+    const std::size_t first = lesson::pageStart(done);
     if (first == pageShown_) {
         return;
     }
@@ -439,8 +405,7 @@ void StepperWindow::showPage() {
     outputShown_ = first;
     output_->clear();
     const std::size_t count = steps_ ? steps_->count() : 0;
-    const std::size_t end = std::min(count, first + kStepsPerPage);
-    QString page;
+    const std::size_t end = std::min(count, first + lesson::kStepsPerPage);
     if (steps_) {
         const std::size_t unit = steps_->inputUnit();
         input_->setPlainText(
@@ -448,12 +413,8 @@ void StepperWindow::showPage() {
     } else {
         input_->clear();
     }
-    if (count > kStepsPerPage) {
-        page = QStringLiteral(", Schritte %1 bis %2 von %3")
-                   .arg(countText(first + 1), countText(end), countText(count));
-    }
-    inputCaption_->setText(inputTitle_ + page + QLatin1Char(':'));
-    outputCaption_->setText(outputTitle_ + page + QLatin1Char(':'));
+    inputCaption_->setText(shownSentence(lesson::stepsInputCaption(encrypting_, CurrentSteps())));
+    outputCaption_->setText(shownSentence(lesson::stepsOutputCaption(encrypting_, CurrentSteps())));
 }
 
 void StepperWindow::showOutput() {
@@ -464,7 +425,7 @@ void StepperWindow::showOutput() {
         cursor.setPosition(
             done == pageShown_
                 ? 0
-                : static_cast<int>(positionInRows(done - 1 - pageShown_, unit) + unit));
+                : static_cast<int>(lesson::positionInRows(done - 1 - pageShown_, unit) + unit));
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     } else if (done > outputShown_) {
@@ -483,41 +444,20 @@ void StepperWindow::showOutput() {
 
 void StepperWindow::markStep() {
     const std::size_t done = steps_ ? steps_->done() : 0;
+    stepText_->setText(shownSentence(lesson::stepSentence(CurrentSteps())));
     if (done == 0) {
         markUnit(input_, std::nullopt, 1, 0);
         markUnit(output_, std::nullopt, 1, 0);
         grid_->lightRun(std::nullopt);
         grid_->highlight(std::nullopt);
-        stepText_->setText(steps_ && steps_->count() > 0
-                               ? QStringLiteral("Noch kein Schritt: „Schritt“ liest das erste.")
-                               : QStringLiteral("Nichts zu zeigen: der Text ist leer."));
         return;
     }
-    const Step step = steps_->step(done - 1);
+    const lesson::Step step = steps_->step(done - 1);
     const std::size_t inPage = step.index - pageShown_;
     markUnit(input_, inPage, steps_->inputUnit(), step.read.size());
     markUnit(output_, inPage, steps_->outputUnit(), std::min<std::size_t>(step.written.size(), 2));
     grid_->lightRun(step.row);
     grid_->highlight(step.slot);
-    const QString read = shownText(step.read);
-    const QString written = shownText(step.written).trimmed();
-    const QString where =
-        QStringLiteral("Schritt %1 von %2: ").arg(countText(done), countText(steps_->count()));
-    QString what;
-    if (!step.slot) {
-        what = QStringLiteral("die Gruppe %1 steht in keinem Feld, also „?“.").arg(read);
-    } else if (steps_->inputUnit() == 1) {
-        const SlotRun run = HomophoneTable[*step.row];
-        what = QStringLiteral("%1 hat %2 Codes; gezogen wurde Feld %3 der Zeile, Code %4.")
-                   .arg(symbolName(step.read[0]))
-                   .arg(run.count)
-                   .arg(*step.slot - run.first + 1)
-                   .arg(written);
-    } else {
-        what = QStringLiteral("die Gruppe %1 steht im Feld der Zeile %2, also %2.")
-                   .arg(read, symbolName(kAlphabet[*step.row]));
-    }
-    stepText_->setText(where + what);
 }
 
 }  // namespace homophon::window

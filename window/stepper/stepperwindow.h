@@ -16,9 +16,10 @@
 #include <memory>
 #include <optional>
 
+#include "lesson/step_texts.h"
+#include "lesson/steps.h"
 #include "window/keygrid/keygrid.h"
 #include "window/sides.h"
-#include "window/stepper/steps.h"
 #include "window/toolkit/scaling.h"
 #include "window/toolkit/zoom.h"
 
@@ -41,7 +42,10 @@ class StepperWindow : public QWidget, public toolkit::PlacedPart {
     void StartClick();
 
     // The steps shown; none while the main window gives nothing to step through.
-    const Steps* CurrentSteps() const { return steps_ ? &*steps_ : nullptr; }
+    const lesson::Steps* CurrentSteps() const { return steps_ ? &*steps_ : nullptr; }
+
+    // Sets every caption and sentence in the current language (after a change of language).
+    void retranslate();
     bool Playing() const { return play_.isActive(); }
 
     QWidget* placedPart() const override { return gridBox_; }
@@ -66,25 +70,26 @@ class StepperWindow : public QWidget, public toolkit::PlacedPart {
     void showOutput();
     void markStep();
     void setInterval();
+    void showSentences();
     // Lays the grid out at `factor`, its box and scroll area with it; how much wider they grew.
     int placeGrid(double factor);
     void widenBy(int grown);
 
     Face& face_;
-    std::optional<Steps> steps_;
+    std::optional<lesson::Steps> steps_;
+    bool encrypting_ = true;
+    lesson::StepSource source_ = lesson::StepSource::NoKeySet;
     // The first step of the page that the views hold (kNoPage: none yet), and the steps whose
     // output the output view holds, counted from the first of all.
     static constexpr std::size_t kNoPage = static_cast<std::size_t>(-1);
     std::size_t pageShown_ = kNoPage;
     std::size_t outputShown_ = 0;
-    // The views' captions without the page.
-    QString inputTitle_;
-    QString outputTitle_;
     QTimer play_;
     QTimer reread_;
 
     QLabel* explanation_ = nullptr;
-    QLabel* source_ = nullptr;
+    QLabel* sourceText_ = nullptr;
+    QLabel* speedCaption_ = nullptr;
     QLabel* inputCaption_ = nullptr;
     QLabel* outputCaption_ = nullptr;
     QPlainTextEdit* input_ = nullptr;

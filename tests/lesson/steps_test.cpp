@@ -11,13 +11,13 @@
 #include "cipher/decryption.h"
 #include "cipher/encryption.h"
 #include "cipher/keyset.h"
-#include "window/stepper/steps.h"
+#include "lesson/steps.h"
 
 namespace homophon::test {
 namespace {
 
-using window::Step;
-using window::Steps;
+using lesson::Step;
+using lesson::Steps;
 
 // Every step up to the end, one forward at a time; the output as it stands after each.
 std::vector<std::string> outputsStepByStep(Steps& steps) {
@@ -165,16 +165,16 @@ TEST(StepRows, EveryUnitStandsWhereItsPositionSays) {
             units += unit == 1 ? std::string(1, kAlphabet[i % kSymbolCount])
                                : TwoDigitCode(static_cast<unsigned>(i % 100)) + " ";
         }
-        const std::string rows = window::inRows(units, unit, 0);
+        const std::string rows = lesson::inRows(units, unit, 0);
         for (std::size_t i = 0; i < 130; ++i) {
-            ASSERT_EQ(rows.substr(window::positionInRows(i, unit), unit),
+            ASSERT_EQ(rows.substr(lesson::positionInRows(i, unit), unit),
                       units.substr(i * unit, unit))
                 << "unit " << i << " of width " << unit;
         }
         for (const std::size_t cut :
              {std::size_t{1}, std::size_t{15}, std::size_t{60}, std::size_t{61}}) {
-            EXPECT_EQ(window::inRows(units.substr(0, cut * unit), unit, 0) +
-                          window::inRows(units.substr(cut * unit), unit, cut),
+            EXPECT_EQ(lesson::inRows(units.substr(0, cut * unit), unit, 0) +
+                          lesson::inRows(units.substr(cut * unit), unit, cut),
                       rows)
                 << "cut after " << cut << " units of width " << unit;
         }

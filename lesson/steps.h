@@ -1,6 +1,6 @@
-// The steps of an encryption or a decryption, one symbol or one code group at a time, as the
-// window "Schritt für Schritt" shows them: what each step reads, the key cell it goes through and
-// what it appends to the output. No widgets, so that any thread and the tests can use it.
+// The steps of an encryption or a decryption, one symbol or one code group at a time, as
+// "Schritt für Schritt" shows them in the window and on the page: what each step reads, the key
+// cell it goes through and what it appends to the output, and the sentences that say so.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +14,17 @@
 #include "cipher/random_source.h"
 #include "cipher/state.h"
 
-namespace homophon::window {
+namespace homophon::lesson {
+
+// What "Encrypt" draws its codes with: the key codes of the last key drawing and the random
+// source, both copies, so that a view that draws the same codes moves neither of the road's.
+// With a segment seed the draws are those of `homophon-cli encrypt --seed` (segment_encryption.h):
+// each segment of the text from a generator of its own, and `random` is not used.
+struct EncryptionDraws {
+    KeyCodeArray codes{};
+    RandomSource random;
+    std::optional<std::uint64_t> segmentSeed{};
+};
 
 // What one step went through.
 struct Step {
@@ -34,9 +44,12 @@ class Steps {
     // does) under `codes`, drawing from `random`.
     static Steps encryption(std::string_view plaintext, const KeyCodeArray& codes,
                             RandomSource random);
+    static Steps encryption(std::string_view plaintext, const EncryptionDraws& draws);
     // The decryption of the code groups of `ciphertext` under the cells of `keySetText`, read by
     // position as decryption reads them.
     static Steps decryption(std::string_view ciphertext, std::string_view keySetText);
+
+    bool encrypting() const { return direction_ == Direction::Encryption; }
 
     // How many steps the whole text takes, and how many are done.
     std::size_t count() const { return count_; }
@@ -81,6 +94,7 @@ class Steps {
     std::string output_;
     KeyCodeArray codes_{};
     RandomSource random_;
+    std::optional<std::uint64_t> segmentSeed_;
     std::optional<CodeLookup> lookup_;
 };
 
@@ -100,4 +114,4 @@ static_assert(kStepsPerPage % 60 == 0 && kStepsPerPage % 15 == 0);
 // step done, the first page before any.
 std::size_t pageStart(std::size_t done);
 
-}  // namespace homophon::window
+}  // namespace homophon::lesson

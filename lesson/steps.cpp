@@ -1,12 +1,13 @@
-#include "window/stepper/steps.h"
+#include "steps.h"
 
 #include <algorithm>
 
 #include "cipher/alphabet.h"
 #include "cipher/code_groups.h"
 #include "cipher/encryption.h"
+#include "cipher/segment_encryption.h"
 
-namespace homophon::window {
+namespace homophon::lesson {
 
 namespace {
 
@@ -47,6 +48,12 @@ Steps Steps::encryption(std::string_view plaintext, const KeyCodeArray& codes,
     Steps steps(Direction::Encryption, symbolsOf(plaintext), 1, kGroupWidth);
     steps.codes_ = codes;
     steps.random_ = random;
+    return steps;
+}
+
+Steps Steps::encryption(std::string_view plaintext, const EncryptionDraws& draws) {
+    Steps steps = encryption(plaintext, draws.codes, draws.random);
+    steps.segmentSeed_ = draws.segmentSeed;
     return steps;
 }
 
@@ -107,6 +114,9 @@ void Steps::reach(std::size_t count) {
 
 void Steps::reachEncryption(std::size_t count) {
     for (std::size_t i = slots_.size(); i < count; ++i) {
+        if (segmentSeed_ && i % kSymbolsPerSegment == 0) {
+            random_ = randomSourceOfSegment(*segmentSeed_, i / kSymbolsPerSegment);
+        }
         const unsigned slot = drawSlot(input_[i], random_);
         const auto digits = codeDigits(codes_[slot]);
         slots_.push_back(static_cast<std::uint8_t>(slot));
@@ -152,4 +162,4 @@ std::size_t pageStart(std::size_t done) {
     return done == 0 ? 0 : (done - 1) / kStepsPerPage * kStepsPerPage;
 }
 
-}  // namespace homophon::window
+}  // namespace homophon::lesson
