@@ -25,7 +25,7 @@ development_packages=(
     poppler-utils                   # pdfinfo, pdftotext: the print tests read the PDF back
     hyperfine time                  # bench/compare
     python3 gnuplot-nox             # bench/solve: its summary and plot; the docs' generators
-    cmark                           # the guide's Markdown into the help's HTML (scripts/help_pages.py)
+    cmark-gfm                       # the guide's Markdown into the help's HTML (scripts/help_pages.py)
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
     desktop-file-utils appstream    # the validators of the desktop entry and the metainfo
     "${web_packages[@]}" chromium   # the browser tests: puppeteer-core drives Chromium
