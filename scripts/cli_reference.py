@@ -175,7 +175,9 @@ def help_examples(command):
 
 def help_source(reference):
     out = ["// Made by scripts/cli_reference.py from docs/cli.md; edit that page, then run the",
-           "// script. The test cli.reference_current fails when this file is stale.", "",
+           "// script. The test cli.reference_current fails when this file is stale.",
+           "// The literals are written by a script, one form for all, so no raw strings.",
+           "// NOLINTBEGIN(modernize-raw-string-literal)", "",
            f"inline constexpr const char* kToolSummary = {cpp_string(plain(reference['summary']))};",
            "", "inline constexpr CommandText kCommandTexts[] = {"]
     for command in reference["commands"]:
@@ -192,7 +194,7 @@ def help_source(reference):
     out += ["};", "", "inline constexpr StatusText kStatusTexts[] = {"]
     for status, text, _ in reference["statuses"]:
         out.append(f"    {{{cpp_string(status)}, {cpp_string(plain(text))}}},")
-    out += ["};", ""]
+    out += ["};", "", "// NOLINTEND(modernize-raw-string-literal)", ""]
     return "\n".join(out)
 
 
