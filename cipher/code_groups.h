@@ -18,6 +18,19 @@ constexpr std::size_t placesOfLineBreak(std::size_t place) {
     return place % 3 == 2 ? 1 : 2;
 }
 
+// A ciphertext's text as its groups are read from it: without the one line break (CR LF, lone CR
+// or lone LF) that ends it, which ends the text and is no group. The tool's reading drops it
+// too (one final line break ends the input), so a ciphertext of the tool, ending in a blank and a
+// line break, gives every edition the same groups.
+constexpr std::string_view withoutClosingLineBreak(std::string_view ciphertext) {
+    if (ciphertext.ends_with("\r\n")) {
+        ciphertext.remove_suffix(2);
+    } else if (ciphertext.ends_with('\n') || ciphertext.ends_with('\r')) {
+        ciphertext.remove_suffix(1);
+    }
+    return ciphertext;
+}
+
 // Reads the two characters at positions 1, 4, 7, ... of a ciphertext (one separator character of
 // any kind after each group, or a CR LF where that separator stands: placesOfLineBreak) and hands
 // each group on. A line break elsewhere is read by position like any other characters: inside a

@@ -38,7 +38,7 @@ std::string ciphertextInRows(std::string_view ciphertext, std::size_t groupsPerR
     rows.reserve(ciphertext.size() + ciphertext.size() / (3 * groupsPerRow) + 2);
     std::size_t inRow = 0;
     GroupReader reader;
-    reader.append(ciphertext, [&](char first, char second) {
+    reader.append(withoutClosingLineBreak(ciphertext), [&](char first, char second) {
         rows.push_back(first);
         rows.push_back(second);
         if (++inRow == groupsPerRow) {
@@ -62,7 +62,7 @@ DecryptResult decryptInput(CipherState& state, std::string_view ciphertext,
     const CodeLookup lookup(state.KeyCells);
     GroupDecoder decoder(lookup);
     DecryptResult result;
-    decoder.append(state.RawText, result.output);
+    decoder.append(withoutClosingLineBreak(state.RawText), result.output);
     result.unmatchedGroups = decoder.unmatchedGroups();
     state.WorkText.reserve(state.WorkText.size() + result.output.size());
     for (const char c : result.output) {

@@ -84,8 +84,8 @@ class GroupDecoder {
 
 // The code groups of a ciphertext as decryption reads them (GroupReader), laid out in rows of
 // `groupsPerRow` (> 0): a blank between the groups of a row, CR LF after every row, the last one
-// too. It decrypts to what the ciphertext decrypts to; a last single character, which is no
-// group, is left out.
+// too. It decrypts to what the ciphertext decrypts to; a last single character and the closing
+// line break (withoutClosingLineBreak), which are no groups, are left out.
 std::string ciphertextInRows(std::string_view ciphertext, std::size_t groupsPerRow);
 
 struct DecryptResult {
@@ -93,8 +93,9 @@ struct DecryptResult {
     std::size_t unmatchedGroups = 0;
 };
 
-// The decryption step of the window: RawText := ciphertext, KeyCells := the cells of the key-set
-// text, then every group decoded. The matched symbols are appended to WorkText.
+// The decryption step of the window and the page: RawText := ciphertext, KeyCells := the cells of
+// the key-set text, then every group decoded, the closing line break none
+// (withoutClosingLineBreak). The matched symbols are appended to WorkText.
 DecryptResult decryptInput(CipherState& state, std::string_view ciphertext,
                            std::string_view keySetText);
 

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state.h"
 
@@ -16,5 +17,9 @@ std::uint8_t oneToOneCode(std::size_t symbol, const KeyCodeArray& codes);
 // Appends, for every symbol of `text`, its one code and one blank; other characters give nothing.
 // Nothing is drawn: the same text gives the same ciphertext under the same key set.
 void appendOneToOneCiphertext(std::string_view text, const KeyCodeArray& codes, std::string& out);
+
+// The codes of that ciphertext, without writing it: what reading its groups back gives, for a
+// window that shows the codes only.
+std::vector<std::uint8_t> oneToOneCodes(std::string_view text, const KeyCodeArray& codes);
 
 }  // namespace homophon

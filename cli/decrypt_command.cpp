@@ -61,13 +61,15 @@ int judgedOutcome(const DecryptFilter& filter, const OutputHead& head) {
 int decrypt(const QCommandLineParser& parser) {
     const QString keyFile = keyFileFrom(parser);
     const Encoding encoding = encodingFrom(parser);
-    const std::string keySetLine = readKeySetLine(keyFile, encoding);
+    const KeyFileText key = readKeyFile(keyFile, encoding);
+    const std::string& keySetLine = key.line;
     // Decryption reads any text by position; only say that this one will hardly fit.
-    if (const KeySetParse key = parseKeySet(keySetLine); !key.codes) {
+    if (const KeySetParse parse = parseKeySet(keySetLine); !parse.codes) {
         printMessage("warning: " +
                      escaped(keyFile + ": not a whole key set, its cells are used as they stand: " +
-                             QString::fromStdString(text::utf8Of(key.fault))));
+                             QString::fromStdString(text::utf8Of(parse.fault))));
     }
+    warnOfKeySetFaults(keyFile, key);
     GroupAligner aligner;
     DecryptFilter filter(keyCellsFromText(keySetLine));
     OutputHead head;

@@ -23,12 +23,15 @@ int encrypt(const QCommandLineParser& parser) {
     const CleanOptions cleanOptions = cleanOptionsFrom(parser);
     const Encoding encoding = encodingFrom(parser);
     // A broken key would give a ciphertext that nobody can read back: refuse it.
-    const KeySetParse key = parseKeySet(readKeySetLine(keyFile, encoding));
+    const KeyFileText file = readKeyFile(keyFile, encoding);
+    const KeySetParse key = parseKeySet(file.line);
     if (!key.codes) {
         throw CliError(escaped(keyFile + ": not a whole key set: " +
                                QString::fromStdString(text::utf8Of(key.fault)))
                            .toStdString());
     }
+    // Its first line is a key set; what follows it, the window would not take for one.
+    warnOfKeySetFaults(keyFile, file);
     CleanFilter clean(cleanOptions);
     if (oneToOne) {
         OneToOneFilter substitute(*key.codes);

@@ -21,12 +21,12 @@ std::string symbolsOf(std::string_view plaintext) {
     return symbols;
 }
 
-// The groups that decryption reads, each followed by one blank.
+// The groups that decryption reads (the closing line break none), each followed by one blank.
 std::string groupsOf(std::string_view ciphertext) {
     std::string groups;
     groups.reserve(ciphertext.size() + 1);
     GroupReader reader;
-    reader.append(ciphertext, [&groups](char first, char second) {
+    reader.append(withoutClosingLineBreak(ciphertext), [&groups](char first, char second) {
         groups += first;
         groups += second;
         groups += ' ';

@@ -226,6 +226,11 @@ std::string sourceSentence(HandSource source, std::size_t groups, std::size_t di
            "die Wortlücke, . für den Punkt); „Fest“ hält einen Code für „Rest ergänzen“ fest.";
 }
 
+std::string sampleSentence(std::size_t groups) {
+    return "Ein so langer Ciphertext wird nur mit seinen ersten " + count(groups) +
+           " Codegruppen gelesen; für den Schlüssel genügen sie.";
+}
+
 std::string refusalSentence(const Ciphertext& ciphertext) {
     if (verdictFor(ciphertext) != Verdict::Refused) {
         return {};

@@ -35,6 +35,9 @@ enum class HandSource { Input, Output, OneToOne };
 // What the view says of its ciphertext.
 std::string sourceSentence(HandSource source, std::size_t groups, std::size_t distinct);
 
+// What the view adds when it reads only the first `groups` code groups of a longer ciphertext.
+std::string sampleSentence(std::size_t groups);
+
 // Why the solver is not asked, as the attack window says it too; empty when the ciphertext is
 // long enough.
 std::string refusalSentence(const Ciphertext& ciphertext);

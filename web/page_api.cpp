@@ -19,6 +19,7 @@
 #include "lesson/numbers.h"
 #include "lesson/samples.h"
 #include "lesson/texts.h"
+#include "page_files.h"
 #include "page_state.h"
 #include "text/line_breaks.h"
 #include "text/utf8.h"
@@ -48,28 +49,6 @@ CipherState& state() {
 std::size_t& unmatchedGroups() {
     static std::size_t count = 0;
     return count;
-}
-
-// The key cells as the page's grid takes them: UTF-8, separated by NUL characters.
-std::string joinedCells(const KeyCellArray& cells) {
-    std::string joined = pageText(cells[0]);
-    for (std::size_t slot = 1; slot < kSlotCount; ++slot) {
-        joined += '\0';
-        joined += pageText(cells[slot]);
-    }
-    return joined;
-}
-
-// Whether all of `bytes` is well-formed UTF-8.
-bool isUtf8(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t length = text::wellFormedLength(bytes);
-        if (length == 0) {
-            return false;
-        }
-        bytes.remove_prefix(length);
-    }
-    return true;
 }
 
 }  // namespace
@@ -155,7 +134,7 @@ EMSCRIPTEN_KEEPALIVE void hp_reset_key_cells() {
 }
 
 EMSCRIPTEN_KEEPALIVE void hp_key_cells() {
-    setResult(homophon::web::joinedCells(state().KeyCells));
+    setResult(homophon::web::keyCellsJson(state().KeyCells));
 }
 
 // The text the input area starts with, the window's too.
@@ -198,15 +177,18 @@ EMSCRIPTEN_KEEPALIVE double hp_seed_of() {
 
 // A file for the input area (argument 0): UTF-8 where all of it is, else Windows-1252.
 EMSCRIPTEN_KEEPALIVE void hp_read_text_file() {
-    const std::string_view bytes = argument(0);
-    std::string text = homophon::web::isUtf8(bytes) ? homophon::text::windows1252OfUtf8(bytes)
-                                                    : std::string(bytes);
-    setResult(pageText(homophon::text::withCrLf(text)));
+    setResult(homophon::web::inputFileText(argument(0)));
 }
 
 // A key-set file (argument 0): its bytes as Windows-1252, every line break CR LF.
 EMSCRIPTEN_KEEPALIVE void hp_read_key_file() {
-    setResult(pageText(homophon::text::withCrLf(argument(0))));
+    setResult(homophon::web::keyFileText(argument(0)));
+}
+
+// The window's warning for the key-set area's text (argument 1) loaded from the file named in
+// argument 0, empty when it is a whole key set.
+EMSCRIPTEN_KEEPALIVE void hp_key_set_warning() {
+    setResult(homophon::web::keySetWarningOf(argument(0), argument(1)));
 }
 
 // The bytes of a file saved from a text area (argument 0): Windows-1252 with CR LF.

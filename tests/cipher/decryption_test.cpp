@@ -224,6 +224,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BreakCase{"CrInsideAGroupThenRows", "a 9\r c\r\nd", "A?A."}),
     [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
+// `homophon-cli encrypt` ends its ciphertext in a blank and a line break, which the window and
+// the page read as CR LF. That closing break ends the text and is no group, in the whole text's
+// decryption and in its rows, as the tool's reading drops it; a second one is read as ever.
+TEST_F(Decryption, TheClosingLineBreakOfATextIsNoGroup) {
+    const std::string groups = ciphertextOf({0, 96, 5, 98});  // ends in a blank
+    for (const std::string ending : {"\r\n", "\n", "\r"}) {
+        const DecryptResult result = decryptInput(state, groups + ending, keyText);
+        EXPECT_EQ(result.output, "A/A.") << testing::PrintToString(ending);
+        EXPECT_EQ(result.unmatchedGroups, 0U) << testing::PrintToString(ending);
+        EXPECT_EQ(ciphertextInRows(groups + ending, 15), ciphertextInRows(groups, 15));
+    }
+    EXPECT_EQ(decrypt(groups + "\r\n\r\n"), "A/A.?") << "only the closing break is none";
+    EXPECT_EQ(decrypt(groups.substr(0, groups.size() - 1) + "\r\n"), "A/A.")
+        << "a closing break where the separator stands, as before";
+}
+
 TEST_F(Decryption, TheGroupsInRowsDecryptAsTheLineDoes) {
     std::string line;
     for (std::size_t slot = 0; slot < 40; ++slot) {

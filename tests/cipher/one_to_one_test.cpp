@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cipher/cleaning.h"
 #include "cipher/decryption.h"
@@ -50,6 +51,19 @@ TEST_P(OneToOne, GivesEverySymbolOneCodeOfItsOwn) {
     }
     EXPECT_EQ(groups.size(), kSymbolCount);
     EXPECT_EQ(encrypt("a\r\n1?"), "") << "what is not a symbol gives nothing";
+}
+
+// The codes alone are the groups of that ciphertext, read back: symbols and the five-letter
+// view's blanks, line breaks and other characters among them.
+TEST_P(OneToOne, CodesAreTheGroupsOfTheCiphertext) {
+    const std::string text =
+        cleanedText(test::randomPlaintext(GetParam(), 2000), {}) + " ABCDE FGH\r\n\xC4?1a";
+    const std::string ciphertext = encrypt(text);
+    std::vector<std::uint8_t> groups;
+    for (std::size_t at = 0; at + 1 < ciphertext.size(); at += 3) {
+        groups.push_back(static_cast<std::uint8_t>(std::stoi(ciphertext.substr(at, 2))));
+    }
+    EXPECT_EQ(oneToOneCodes(text, state.KeyCodes), groups);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OneToOne, testing::Values(1u, 42u, 2026u));

@@ -330,6 +330,48 @@ TEST_F(Tool, SolveRatesEveryCodeOfTheWholeCiphertext) {
     EXPECT_GT(summary.captured(3).toULongLong(), 1000u);
 }
 
+// The window's key-set check, in its words: on every key file that is no whole key set, whether
+// the tool decrypts with it or (its first line a whole key set) encrypts with it.
+TEST_F(Tool, WarnsOfAKeyFileThatIsNoWholeKeySetAsTheWindowDoes) {
+    const std::string good = keySetText(5);
+    std::string twice = good;
+    twice.replace(3, 2, good.substr(0, 2));
+    const std::string lost = good.substr(3, 2);
+    const struct {
+        std::string content;
+        std::string faults;
+        bool encrypts;
+        int decryptStatus;  // 4 where no group of "00 01" matches a key cell
+    } cases[] = {
+        {good + " 00 01\n", "Er hat 306 Zeichen statt 300.\n", true, 0},
+        {good + "\n" + good, "Er hat 602 Zeichen statt 300.\n", true, 0},
+        {good.substr(0, 150), "Er hat 150 Zeichen statt 300.\nEs fehlen die Codes ", false, 0},
+        {twice, "Es fehlen die Codes " + lost + ".\nMehrfach stehen die Codes ", false, 0},
+        {"\x89PNG\r\n\x1a\n" + std::string(1, '\0'), "Er hat 10 Zeichen statt 300.\n", false, 4},
+    };
+    for (const auto& c : cases) {
+        const QString key = writeFile("key.txt", c.content);
+        const std::string warning = "homophon-cli: warning: Die Datei " + key.toStdString() +
+                                    " ist kein vollständiger Keysatz:\n" + c.faults;
+        const std::string loaded =
+            "Sie ist trotzdem geladen; Codes, die ihr fehlen, werden als "
+            "„?“ entschlüsselt.\n";
+        const Outcome decrypt = runTool({"decrypt", "--key", key}, "00 01");
+        EXPECT_EQ(decrypt.exitCode, c.decryptStatus);
+        EXPECT_NE(decrypt.err.find(warning), std::string::npos) << decrypt.err;
+        EXPECT_NE(decrypt.err.find(loaded), std::string::npos) << decrypt.err;
+        if (c.encrypts) {
+            const Outcome encrypt = runTool({"encrypt", "--key", key, "--seed", "1"}, "Text");
+            EXPECT_EQ(encrypt.exitCode, 0);
+            EXPECT_EQ(encrypt.err.rfind(warning, 0), 0U) << encrypt.err;
+            EXPECT_FALSE(encrypt.out.empty());
+        }
+    }
+    const Outcome whole =
+        runTool({"decrypt", "--key", writeFile("whole.txt", good + "\r\n")}, "00 01");
+    EXPECT_EQ(whole.err.find("Keysatz"), std::string::npos) << whole.err;
+}
+
 struct Failure {
     const char* name;
     QStringList arguments;  // "@dir/" stands for the test's folder

@@ -62,6 +62,20 @@ ReferenceDecryption referenceDecrypt(std::string_view ciphertext, const KeyCellA
     return result;
 }
 
+// A whole text's closing line break ends it and is no group: CR LF, or a lone CR or LF.
+std::string_view referenceWithoutClosingBreak(std::string_view text) {
+    std::size_t end = text.size();
+    if (end > 0 && text[end - 1] == '\n') {
+        --end;
+        if (end > 0 && text[end - 1] == '\r') {
+            --end;
+        }
+    } else if (end > 0 && text[end - 1] == '\r') {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
 void checkDecryptInput(std::string_view ciphertext, std::string_view keySetText,
                        const KeyCellArray& cells, const ReferenceDecryption& expected) {
     const std::string earlier = "VORHER";
@@ -104,8 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const KeyCellArray cells = referenceCells(keySetText);
     FUZZ_REQUIRE(homophon::keyCellsFromText(keySetText) == cells);
-    const ReferenceDecryption expected = referenceDecrypt(ciphertext, cells);
-    checkDecryptInput(ciphertext, keySetText, cells, expected);
-    checkStreamed(ciphertext, data[0], cells, expected);
+    // The streamed decoder reads every group it is given; the whole text's decryption leaves
+    // out the closing line break.
+    checkDecryptInput(ciphertext, keySetText, cells,
+                      referenceDecrypt(referenceWithoutClosingBreak(ciphertext), cells));
+    checkStreamed(ciphertext, data[0], cells, referenceDecrypt(ciphertext, cells));
     return 0;
 }

@@ -187,6 +187,10 @@ const cases = {
     assert.equal(cipherFile.bytes.toString('latin1'), cipher);
     await chooseRoad(page, 'decrypt');
     assert.equal(await value(page, '#input'), '');
+    // The counts were the encryption's: the other road empties them, as the window's does.
+    for (const id of ['#rawCount', '#cleanCount', '#stRaw', '#stClean']) {
+      assert.equal(await page.$eval(id, (e) => e.textContent), '', id);
+    }
     await upload(page, '#inputFile', 'cipher.txt', cipherFile.bytes);
     await upload(page, '#keyFile', 'key.txt', keyFile.bytes);
     await page.click('#loadedKey');
@@ -195,6 +199,22 @@ const cases = {
     const plainFile = await nextDownload(session, () => page.click('#saveOutput'));
     assert.equal(plainFile.name, 'klartext.txt');
     assert.equal(plainFile.bytes.toString('latin1'), cleaned);
+    // A ciphertext of homophon-cli ends in a blank and a line break, which is no group: the
+    // page reads the groups that the tool reads, and decrypts what the tool decrypts.
+    const dir = mkdtempSync(join(tmpdir(), 'homophon-cli-'));
+    const keyPath = join(dir, 'key.txt');
+    writeFileSync(keyPath, execFileSync(cliPath, ['keyset', '--seed', '5']));
+    const toolCipher = execFileSync(cliPath, ['encrypt', '--key', keyPath, '--seed', '6'],
+      { input: 'Der Ball ist rund.' });
+    const toolPlain = execFileSync(cliPath, ['decrypt', '--key', keyPath], { input: toolCipher });
+    assert.match(toolCipher.toString(), / \n$/);
+    await upload(page, '#inputFile', 'tool.txt', toolCipher);
+    await upload(page, '#keyFile', 'toolkey.txt', readFileSync(keyPath));
+    rmSync(dir, { recursive: true, force: true });
+    await page.click('#loadedKey');
+    await page.click('#run');
+    assert.equal(await value(page, '#output') + '\n', toolPlain.toString());
+    assert.equal(await page.$eval('#message', (e) => e.textContent), '');
   },
 
   // Files in and out as the desktop program reads and writes them: an input file that is not
@@ -217,7 +237,38 @@ const cases = {
     await page.click('#loadedKey');
     await page.click('#run');
     assert.equal(await value(page, '#output'), 'A?');
-    assert.match(await page.$eval('#message', (e) => e.textContent), /^1 Codegruppen passen/);
+    const message = () => page.$eval('#message', (e) => e.textContent);
+    assert.equal(await message(), '1 Codegruppe passt zu keinem Eintrag des Keysatzes („?“).');
+    await setValue(page, '#input', '05 77 78');
+    await page.click('#run');
+    assert.match(await message(), /^2 Codegruppen passen zu keinem Eintrag/);
+    // A key file that is no whole key set is loaded with the window's warning; a NUL in it
+    // crosses into the grid like any other character, and decryption goes on with it.
+    const whole = '05 ' + Array.from({ length: 100 }, (_, c) => String(c).padStart(2, '0'))
+      .filter((c) => c !== '05').join(' ') + ' ';
+    const withNul = Buffer.concat([Buffer.from('0'), Buffer.from([0]), Buffer.from(whole.slice(2))]);
+    const warning = (name, faults) => `Die Datei ${name} ist kein vollständiger Keysatz:\n` +
+      `${faults.join('\n')}\nSie ist trotzdem geladen; Codes, die ihr fehlen, werden als „?“ entschlüsselt.`;
+    await upload(page, '#keyFile', 'nul.txt', withNul);
+    assert.equal(await message(), warning('nul.txt',
+      ['In Eintrag 1 steht kein zweistelliger Code.', 'Es fehlen die Codes 05.']));
+    await page.click('#loadedKey');
+    await setValue(page, '#input', '00 05');
+    await page.click('#run');
+    const firstCell = (await value(page, '#keyText')).slice(0, 2);
+    assert.equal(await page.$eval('#keyGrid button[data-slot="0"]', (b) => b.textContent), firstCell);
+    assert.equal(await page.$eval('#keyGrid button[data-slot="1"]', (b) => b.textContent), '00');
+    assert.equal(await value(page, '#output'), 'A?');
+    for (const [name, bytes, faults] of [
+      ['kurz.txt', Buffer.from(whole.slice(0, 297)), ['Er hat 297 Zeichen statt 300.', 'Es fehlen die Codes 99.']],
+      ['lang.txt', Buffer.from(whole + '00 01 \n'), ['Er hat 306 Zeichen statt 300.']],
+      ['doppelt.txt', Buffer.from(whole.replace('01', '00')), ['Es fehlen die Codes 01.', 'Mehrfach stehen die Codes 00.']],
+    ]) {
+      await upload(page, '#keyFile', name, bytes);
+      assert.equal(await message(), warning(name, faults));
+    }
+    await upload(page, '#keyFile', 'ganz.txt', Buffer.from(whole + '\r\n'));
+    assert.equal(await message(), 'Datei „ganz.txt“ geladen.');
   },
 
   // The same seed gives the same key set and ciphertext as homophon-cli, byte for byte: short

@@ -96,6 +96,40 @@ TEST_F(Files, KeySetAndCiphertextSavedHereDecryptInAFreshWindowAndWithTheTool) {
         cleaned + "\n");
 }
 
+// The other way: key set and ciphertext made by the tool, whose ciphertext ends in a blank and a
+// line break. That break is no group: the window decrypts the groups the tool decrypts, no "?"
+// after them; and the counts of an encryption before are gone on the decryption road.
+TEST_F(Files, TheToolsCiphertextDecryptsHereToWhatTheToolDecrypts) {
+    writeBytes(path("klar.txt"), "Der Ball ist rund.\n");
+    writeBytes(path("schluessel.txt"),
+               toolOutput({QStringLiteral("keyset"), QStringLiteral("--seed"), QStringLiteral("7")},
+                          path("klar.txt")));
+    const QStringList withKey = {QStringLiteral("--key"), path("schluessel.txt")};
+    writeBytes(path("geheim.txt"),
+               toolOutput(QStringList{QStringLiteral("encrypt")} + withKey, path("klar.txt")));
+    const std::string decrypted =
+        toolOutput(QStringList{QStringLiteral("decrypt")} + withKey, path("geheim.txt"));
+    ASSERT_TRUE(readBytes(path("geheim.txt")).ends_with(" \n"));
+
+    encrypt();  // counts of an encryption, which the decryption road must not keep
+    ui.click("RadioGroup1Item1");
+    answerOpen(path("geheim.txt"));
+    ui.click("SpeedButton5");
+    EXPECT_EQ(ui.text("Edit1"), "");
+    EXPECT_EQ(ui.text("Edit2"), "");
+    EXPECT_EQ(ui.panel(3), "");
+    EXPECT_EQ(ui.panel(5), "");
+    ui.click("BitBtn3");  // "Wiederholen", as a window that has drawn a key set asks
+    answerOpen(path("geheim.txt"));
+    ui.click("SpeedButton5");
+    answerOpen(path("schluessel.txt"));
+    ui.click("SpeedButton2");
+    ui.clickAll({"BitBtn9", "BitBtn8"});
+    EXPECT_EQ(ui.memoText("Memo3") + "\n", decrypted);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(warnings.empty());
+}
+
 // "15 Gruppen pro Zeile": the rows the area shows, each ending in a line break, which a fresh
 // window, decrypt and stats --codes read as the same code groups as the one line.
 TEST_F(Files, CiphertextSavedInRowsReadsAsTheLineInAFreshWindowAndWithTheTool) {

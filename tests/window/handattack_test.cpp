@@ -2,7 +2,6 @@
 // typed and locked, checking against the true key, the hints on the sample, the file, handing
 // the work over, and the solver completing what is not locked.
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,14 +16,17 @@
 #include "form_driver.h"
 #include "lesson/samples.h"
 #include "solver/ciphertext.h"
+#include "solver/hand_texts.h"
 #include "solver/handwork.h"
 #include "window/handattack/handattackwindow.h"
+#include "window/handattack/plaintextview.h"
 #include "window/toolkit/dialogs.h"
 
 namespace homophon::test {
 namespace {
 
 using window::HandAttackWindow;
+using window::PlaintextView;
 
 constexpr std::size_t kSampleBytes = 640;
 constexpr int kRunTimeoutMs = 180000;
@@ -88,9 +90,7 @@ class HandAttack : public FormTest {
         return symbols;
     }
 
-    std::string shownPlaintext() const {
-        return ui.get<QPlainTextEdit>("PartialPlaintext").toPlainText().toStdString();
-    }
+    std::string shownPlaintext() const { return ui.get<PlaintextView>("PartialPlaintext").text(); }
 };
 
 TEST_F(HandAttack, TableListsTheCodesByCountAndTypedLettersShowInThePlaintext) {
@@ -127,19 +127,48 @@ TEST_F(HandAttack, TableListsTheCodesByCountAndTypedLettersShowInThePlaintext) {
 TEST_F(HandAttack, APositionSelectsItsCodeAndTheCodeMarksItsPositions) {
     const auto codes = solver::readCiphertext(encryptPartOfTheSample()).codes;
     open();
-    auto& text = ui.get<QPlainTextEdit>("PartialPlaintext");
-    QTextCursor cursor = text.textCursor();
-    cursor.setPosition(5);
-    text.setTextCursor(cursor);
+    auto& text = ui.get<PlaintextView>("PartialPlaintext");
+    text.setCursorPosition(5);
     const auto selected = table().selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(table().item(selected.front().row(), 0)->data(Qt::UserRole).toInt(), codes[5]);
-    const auto marks = text.extraSelections();
-    EXPECT_EQ(static_cast<std::size_t>(marks.size()),
-              static_cast<std::size_t>(std::count(codes.begin(), codes.end(), codes[5])));
-    for (const auto& mark : marks) {
-        EXPECT_EQ(codes[static_cast<std::size_t>(mark.cursor.selectionStart())], codes[5]);
+    EXPECT_EQ(text.markedCode(), codes[5]) << "its every position marked";
+    table().selectRow(rowOf(codes[0]));
+    EXPECT_EQ(text.markedCode(), codes[0]);
+    // By keyboard as in a text box: the arrows move the cursor, and its code is selected.
+    text.setFocus();
+    QTest::keyClick(&text, Qt::Key_Right);
+    EXPECT_EQ(text.cursorPosition(), 6U);
+    EXPECT_EQ(text.markedCode(), codes[6]);
+    QTest::keyClick(&text, Qt::Key_Down);
+    EXPECT_EQ(text.cursorPosition(), 6 + text.columns());
+    QTest::keyClick(&text, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(text.cursorPosition(), codes.size());
+    QTest::keyClick(&text, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(text.markedCode(), codes[0]);
+}
+
+// A ciphertext longer than a hand attack needs is read in its first million groups, and the
+// window says so: every change then costs what it costs at that length, however long the text.
+TEST_F(HandAttack, ALongCiphertextIsWorkedOnInItsFirstMillionGroups) {
+    constexpr std::size_t kRead = 1'000'000;
+    ui.click("RadioGroup1Item1");
+    std::string ciphertext;
+    for (std::size_t group = 0; group < kRead + 5; ++group) {
+        ciphertext += TwoDigitCode(static_cast<unsigned>(group % 97)) + " ";
     }
+    window->form->Memo1->SetText(ciphertext);
+    open();
+    int counted = 0;
+    for (int row = 0; row < table().rowCount(); ++row) {
+        counted += table().item(row, 1)->data(Qt::DisplayRole).toInt();
+    }
+    EXPECT_EQ(counted, static_cast<int>(kRead));
+    EXPECT_EQ(ui.get<PlaintextView>("PartialPlaintext").text().size(), kRead);
+    EXPECT_TRUE(
+        ui.text("SourceLabel").endsWith(QString::fromStdString(solver::sampleSentence(kRead))))
+        << ui.text("SourceLabel").toStdString();
+    EXPECT_TRUE(ui.text("SourceLabel").contains("1.000.000 Codegruppen, 97 verschiedene"));
 }
 
 TEST_F(HandAttack, CheckCountsRightCodesAndShowsTheWrongOnRequest) {
@@ -194,6 +223,13 @@ TEST_F(HandAttack, BreaksTheOneToOneSubstitutionOfThePlaintext) {
     ui.click("CheckButton");
     EXPECT_EQ(ui.text("CheckText"),
               QString("%1 von %1 vergebenen Codes sind richtig.").arg(table().rowCount()));
+    // Back to the homophonic ciphertext, read when the window opened, its work begun afresh.
+    const auto codes = solver::readCiphertext(ui.memoText("Memo3")).codes;
+    ui.click("OneToOneBox");
+    EXPECT_TRUE(ui.text("SourceLabel").startsWith("Ciphertext aus dem Ausgabefeld"));
+    EXPECT_EQ(shownPlaintext(), std::string(codes.size(), solver::kUnknownLetter));
+    ui.click("OneToOneBox");
+    EXPECT_EQ(shownPlaintext(), std::string(cleaned.size(), solver::kUnknownLetter));
 }
 
 // The contrast as the lesson's phase 20 to 28 runs it: "Tipp" on a fresh table names a right

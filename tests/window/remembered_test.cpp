@@ -72,5 +72,38 @@ TEST_F(Remembered, APlaceKeptOnALargerScreenStillFitsTheSmallerOne) {
         << testing::PrintToString(next->form->frameGeometry());
 }
 
+// A settings file is text that anyone may change: a zoom that is no finite number, or a place
+// far off any screen, opens the window as designed, not blank (as "zoom=nan" did until Ctrl+0).
+TEST_F(Remembered, AKeptValueThatIsNoUsablePlaceOrZoomGivesTheDesign) {
+    const struct {
+        QVariant zoom;
+        QVariant geometry;
+        double zoomTaken;
+    } cases[] = {
+        {QStringLiteral("nan"), {}, 1.0},
+        {QStringLiteral("-inf"), {}, 1.0},
+        {QStringLiteral("inf"), {}, 1.0},
+        {QStringLiteral("zwei"), {}, 1.0},
+        {QStringLiteral("100"), {}, 3.0},
+        {QStringLiteral("1.5"), QRect(QPoint(2147483000, 0), QPoint(2147483600, 700)), 1.5},
+        {1.0, QRect(-2000000, -2000000, 600, 400), 1.0},
+    };
+    for (const auto& c : cases) {
+        {
+            QSettings settings;
+            settings.setValue(name() + "/zoom", c.zoom);
+            settings.setValue(name() + "/geometry", c.geometry);
+        }
+        const auto window = openRemembering();
+        const std::string what = c.zoom.toString().toStdString();
+        EXPECT_DOUBLE_EQ(window->form->Zoom(), c.zoomTaken) << what;
+        EXPECT_TRUE(kLargeScreen.contains(window->form->frameGeometry())) << what;
+        const QWidget* button = window->form->findChild<QWidget*>(QStringLiteral("BitBtn2"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_GT(button->width(), 0) << what << ": laid out, not blank";
+        window->form->hide();  // keeps its own place again, for the next case to overwrite
+    }
+}
+
 }  // namespace
 }  // namespace homophon::test

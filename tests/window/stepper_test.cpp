@@ -161,7 +161,8 @@ TEST_F(Stepper, EndsAtThePlaintextThatDecryptWrites) {
     const std::string ciphertext = ui.memoText("Memo3");
     const std::string keySet = ui.memoText("Memo2");
     ui.clickAll({"RadioGroup1Item1", "BitBtn3"});
-    ui.paste("Memo1", QString::fromStdString(ciphertext + "ZZ "));  // one group in no cell
+    // One group in no cell, then the closing line break, which is no group.
+    ui.paste("Memo1", QString::fromStdString(ciphertext + "ZZ \n"));
     ui.paste("Memo2", QString::fromStdString(keySet));
     const auto before = mainTexts();
     StepperWindow& stepper = open();

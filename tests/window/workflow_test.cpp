@@ -208,8 +208,6 @@ TEST_F(Workflow, CleaningAnEmptyInputFirstShowsZeroAndLeavesTheCleanedCountField
 TEST_F(Workflow, DirectionSwitchEmptiesTheAreasBothWaysAndRelabelsTheRunButton) {
     ui.clickAll({"BitBtn2", "BitBtn6", "BitBtn7", "BitBtn8"});
     const std::string workText = state.WorkText;
-    const std::string counts =
-        ui.text("Edit1").toStdString() + "/" + ui.text("Edit2").toStdString();
     struct Switch {
         const char* item;
         const char* panel1;
@@ -226,7 +224,9 @@ TEST_F(Workflow, DirectionSwitchEmptiesTheAreasBothWaysAndRelabelsTheRunButton) 
         EXPECT_EQ(ui.panel(1), QString::fromUtf8(panel1));
         EXPECT_EQ(ui.text("BitBtn8"), runCaption);
         EXPECT_EQ(state.WorkText, workText);
-        EXPECT_EQ(ui.text("Edit1").toStdString() + "/" + ui.text("Edit2").toStdString(), counts);
+        // The counts were those of the texts that went: none stays on the other road.
+        EXPECT_EQ(ui.text("Edit1").toStdString() + "/" + ui.text("Edit2").toStdString(), "/");
+        EXPECT_EQ(ui.panel(3) + ui.panel(5), "");
     }
 }
 

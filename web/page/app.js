@@ -52,6 +52,11 @@ function updateControls() {
   Analysis.changed();
 }
 
+// The counts were those of the text that went: emptied, as the window's are.
+function clearCounts() {
+  for (const id of ['rawCount', 'stRaw', 'cleanCount', 'stClean']) $(id).textContent = '';
+}
+
 function showCounts() {
   const raw = String(core.call('raw_length'));
   const clean = String(core.call('clean_length'));
@@ -97,7 +102,7 @@ function buildGrid() {
 
 function refreshGrid() {
   core.call('key_cells');
-  const cells = core.text().split('\0');
+  const cells = core.json();
   cells.forEach((text, slot) => {
     const button = gridCells[slot];
     button.textContent = text;
@@ -218,7 +223,8 @@ const steps = {
       core.call('decrypt', [$('input').value, $('keyText').value]);
       $('output').value = core.text();
       const unmatched = core.call('unmatched_groups');
-      say(unmatched > 0 ? `${unmatched} Codegruppen passen zu keinem Eintrag des Keysatzes („?“).` : '');
+      const groups = unmatched === 1 ? '1 Codegruppe passt' : `${unmatched} Codegruppen passen`;
+      say(unmatched > 0 ? `${groups} zu keinem Eintrag des Keysatzes („?“).` : '');
       refreshGrid();
     }
     markSlot(-1, false);
@@ -234,6 +240,7 @@ const steps = {
     if (ui.road === 'encrypt') $('keyText').value = '';
     core.call('reset_key_cells');
     refreshGrid();
+    clearCounts();
     say('');
   },
 };
@@ -278,12 +285,15 @@ async function readInto(file, reader, area) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   core.call(reader, [bytes]);
   area.value = core.text();
+  let warning = '';
   if (area === $('input')) {
     ui.cleaned = ui.blocks = ui.keyDrawn = ui.checked = false;
   } else {
     ui.keyLoaded = false;
+    core.call('key_set_warning', [file.name, area.value]);
+    warning = core.text();
   }
-  say(`Datei „${file.name}“ geladen.`);
+  say(warning || `Datei „${file.name}“ geladen.`);
   updateControls();
 }
 

@@ -16,13 +16,13 @@
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
+#include "cipher/keyset_check.h"
 #include "window/analysis/analysiswindow.h"
 #include "window/app_icon.h"
 #include "window/attack/attackwindow.h"
 #include "window/form/Unit1_captions.h"
 #include "window/form/codehighlight.h"
 #include "window/form/formface.h"
-#include "window/form/keysetcheck.h"
 #include "window/form/printout.h"
 #include "window/handattack/handattackwindow.h"
 #include "window/stepper/stepperwindow.h"
@@ -216,7 +216,7 @@ void TForm1::BitBtn7Click() {
 void TForm1::BitBtn9Click() {
     BitBtn8->setEnabled(true);
     // Any text decrypts by position, but only a whole key set is one.
-    StatusBar1->SetPanelText(kKeySetPanel, yesNo(keySetFaults(Memo2->Text()).isEmpty()));
+    StatusBar1->SetPanelText(kKeySetPanel, yesNo(keySetFaults(Memo2->Text()).empty()));
 }
 
 // "Encrypt" / "Decrypt"
@@ -289,12 +289,6 @@ void TForm1::resetWorkflow() {
     }
     clearTextAreas();
     StatusBar1->SetPanelText(kKeySetPanel, yesNo(false));
-    // The counts were those of the text that went.
-    for (toolkit::TEdit* count : {Edit1, Edit2}) {
-        count->clear();
-    }
-    StatusBar1->SetPanelText(kRawCountPanel, {});
-    StatusBar1->SetPanelText(kCleanCountPanel, {});
     showNotice({});
 }
 
@@ -430,11 +424,9 @@ void TForm1::loadKeySet(const QString& fileName) {
     if (!Memo2->LoadFromFile(fileName)) {
         return;
     }
-    if (const QStringList faults = keySetFaults(Memo2->Text()); !faults.isEmpty()) {
+    if (const auto faults = keySetFaults(Memo2->Text()); !faults.empty()) {
         toolkit::showWarningBox(
-            QStringLiteral("Die Datei %1 ist kein vollständiger Keysatz:\n%2\nSie ist trotzdem "
-                           "geladen; Codes, die ihr fehlen, werden als „?“ entschlüsselt.")
-                .arg(fileName, faults.join(QLatin1Char('\n'))));
+            QString::fromStdString(keySetWarning(fileName.toStdString(), faults)));
     }
 }
 
@@ -554,6 +546,12 @@ void TForm1::clearTextAreas() {
     Memo2->Clear();
     Memo3->Clear();
     keySetUnsaved_ = false;  // a key set no longer there cannot be saved
+    // The counts were those of the text that went (on the other road too).
+    for (toolkit::TEdit* count : {Edit1, Edit2}) {
+        count->clear();
+    }
+    StatusBar1->SetPanelText(kRawCountPanel, {});
+    StatusBar1->SetPanelText(kCleanCountPanel, {});
 }
 
 void TForm1::clearInputArea() {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "cipher/alphabet.h"
 #include "cipher/keyset.h"
@@ -21,8 +22,49 @@ namespace {
 
 enum Column { CodeColumn, CountColumn, ShareColumn, LetterColumn, LockColumn, ColumnCount };
 
-// Most positions marked for a code: beyond that the marks cost more than they show.
-constexpr int kMostMarks = 20000;
+// The most code groups the window reads: a hand attack needs no more, and so every change costs
+// the same however long the ciphertext (50 MB of it are 16.7 million groups).
+constexpr std::size_t kMostGroups = 1'000'000;
+
+// Where a beginning of `text` at least `length` characters long may end without cutting a group,
+// a word or a number in two: after the next blank or line break.
+qsizetype endAfterGap(const QString& text, qsizetype length) {
+    for (qsizetype at = length; at < text.size(); ++at) {
+        if (text[at].isSpace()) {
+            return at + 1;
+        }
+    }
+    return text.size();
+}
+
+// How a text may be cut: anywhere (symbols, one a group), or only after a gap.
+enum class Cut { Anywhere, AfterGap };
+
+// The codes that `read` finds in a beginning of `text` (given as Windows-1252) holding more than
+// kMostGroups of them, or in all of it: a beginning of `charsPerGroup` characters a group, twice
+// as long each time it holds too few.
+template <class Read>
+solver::Ciphertext readBeginning(const QString& text, qsizetype charsPerGroup, Cut cut, Read read) {
+    qsizetype length = charsPerGroup * static_cast<qsizetype>(kMostGroups + 1);
+    for (;;) {
+        const qsizetype shortest = std::min(length, text.size());
+        const qsizetype end = cut == Cut::Anywhere ? shortest : endAfterGap(text, shortest);
+        solver::Ciphertext got = read(toolkit::toWindows1252(text.first(end)));
+        if (got.codes.size() > kMostGroups || end == text.size()) {
+            return got;
+        }
+        length *= 2;
+    }
+}
+
+// Cuts what readBeginning gave to kMostGroups; whether there was more.
+bool keepBeginning(solver::Ciphertext& read) {
+    if (read.codes.size() <= kMostGroups) {
+        return false;
+    }
+    read.codes.resize(kMostGroups);
+    return true;
+}
 
 QString codeText(std::uint8_t code) {
     return QString::fromStdString(TwoDigitCode(code));
@@ -78,10 +120,7 @@ void HandAttackWindow::build() {
                        "Zeichen, nur beim Verschlüsseln)"),
         this);
     oneToOne_->setObjectName(QStringLiteral("OneToOneBox"));
-    connect(oneToOne_, &QCheckBox::toggled, this, [this] {
-        work_ = {};
-        ReadClick();
-    });
+    connect(oneToOne_, &QCheckBox::toggled, this, [this] { contrastToggled(); });
     layout->addWidget(oneToOne_);
     auto* middle = new QHBoxLayout;
     table_ = new QTableWidget(0, ColumnCount, this);
@@ -98,13 +137,11 @@ void HandAttackWindow::build() {
     connect(table_, &QTableWidget::itemChanged, this, &HandAttackWindow::cellChanged);
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { markPositions(); });
     middle->addWidget(table_);
-    plaintext_ = new QPlainTextEdit(this);
+    plaintext_ = new PlaintextView(this);
     plaintext_->setObjectName(QStringLiteral("PartialPlaintext"));
     plaintext_->setAccessibleName(QStringLiteral("Klartext, soweit bekannt"));
-    plaintext_->setReadOnly(true);
-    plaintext_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     plaintext_->setFont(QFont(QStringLiteral("Liberation Mono"), 12));
-    connect(plaintext_, &QPlainTextEdit::cursorPositionChanged, this,
+    connect(plaintext_, &PlaintextView::cursorPositionChanged, this,
             [this] { plaintextClicked(); });
     middle->addWidget(plaintext_, 1);
     layout->addLayout(middle, 1);
@@ -173,40 +210,67 @@ void HandAttackWindow::changeEvent(QEvent* event) {
 }
 
 void HandAttackWindow::ReadClick() {
-    const Sides sides = face_.sides();
+    sides_ = face_.sides();
     trueKey_.reset();
-    if (sides.road == Road::Encryption) {
-        trueKey_ = parseKeySet(toolkit::toWindows1252(sides.keySet)).codes;
+    if (sides_.road == Road::Encryption) {
+        trueKey_ = parseKeySet(toolkit::toWindows1252(sides_.keySet)).codes;
     }
     oneToOne_->setEnabled(trueKey_.has_value());
-    ciphertext_ = solver::readCiphertext(ciphertextOf(sides));
-    cleaning_ = sides.cleaning;
-    counts_ = solver::codeCounts(ciphertext_.codes);
-    const solver::HandSource source = oneToOne_->isChecked() && trueKey_
-                                          ? solver::HandSource::OneToOne
-                                      : sides.road == Road::Decryption ? solver::HandSource::Input
-                                                                       : solver::HandSource::Output;
-    const auto distinct = static_cast<std::size_t>(
-        std::count_if(counts_.begin(), counts_.end(), [](auto n) { return n > 0; }));
-    source_->setText(
-        QString::fromStdString(solver::sourceSentence(source, ciphertext_.codes.size(), distinct)));
+    cleaning_ = sides_.cleaning;
+    other_.reset();
+    ciphertext_ = ciphertextOf(oneToOne_->isChecked());
+    sampled_ = keepBeginning(ciphertext_);
     checkButton_->setEnabled(trueKey_.has_value());
     showWrong_->setEnabled(trueKey_.has_value());
     check_->setText(trueKey_ ? QString() : QString::fromStdString(solver::noTrueKeySentence()));
+    showSource();
+}
+
+void HandAttackWindow::contrastToggled() {
+    work_ = {};
+    if (other_) {
+        std::swap(ciphertext_, other_->ciphertext);
+        std::swap(sampled_, other_->sampled);
+    } else {
+        other_ = Read{std::exchange(ciphertext_, ciphertextOf(oneToOne_->isChecked())), sampled_};
+        sampled_ = keepBeginning(ciphertext_);
+    }
+    showSource();
+}
+
+void HandAttackWindow::showSource() {
+    counts_ = solver::codeCounts(ciphertext_.codes);
+    plaintext_->setCodes(ciphertext_.codes);
+    const solver::HandSource source =
+        oneToOne_->isChecked() && trueKey_ ? solver::HandSource::OneToOne
+        : sides_.road == Road::Decryption  ? solver::HandSource::Input
+                                           : solver::HandSource::Output;
+    const auto distinct = static_cast<std::size_t>(
+        std::count_if(counts_.begin(), counts_.end(), [](auto n) { return n > 0; }));
+    std::string sentence = solver::sourceSentence(source, ciphertext_.codes.size(), distinct);
+    if (sampled_) {
+        sentence += " " + solver::sampleSentence(kMostGroups);
+    }
+    source_->setText(QString::fromStdString(sentence));
     shownWrong_ = {};
     fillTable();
     showWork();
 }
 
-std::string HandAttackWindow::ciphertextOf(const Sides& sides) const {
-    if (!oneToOne_->isChecked() || !trueKey_) {
-        return toolkit::toWindows1252(sides.cipher);
+solver::Ciphertext HandAttackWindow::ciphertextOf(bool contrast) const {
+    if (!contrast || !trueKey_) {
+        return readBeginning(sides_.cipher, 3, Cut::AfterGap, [](const std::string& ciphertext) {
+            return solver::readCiphertext(ciphertext);
+        });
     }
-    const std::string plain = toolkit::toWindows1252(sides.plain);
-    std::string ciphertext;
-    appendOneToOneCiphertext(sides.plainIsCleaned ? plain : cleanedText(plain, sides.cleaning),
-                             *trueKey_, ciphertext);
-    return ciphertext;
+    // Cleaning turns a number or an umlaut into several symbols, which a cut must not split.
+    const Cut cut = sides_.plainIsCleaned ? Cut::Anywhere : Cut::AfterGap;
+    return readBeginning(sides_.plain, 1, cut, [this](const std::string& plain) {
+        const std::string symbols =
+            sides_.plainIsCleaned ? plain : cleanedText(plain, sides_.cleaning);
+        return solver::Ciphertext{
+            .codes = oneToOneCodes(symbols, *trueKey_), .skippedGroups = 0, .firstSkipped = {}};
+    });
 }
 
 void HandAttackWindow::fillTable() {
@@ -274,14 +338,7 @@ void HandAttackWindow::showWork() {
             ->setCheckState(work_.locked[code] ? Qt::Checked : Qt::Unchecked);
     }
     updating_ = false;
-    const int at = plaintext_->textCursor().position();
-    plaintext_->blockSignals(true);
-    plaintext_->setPlainText(
-        QString::fromLatin1(solver::partialPlaintext(ciphertext_.codes, work_.letters)));
-    QTextCursor cursor = plaintext_->textCursor();
-    cursor.setPosition(std::min(at, static_cast<int>(ciphertext_.codes.size())));
-    plaintext_->setTextCursor(cursor);
-    plaintext_->blockSignals(false);
+    plaintext_->setLetters(work_.letters);
     markPositions();
 }
 
@@ -325,31 +382,18 @@ void HandAttackWindow::cellChanged(QTableWidgetItem* item) {
 }
 
 void HandAttackWindow::plaintextClicked() {
-    const int at = plaintext_->textCursor().position();
-    if (at < 0 || static_cast<std::size_t>(at) >= ciphertext_.codes.size()) {
+    const std::size_t at = plaintext_->cursorPosition();
+    if (at >= ciphertext_.codes.size()) {
         return;
     }
-    const int row = rowOfCode(ciphertext_.codes[static_cast<std::size_t>(at)]);
+    const int row = rowOfCode(ciphertext_.codes[at]);
     if (row >= 0) {
         table_->selectRow(row);
     }
 }
 
 void HandAttackWindow::markPositions() {
-    QList<QTextEdit::ExtraSelection> marks;
-    if (const auto code = selectedCode()) {
-        QTextCharFormat mark;
-        mark.setBackground(QColor(255, 230, 120));
-        for (std::size_t at = 0; at < ciphertext_.codes.size() && marks.size() < kMostMarks; ++at) {
-            if (ciphertext_.codes[at] == *code) {
-                QTextCursor cursor(plaintext_->document());
-                cursor.setPosition(static_cast<int>(at));
-                cursor.setPosition(static_cast<int>(at) + 1, QTextCursor::KeepAnchor);
-                marks.push_back({cursor, mark});
-            }
-        }
-    }
-    plaintext_->setExtraSelections(marks);
+    plaintext_->setMarkedCode(selectedCode());
 }
 
 void HandAttackWindow::showHint(const QString& sentence) {

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include "solver/hand_texts.h"
 #include "solver/handwork.h"
 #include "solver/solve_run.h"
+#include "window/handattack/plaintextview.h"
 #include "window/sides.h"
 
 namespace homophon::window {
@@ -63,9 +63,13 @@ class HandAttackWindow : public QWidget {
     enum class Ask { Tip, Complete };
 
     void build();
-    // The ciphertext to break: the main window's, or its plaintext under the one-to-one
-    // substitution of its key set.
-    std::string ciphertextOf(const Sides& sides) const;
+    // The ciphertext to break in the sides read last: the main window's, or (`contrast`) its
+    // plaintext under the one-to-one substitution of its key set.
+    solver::Ciphertext ciphertextOf(bool contrast) const;
+    // "Zum Vergleich" switched: the other ciphertext of the same sides, read once for both ways.
+    void contrastToggled();
+    // The table, the source's sentence and the plaintext for the ciphertext now broken.
+    void showSource();
     QWidget* buildButtons();
     void fillTable();
     void showWork();
@@ -83,7 +87,16 @@ class HandAttackWindow : public QWidget {
     void takeSolverAnswer(const KeyCodeArray& key, const solver::Confidence& confidence);
 
     Face& face_;
+    Sides sides_;  // as read last, on showing or "Neu lesen"
+    // The ciphertext broken, its first groups only where it is longer (sampled_).
     solver::Ciphertext ciphertext_;
+    bool sampled_ = false;
+    // The ciphertext of the other setting of "Zum Vergleich", once switched to and back.
+    struct Read {
+        solver::Ciphertext ciphertext;
+        bool sampled = false;
+    };
+    std::optional<Read> other_;
     std::optional<KeyCodeArray> trueKey_;
     CleanOptions cleaning_;
     solver::HandWork work_;
@@ -94,7 +107,7 @@ class HandAttackWindow : public QWidget {
     QLabel* source_ = nullptr;
     QCheckBox* oneToOne_ = nullptr;  // "Zum Vergleich: einfache Ersetzung"
     QTableWidget* table_ = nullptr;
-    QPlainTextEdit* plaintext_ = nullptr;
+    PlaintextView* plaintext_ = nullptr;
     QLabel* hint_ = nullptr;
     QLabel* check_ = nullptr;
     QPushButton* tip_ = nullptr;

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "window/toolkit/buttons.h"
+#include "window/toolkit/restored_place.h"
 #include "window/toolkit/zoom.h"
 
 namespace homophon::toolkit {
@@ -30,8 +31,6 @@ std::optional<QRect>& areaStandIn() {
 // Below this the controls' texts become too small to read: a smaller window scrolls instead.
 constexpr double kLeastReadableFactor = 0.7;
 constexpr double kZoomStep = 1.1;
-constexpr double kLeastZoom = 0.5;
-constexpr double kMostZoom = 3;
 
 // The keys of what a window keeps in the settings, under its name.
 const QString kGeometryKey = QStringLiteral("geometry");
@@ -148,7 +147,7 @@ void TForm::scaleContent() {
 }
 
 void TForm::SetZoom(double zoom) {
-    zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
+    zoom_ = usableZoom(zoom);
     scaleContent();
     for (QWidget* window : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (window->isWindow()) {
@@ -163,14 +162,17 @@ void TForm::SetZoom(double zoom) {
 void TForm::RememberAs(const QString& name) {
     rememberedAs_ = name + QChar(u'/');
     const QSettings settings;
-    remembered_ = settings.value(rememberedAs_ + kGeometryKey).toRect();
+    const RestoredPlace kept = restoredPlace(settings.value(rememberedAs_ + kGeometryKey),
+                                             settings.value(rememberedAs_ + kMaximizedKey),
+                                             settings.value(rememberedAs_ + kZoomKey, 1.0));
+    remembered_ = kept.geometry;
     if (remembered_.isValid()) {
         fitToScreen();
     }
-    if (settings.value(rememberedAs_ + kMaximizedKey).toBool()) {
+    if (kept.maximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
-    SetZoom(settings.value(rememberedAs_ + kZoomKey, 1.0).toDouble());
+    SetZoom(kept.zoom);
 }
 
 // A window that hides (closes, among others) keeps its place and size as the user left them.
