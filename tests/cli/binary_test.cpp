@@ -756,6 +756,9 @@ TEST_F(Tool, HelpAndVersion) {
         const Outcome help = runTool({command.name(), "--help"});
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_EQ(help.out.rfind("Usage: homophon-cli " + name + " [options]", 0), 0U) << help.out;
+        // The examples of the reference page, as a script user would type them.
+        EXPECT_NE(help.out.find("\nExamples:\n  $ "), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("homophon-cli " + name + " "), std::string::npos) << help.out;
     }
     EXPECT_NE(runTool({"encrypt", "--help"}).out.find("--key <FILE>"), std::string::npos);
     // The reference page writes the solver's limits out; they must be the ones the code keeps.
