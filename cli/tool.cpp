@@ -29,7 +29,7 @@ QString toolHelp(const QCommandLineParser& parser, const std::vector<Command>& c
         help += QString("  %1 %2\n").arg(command.name(), -9).arg(command.description());
     }
     help += "\n" + exitStatusHelp();
-    help += "\nRun \"homophon-cli COMMAND --help\" for a command's options.\n";
+    help += "\nRun \"homophon-cli COMMAND --help\" for a command's options and examples.\n";
     return help;
 }
 
