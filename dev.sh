@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up and everyday commands for a Debian 12 machine. Installs what is missing, builds, then
-#   ./dev.sh run        starts the program (under Xvfb when there is no display)
+#   ./dev.sh run        builds the window and the tool, says where both are, starts the window
+#                       (under Xvfb when there is no display)
 #   ./dev.sh test       builds and runs every test
 #   ./dev.sh sanitize   builds and runs every test with AddressSanitizer and UBSan
 #   ./dev.sh bench      builds and runs the benchmarks
@@ -23,7 +24,8 @@ development_packages=(
     libbenchmark-dev                # Google Benchmark
     poppler-utils                   # pdfinfo, pdftotext: the print tests read the PDF back
     hyperfine time                  # bench/compare
-    python3 gnuplot-nox             # bench/solve: its summary and plot
+    python3 gnuplot-nox             # bench/solve: its summary and plot; the docs' generators
+    cmark-gfm                       # the guide's Markdown into the help's HTML (scripts/help_pages.py)
     clang libclang-rt-dev           # libFuzzer and sanitizer runtimes (tests/fuzz/run.sh)
     desktop-file-utils appstream    # the validators of the desktop entry and the metainfo
     "${web_packages[@]}" chromium   # the browser tests: puppeteer-core drives Chromium
@@ -49,15 +51,19 @@ build_everything() {
     cmake --build --preset default
 }
 
-# Only the program. A build folder made before keeps its settings; a fresh one leaves out the
-# tests and benchmarks, whose libraries `run` does not install.
+# Only the two programs. A build folder made before keeps its settings; a fresh one leaves out
+# the tests and benchmarks, whose libraries `run` does not install.
 build_program() {
     if [[ -f build/default/CMakeCache.txt ]]; then
         cmake --preset default >/dev/null
     else
         cmake --preset default -DHOMOPHON_BUILD_TESTS=OFF -DHOMOPHON_BUILD_BENCH=OFF >/dev/null
     fi
-    cmake --build --preset default --target homophon
+    cmake --build --preset default --target homophon homophon-cli
+    cat >&2 <<END
+dev.sh: the window is build/default/homophon, the command-line tool build/default/cli/homophon-cli
+    (try: build/default/cli/homophon-cli --help).
+END
 }
 
 # Without a display the window goes to a virtual one, which nobody sees unless told where.

@@ -16,7 +16,6 @@ int clean(const QCommandLineParser& parser) {
 
 Command cleanCommand() {
     return {"clean",
-            "Cleans a German text on standard input into the cipher alphabet.",
             {NoBlanksOption, NoPeriodsOption, EncodingOption},
             clean,
             Command::Operands::Files};

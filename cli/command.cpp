@@ -5,10 +5,17 @@
 #include "errors.h"
 #include "output_writer.h"
 #include "platform.h"
+#include "reference.h"
 
 namespace homophon::cli {
 
-const QCommandLineOption HelpOption(QStringList{"h", "help"}, "Shows this help.");
+const QCommandLineOption HelpOption(QStringList{"h", "help"}, QString());
+
+QCommandLineOption describedFor(const QString& command, const QCommandLineOption& option) {
+    QCommandLineOption described = option;
+    described.setDescription(reference::optionHelp(command, option.names().constLast()));
+    return described;
+}
 
 bool printText(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -68,15 +75,23 @@ QString helpTextOf(const QCommandLineParser& parser, const QString& command) {
     return help;
 }
 
+QString Command::description() const {
+    return reference::commandSummary(name_);
+}
+
 QString Command::helpText(QCommandLineParser& parser) const {
-    return helpTextOf(parser, name_) + '\n' + exitStatusHelp();
+    const QString examples = reference::commandExamples(name_);
+    return helpTextOf(parser, name_) + '\n' + (examples.isEmpty() ? "" : examples + '\n') +
+           exitStatusHelp();
 }
 
 int Command::execute(const QStringList& arguments) const {
     QCommandLineParser parser;
-    parser.setApplicationDescription(description_);
-    parser.addOption(HelpOption);
-    parser.addOptions(options_);
+    parser.setApplicationDescription(description());
+    parser.addOption(describedFor(name_, HelpOption));
+    for (const QCommandLineOption& option : options_) {
+        parser.addOption(describedFor(name_, option));
+    }
     if (operands_ == Operands::Files) {
         parser.addPositionalArgument(
             "FILE", "Read the files in order as one input; - or none: standard input.",

@@ -1,4 +1,5 @@
 // A subcommand of the tool: its name, its options and what it does; and the tool's commands.
+// What a command and its options are for is told by the reference page (cli/reference.h).
 #pragma once
 
 #include <QCommandLineOption>
@@ -20,16 +21,13 @@ class Command {
     // Whether the command reads files named on its command line (its positional arguments).
     enum class Operands { None, Files };
 
-    Command(QString name, QString description, QList<QCommandLineOption> options, Run run,
+    Command(QString name, QList<QCommandLineOption> options, Run run,
             Operands operands = Operands::None)
-        : name_(std::move(name)),
-          description_(std::move(description)),
-          options_(std::move(options)),
-          run_(run),
-          operands_(operands) {}
+        : name_(std::move(name)), options_(std::move(options)), run_(run), operands_(operands) {}
 
     const QString& name() const { return name_; }
-    const QString& description() const { return description_; }
+    // The line that the tool's help lists for it.
+    QString description() const;
 
     // Parses the command's arguments (the first is the command's name), validates them, runs
     // the command and returns the exit status; reports every failure itself.
@@ -39,7 +37,6 @@ class Command {
     QString helpText(QCommandLineParser& parser) const;
 
     QString name_;
-    QString description_;
     QList<QCommandLineOption> options_;
     Run run_;
     Operands operands_;
@@ -62,6 +59,10 @@ inline std::vector<Command> allCommands() {
 
 // The help option of the tool and of every command.
 extern const QCommandLineOption HelpOption;
+
+// The option as the help shows it, with its line from the reference page for `command` ("" for
+// the tool itself).
+QCommandLineOption describedFor(const QString& command, const QCommandLineOption& option);
 
 // What every message of the tool on standard error starts with.
 inline constexpr const char* kMessagePrefix = "homophon-cli: ";

@@ -80,11 +80,7 @@ int decrypt(const QCommandLineParser& parser) {
 }  // namespace
 
 Command decryptCommand() {
-    return {"decrypt",
-            "Decrypts the ciphertext on standard input with the key cells of FILE.",
-            {KeyOption, EncodingOption},
-            decrypt,
-            Command::Operands::Files};
+    return {"decrypt", {KeyOption, EncodingOption}, decrypt, Command::Operands::Files};
 }
 
 }  // namespace homophon::cli

@@ -11,10 +11,7 @@ namespace homophon::cli {
 
 namespace {
 
-const QCommandLineOption OneToOneOption(
-    "one-to-one",
-    "Gives every symbol one code only (the first of its slots), for comparison: a one-to-one "
-    "substitution that the key set decrypts as well. Draws nothing, so it takes no --seed.");
+const QCommandLineOption OneToOneOption("one-to-one", QString());
 
 int encrypt(const QCommandLineParser& parser) {
     const QString keyFile = keyFileFrom(parser);
@@ -52,7 +49,6 @@ int encrypt(const QCommandLineParser& parser) {
 Command encryptCommand() {
     return {
         "encrypt",
-        "Cleans the text on standard input and encrypts it under the key set of FILE.",
         {KeyOption, SeedOption, OneToOneOption, NoBlanksOption, NoPeriodsOption, EncodingOption},
         encrypt,
         Command::Operands::Files};

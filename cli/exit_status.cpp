@@ -1,16 +1,21 @@
 #include "exit_status.h"
 
+#include "reference.h"
+
 namespace homophon::cli {
+
+QString exitStatusMeaning(ExitStatus status) {
+    return reference::exitStatusMeaning(QString::number(exitCode(status)));
+}
 
 QString exitStatusHelp() {
     QString help = "Exit status:\n";
-    for (const ExitStatusEntry& entry : kExitStatuses) {
-        help += QString("  %1  %2\n").arg(exitCode(entry.status)).arg(entry.meaning);
+    for (const ExitStatus status : kExitStatuses) {
+        help += QString("  %1  %2\n").arg(exitCode(status)).arg(exitStatusMeaning(status));
     }
-    help += QString(
-                "  %1+N  ended by signal N (solve: only a second one while it searches, or "
-                "one while it reads or writes)\n")
-                .arg(kSignalStatusBase);
+    help += QString("  %1  %2\n")
+                .arg(kSignalStatusName)
+                .arg(reference::exitStatusMeaning(kSignalStatusName));
     return help;
 }
 

@@ -1,5 +1,6 @@
 // The tool's exit statuses in one table, from which the code takes them and the help prints
-// them, so that a script can tell from the status alone how a command ended.
+// them (with their meanings from the reference page, docs/cli.md), so that a script can tell
+// from the status alone how a command ended.
 #pragma once
 
 #include <QString>
@@ -15,23 +16,9 @@ enum class ExitStatus : int {
     NothingDecrypted = 4,
 };
 
-struct ExitStatusEntry {
-    ExitStatus status;
-    const char* meaning;
-};
-
 inline constexpr std::array kExitStatuses = {
-    ExitStatusEntry{ExitStatus::Success, "success"},
-    ExitStatusEntry{ExitStatus::Failure,
-                    "the command failed (a file or stream that cannot be read or written, an "
-                    "input it refuses); one line on standard error says why"},
-    ExitStatusEntry{ExitStatus::Usage, "a wrong command line"},
-    ExitStatusEntry{ExitStatus::NotSolved,
-                    "solve: the search ended before its restarts agreed (time limit, restart "
-                    "budget or a signal); the plaintext and the key set of its best key are "
-                    "written all the same"},
-    ExitStatusEntry{ExitStatus::NothingDecrypted,
-                    "decrypt: code groups were read but none matched a key cell"},
+    ExitStatus::Success,   ExitStatus::Failure,          ExitStatus::Usage,
+    ExitStatus::NotSolved, ExitStatus::NothingDecrypted,
 };
 
 // A signal that ends the tool gives 128 plus its number, as a shell reports it.
@@ -40,6 +27,12 @@ inline constexpr int kSignalStatusBase = 128;
 constexpr int exitCode(ExitStatus status) {
     return static_cast<int>(status);
 }
+
+// What the status means, as the reference page says it.
+QString exitStatusMeaning(ExitStatus status);
+
+// As the help names the statuses of signals.
+inline constexpr const char* kSignalStatusName = "128+N";
 
 // The table as the help shows it: "Exit status:", then one line per status.
 QString exitStatusHelp();

@@ -15,11 +15,7 @@ int group(const QCommandLineParser& parser) {
 }  // namespace
 
 Command groupCommand() {
-    return {"group",
-            "Cuts the cleaned text on standard input into blocks of five characters.",
-            {EncodingOption},
-            group,
-            Command::Operands::Files};
+    return {"group", {EncodingOption}, group, Command::Operands::Files};
 }
 
 }  // namespace homophon::cli

@@ -28,10 +28,7 @@ int drawKeySetText(const QCommandLineParser& parser) {
 }  // namespace
 
 Command keySetCommand() {
-    return {"keyset",
-            "Draws a random key set and writes its 300-character key-set text.",
-            {SeedOption},
-            drawKeySetText};
+    return {"keyset", {SeedOption}, drawKeySetText};
 }
 
 }  // namespace homophon::cli

@@ -13,19 +13,11 @@
 
 namespace homophon::cli {
 
-const QCommandLineOption EncodingOption(
-    "encoding", "Encoding of standard input and output: utf-8 (the default) or windows-1252.",
-    "NAME", "utf-8");
-const QCommandLineOption SeedOption(
-    "seed",
-    "Seeds the random source with N (0 to 4294967295) or a word, so that the output repeats; a "
-    "word gives the same key set as in the window and on the page.",
-    "N|WORD");
-const QCommandLineOption NoBlanksOption("no-blanks",
-                                        "Drops blanks and line breaks instead of writing \"/\".");
-const QCommandLineOption NoPeriodsOption("no-periods", "Drops full stops.");
-const QCommandLineOption KeyOption("key", "Key-set file; its first line is the key-set text.",
-                                   "FILE");
+const QCommandLineOption EncodingOption("encoding", QString(), "NAME", "utf-8");
+const QCommandLineOption SeedOption("seed", QString(), "N|WORD");
+const QCommandLineOption NoBlanksOption("no-blanks", QString());
+const QCommandLineOption NoPeriodsOption("no-periods", QString());
+const QCommandLineOption KeyOption("key", QString(), "FILE");
 
 Encoding encodingFrom(const QCommandLineParser& parser) {
     const QString name = parser.value(EncodingOption);

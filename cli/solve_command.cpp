@@ -45,44 +45,18 @@ namespace {
 using solver::SolveOptions;
 using solver::SolveResult;
 
-const QCommandLineOption ThreadsOption(
-    "threads",
-    QString("Searches on N threads, 1 to %1 (default: one per core it may use).")
-        .arg(solver::kMostThreads),
-    "N");
-const QCommandLineOption SecondsOption("seconds",
-                                       QString("Stops after S seconds at the latest (default: %1).")
-                                           .arg(lesson::kAttackLimits.timeLimit.count()),
-                                       "S");
-const QCommandLineOption RestartsOption(
-    "restarts",
-    QString("Runs exactly R restarts (up to %1) and no time limit; with --seed and --threads "
-            "the result repeats.")
-        .arg(solver::kMostRestarts),
-    "R");
-const QCommandLineOption KeyOutOption(
-    "key-out", "Writes the recovered key set to FILE as a whole 300-character key-set text.",
-    "FILE");
-const QCommandLineOption ModelOption(
-    "model", "Reads the language model from FILE instead of the one built in.", "FILE");
-const QCommandLineOption QuietOption("quiet", "Shows no progress line, only the summary.");
-const QCommandLineOption SolveNoBlanksOption(
-    "no-blanks",
-    "The plaintext was cleaned without word gaps: \"/\" never occurs (default: detected).");
-const QCommandLineOption SolveNoPeriodsOption(
-    "no-periods",
-    "The plaintext was cleaned without full stops: \".\" never occurs (default: detected).");
-const QCommandLineOption SolveBlanksOption(
-    "blanks", "The plaintext was cleaned with word gaps, whatever the detection says.");
-const QCommandLineOption SolvePeriodsOption(
-    "periods", "The plaintext was cleaned with full stops, whatever the detection says.");
-const QCommandLineOption FixOption(
-    "fix", "Keeps the given codes at the given symbols, e.g. 17=E,42=/ (the rest is searched).",
-    "LIST");
-const QCommandLineOption ConfidenceOption(
-    "confidence",
-    "Lists every code of the ciphertext on standard error with the share of the restarts near "
-    "the best that agree on its symbol, marking the uncertain ones.");
+const QCommandLineOption ThreadsOption("threads", QString(), "N");
+const QCommandLineOption SecondsOption("seconds", QString(), "S");
+const QCommandLineOption RestartsOption("restarts", QString(), "R");
+const QCommandLineOption KeyOutOption("key-out", QString(), "FILE");
+const QCommandLineOption ModelOption("model", QString(), "FILE");
+const QCommandLineOption QuietOption("quiet", QString());
+const QCommandLineOption SolveNoBlanksOption("no-blanks", QString());
+const QCommandLineOption SolveNoPeriodsOption("no-periods", QString());
+const QCommandLineOption SolveBlanksOption("blanks", QString());
+const QCommandLineOption SolvePeriodsOption("periods", QString());
+const QCommandLineOption FixOption("fix", QString(), "LIST");
+const QCommandLineOption ConfidenceOption("confidence", QString());
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 constexpr std::size_t kPreviewLength = 40;
@@ -700,8 +674,6 @@ int solve(const QCommandLineParser& parser) {
 
 Command solveCommand() {
     return {"solve",
-            "Recovers the key set and the plaintext of the ciphertext on standard input from "
-            "the ciphertext alone.",
             {ThreadsOption, SecondsOption, RestartsOption, SeedOption, KeyOutOption, FixOption,
              ConfidenceOption, SolveNoBlanksOption, SolveBlanksOption, SolveNoPeriodsOption,
              SolvePeriodsOption, ModelOption, QuietOption, EncodingOption},

@@ -26,9 +26,8 @@ namespace homophon::cli {
 
 namespace {
 
-const QCommandLineOption CodesOption(
-    "codes", "Reads a ciphertext and reports its codes instead of the symbols of a cleaned text.");
-const QCommandLineOption JsonOption("json", "Writes one JSON object instead of the table.");
+const QCommandLineOption CodesOption("codes", QString());
+const QCommandLineOption JsonOption("json", QString());
 
 // What one run counted: the members of the alphabet in order, with their counts.
 struct Report {
@@ -293,8 +292,6 @@ int stats(const QCommandLineParser& parser) {
 
 Command statsCommand() {
     return {"stats",
-            "Reports how often each symbol of the cleaned text on standard input occurs, or each "
-            "code of a ciphertext.",
             {CodesOption, JsonOption, NoBlanksOption, NoPeriodsOption, EncodingOption},
             stats,
             Command::Operands::Files};

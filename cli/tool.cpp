@@ -7,12 +7,13 @@
 
 #include "command.h"
 #include "errors.h"
+#include "reference.h"
 
 namespace homophon::cli {
 
 namespace {
 
-const QCommandLineOption VersionOption("version", "Shows the version and the licence.");
+const QCommandLineOption VersionOption("version", QString());
 
 // Below the version, as GNU tools print it.
 constexpr const char* kLicenceLine =
@@ -28,7 +29,7 @@ QString toolHelp(const QCommandLineParser& parser, const std::vector<Command>& c
         help += QString("  %1 %2\n").arg(command.name(), -9).arg(command.description());
     }
     help += "\n" + exitStatusHelp();
-    help += "\nRun \"homophon-cli COMMAND --help\" for a command's options.\n";
+    help += "\nRun \"homophon-cli COMMAND --help\" for a command's options and examples.\n";
     return help;
 }
 
@@ -47,10 +48,9 @@ QString commandChoice(const std::vector<Command>& commands) {
 int runTool(const QStringList& arguments) {
     const std::vector<Command> commands = allCommands();
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Homophonic substitution cipher on German text, for scripts and texts of any size.");
-    parser.addOption(HelpOption);
-    parser.addOption(VersionOption);
+    parser.setApplicationDescription(reference::toolSummary());
+    parser.addOption(describedFor({}, HelpOption));
+    parser.addOption(describedFor({}, VersionOption));
     parser.addPositionalArgument("command", commandChoice(commands));
     // Everything from the command on is the command's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);

@@ -29,6 +29,7 @@
 #include "exit_status.h"
 #include "segment_scheme.h"
 #include "solver/ciphertext.h"
+#include "solver/solver.h"
 #include "stream_support.h"
 #include "tool_process.h"
 
@@ -755,16 +756,31 @@ TEST_F(Tool, HelpAndVersion) {
         const Outcome help = runTool({command.name(), "--help"});
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_EQ(help.out.rfind("Usage: homophon-cli " + name + " [options]", 0), 0U) << help.out;
+        // The examples of the reference page, as a script user would type them.
+        EXPECT_NE(help.out.find("\nExamples:\n  $ "), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("homophon-cli " + name + " "), std::string::npos) << help.out;
     }
     EXPECT_NE(runTool({"encrypt", "--help"}).out.find("--key <FILE>"), std::string::npos);
+    // The reference page writes the solver's limits out; they must be the ones the code keeps.
+    const std::string solveHelp = runTool({"solve", "--help"}).out;
+    for (const std::string& limit :
+         {"1 to " + std::to_string(homophon::solver::kMostThreads) + " ",
+          "up to " + std::to_string(homophon::solver::kMostRestarts) + ")",
+          "(default: " + std::to_string(std::lround(homophon::solver::kDefaultTimeLimit.count())) +
+              ")"}) {
+        EXPECT_NE(solveHelp.find(limit), std::string::npos) << limit << "\n" << solveHelp;
+    }
     // Every exit status of the table, in the tool's help and in each command's.
     for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"solve", "--help"},
                                          QStringList{"decrypt", "--help"}}) {
         const std::string help = runTool(arguments).out;
         EXPECT_NE(help.find("\nExit status:\n"), std::string::npos) << help;
-        for (const homophon::cli::ExitStatusEntry& entry : homophon::cli::kExitStatuses) {
-            EXPECT_NE(help.find("\n  " + std::to_string(homophon::cli::exitCode(entry.status)) +
-                                "  " + entry.meaning + "\n"),
+        for (const homophon::cli::ExitStatus status : homophon::cli::kExitStatuses) {
+            const std::string meaning = homophon::cli::exitStatusMeaning(status).toStdString();
+            EXPECT_FALSE(meaning.empty())
+                << "the reference page does not explain status " << homophon::cli::exitCode(status);
+            EXPECT_NE(help.find("\n  " + std::to_string(homophon::cli::exitCode(status)) + "  " +
+                                meaning + "\n"),
                       std::string::npos)
                 << help;
         }

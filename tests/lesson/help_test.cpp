@@ -1,5 +1,5 @@
 // The guide in both languages: the same sections and the lesson plan's seven phases, and only the
-// few elements a Markdown source can give, so that the guide can be made from one later.
+// few elements that its Markdown sources (docs/anleitung.md, docs/guide.md) give.
 #include "lesson/help.h"
 
 #include <gtest/gtest.h>

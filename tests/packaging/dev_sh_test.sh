@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # dev.sh as a fresh machine meets it, with apt-get, cmake, ctest and xvfb-run replaced by stubs
-# that only record what they are asked: `run` installs and builds just the program and, with no
-# display, says where the window is; `test` installs and builds everything.
+# that only record what they are asked: `run` installs and builds just the two programs and, with no
+# display, says where the window is; it names where both programs landed; `test` installs and builds everything.
 # Usage: dev_sh_test.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
@@ -53,8 +53,12 @@ grep '^apt-get install' "$log" | grep -q -- --no-install-recommends ||
     fail "run installs what the packages merely recommend"
 has_call '^cmake --preset default .*-DHOMOPHON_BUILD_TESTS=OFF' ||
     fail "a fresh run configures the tests: $(grep '^cmake' "$log")"
-has_call '^cmake --build --preset default --target homophon$' ||
-    fail "run builds more than the program: $(grep '^cmake --build' "$log")"
+has_call '^cmake --build --preset default --target homophon homophon-cli$' ||
+    fail "run builds other than the two programs: $(grep '^cmake --build' "$log")"
+grep -q 'build/default/cli/homophon-cli' "$work/err" ||
+    fail "run does not say where the tool is: $(cat "$work/err")"
+grep -q 'build/default/homophon\b' "$work/err" ||
+    fail "run does not say where the window is: $(cat "$work/err")"
 has_call '^homophon on display :77$' || fail "run did not start the window on Xvfb: $(cat "$log")"
 grep -q ':77' "$work/err" || fail "run does not name the virtual display: $(cat "$work/err")"
 grep -q 'x11vnc -display :77 -auth /tmp/xvfb-auth' "$work/err" ||

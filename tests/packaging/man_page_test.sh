@@ -62,7 +62,7 @@ for step in keyset encrypt decrypt; do
     grep -qF "homophon\\-cli $step" <<<"$examples" || fail "EXAMPLES do not show $step"
 done
 
-# The commands stream their input, as the README says; the page must not promise otherwise.
+# The commands stream their input, as docs/cli.md says; the page must not promise otherwise.
 description=$(section DESCRIPTION)
 grep -q 'read and the result written in chunks' <<<"$description" ||
     fail "DESCRIPTION does not say that the commands stream"
