@@ -61,9 +61,9 @@ void applyCoreEffects(const lesson::StepEffects& effects) {
 
 using homophon::web::argument;
 using homophon::web::coreText;
+using homophon::web::pageState;
 using homophon::web::pageText;
 using homophon::web::setResult;
-using homophon::web::pageState;
 using homophon::web::workflow;
 
 extern "C" {
@@ -115,7 +115,8 @@ EMSCRIPTEN_KEEPALIVE void hp_workflow_groups() {
     const bool toGroups = !workflow().groupsShown;
     workflow() =
         homophon::lesson::after(workflow(), {.step = homophon::lesson::Step::ToggleGroups});
-    setResult(pageText(toGroups ? homophon::fiveLetterBlocks(pageState().WorkText) : pageState().WorkText));
+    setResult(pageText(toGroups ? homophon::fiveLetterBlocks(pageState().WorkText)
+                                : pageState().WorkText));
 }
 
 }  // extern "C"
