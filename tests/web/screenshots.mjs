@@ -1,6 +1,7 @@
 // The README's pictures of the browser edition: node screenshots.mjs HOMOPHON_HTML DOCS_DIR
 // [PICTURE ...] (run from the build folder's tests/web, where the browser tests' npm packages
-// are); with pictures named (main, steps, attack, hand, contrast) only those are taken again.
+// are); with pictures named (main, english, steps, attack, hand, contrast) only those are taken
+// again.
 import { join } from 'node:path';
 import { openPage } from './browser.mjs';
 
@@ -21,6 +22,15 @@ async function main() {
   const upright = await encrypted(tablet);
   await upright.page.screenshot({ path: join(docs, 'web-tablet-800x1280.png') });
   await upright.close();
+}
+
+// The page in English, chosen with its selector, after encrypting the sample text.
+async function english() {
+  const session = await openPage(html, projector);
+  await session.page.select('#language', 'en');
+  for (const step of ['#clean', '#drawKey', '#check', '#run']) await session.page.click(step);
+  await session.page.screenshot({ path: join(docs, 'web-en-1280x720.png') });
+  await session.close();
 }
 
 async function attack() {
@@ -81,6 +91,7 @@ async function steps(size, name) {
 
 const pictures = {
   main,
+  english,
   async steps() {
     await steps(projector, 'web-steps-1280x720.png');
     await steps(tablet, 'web-steps-tablet-800x1280.png');
