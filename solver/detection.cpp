@@ -91,6 +91,14 @@ constexpr double kRateConcentration = 8;
 // on the development text stays below 90 % sure in nearly all passages.
 constexpr double kStopEvidenceWeight = 0.5;
 
+// The word gaps' evidence counts every spacing as independent of the others, and the letters'
+// pair against its best-fitting share, which overstates it where a passage is technical (long
+// compounds, lists of package names, runs of blank lines): on the development text, 1.7 % of
+// the calls at 100 groups and still 0.4 % at 400 that claimed 90 % were wrong, some at 99.99 %.
+// Taken at half its weight, the calls that claim 90 % are right in 99.5 % of the development
+// passages at every length from 100 to 400 groups.
+constexpr double kGapEvidenceWeight = 0.5;
+
 // The word gap's codes are sought among this many of the most frequent codes.
 constexpr std::size_t kGapCandidates = 4;
 
@@ -272,6 +280,7 @@ CleaningDetection detectCleaning(std::span<const std::uint8_t> codes) {
         }
     }
     gapRatio -= std::log(double(kGapCandidates * (kGapCandidates - 1)) / 2);
+    gapRatio *= kGapEvidenceWeight;
     detection.gapShare = double(totals[detection.gapCodes[0]] + totals[detection.gapCodes[1]]) / n;
     const bool gaps = gapRatio >= 0;
     detection.cleaning.keepBlanks = gaps;
@@ -294,6 +303,16 @@ CleaningDetection detectCleaning(std::span<const std::uint8_t> codes) {
     detection.cleaning.keepPeriods = stopRatio >= 0;
     detection.periodsSureness = surenessOf(stopRatio);
     return detection;
+}
+
+std::optional<CleanOptions> otherCleaningToSearch(const CleaningDetection& detection,
+                                                  CleanOptions chosen, bool blanksGiven,
+                                                  bool periodsGiven) {
+    if (blanksGiven || detection.blanksSureness >= kSureWordGapCall) {
+        return std::nullopt;
+    }
+    return CleanOptions{.keepBlanks = !chosen.keepBlanks,
+                        .keepPeriods = periodsGiven ? chosen.keepPeriods : true};
 }
 
 }  // namespace homophon::solver

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "cipher/cleaning.h"
@@ -29,5 +30,17 @@ struct CleaningDetection {
 // the development text; without word gaps only the counts speak for full stops, which stays near
 // even until long texts.
 CleaningDetection detectCleaning(std::span<const std::uint8_t> codes);
+
+// A word-gap call from this sureness on is taken as it stands: on held-out passages of 100 to
+// 400 groups such calls were right in at least 99.8 % (bench/RESULTS.md). Below it a front end
+// searches the ciphertext both ways and keeps the key that the model scores higher.
+inline constexpr double kSureWordGapCall = 0.9;
+
+// The cleaning to search beside `chosen` when the word gaps were detected, not given, and the
+// call is unsure: the other word-gap choice, with the full stops as given or, untold, kept (as the
+// cleaning does by default). None when `chosen` is to be searched alone.
+std::optional<CleanOptions> otherCleaningToSearch(const CleaningDetection& detection,
+                                                  CleanOptions chosen, bool blanksGiven,
+                                                  bool periodsGiven);
 
 }  // namespace homophon::solver

@@ -3,9 +3,12 @@
 // core's encryption, then the detection. One line per length and cleaning on standard output:
 //   groups  blanks  periods  trials  blanks_right  periods_right  blanks_sure  periods_sure
 //   blanks_wrong_sure  periods_wrong_sure
-// the shares right, the mean sureness, and the largest sureness of a wrong call.
+// the shares right, the mean sureness, and the largest sureness of a wrong call. Then, per length,
+// the word-gap calls made at least 90 % sure: how many, and the share of them right. --calls FILE
+// writes every word-gap call (groups, truth, call, sureness, plaintext), for calibrating on the
+// development text.
 //
-//   homophon-bench-detection --text FILE --groups 100,200 --trials N [--seed S]
+//   homophon-bench-detection --text FILE --groups 100,200 --trials N [--seed S] [--calls FILE]
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -62,6 +65,13 @@ struct Tally {
     double periodsWrongSure = 0;
 };
 
+// The word-gap calls of one length that claimed at least kSureCall.
+constexpr double kSureCall = 0.9;
+struct SureCalls {
+    std::size_t made = 0;
+    std::size_t right = 0;
+};
+
 void count(Tally& t, const solver::CleaningDetection& d, CleanOptions truth) {
     ++t.trials;
     const bool blanks = d.cleaning.keepBlanks == truth.keepBlanks;
@@ -85,6 +95,7 @@ int main(int argc, char* argv[]) try {
     std::vector<std::size_t> lengths;
     std::size_t trials = 200;
     std::uint32_t seed = 1;
+    std::string callsPath;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         const std::string value = argv[i + 1];
@@ -97,6 +108,8 @@ int main(int argc, char* argv[]) try {
             }
         } else if (arg == "--trials") {
             trials = std::stoul(value);
+        } else if (arg == "--calls") {
+            callsPath = value;
         } else if (arg == "--seed") {
             seed = static_cast<std::uint32_t>(std::stoul(value));
         } else {
@@ -108,7 +121,13 @@ int main(int argc, char* argv[]) try {
     }
     const std::vector<std::string> lines = linesOf(text);
     RandomSource random(seed);
-    for (const std::size_t groups : lengths) {
+    std::FILE* calls = callsPath.empty() ? nullptr : std::fopen(callsPath.c_str(), "w");
+    if (!callsPath.empty() && calls == nullptr) {
+        throw std::runtime_error("cannot write " + callsPath);
+    }
+    std::vector<SureCalls> sure(lengths.size());
+    for (std::size_t length = 0; length < lengths.size(); ++length) {
+        const std::size_t groups = lengths[length];
         for (const bool blanks : {true, false}) {
             for (const bool periods : {true, false}) {
                 const CleanOptions cleaning{.keepBlanks = blanks, .keepPeriods = periods};
@@ -118,10 +137,21 @@ int main(int argc, char* argv[]) try {
                     state.Random.seed(random.word());
                     drawKeySet(state);
                     std::string ciphertext;
-                    appendCiphertext(passage(lines, groups, cleaning, random), state.KeyCodes,
-                                     state.Random, ciphertext);
-                    count(tally, solver::detectCleaning(solver::readCiphertext(ciphertext).codes),
-                          cleaning);
+                    const std::string plaintext = passage(lines, groups, cleaning, random);
+                    appendCiphertext(plaintext, state.KeyCodes, state.Random, ciphertext);
+                    const auto detection =
+                        solver::detectCleaning(solver::readCiphertext(ciphertext).codes);
+                    count(tally, detection, cleaning);
+                    const bool right = detection.cleaning.keepBlanks == blanks;
+                    if (detection.blanksSureness >= kSureCall) {
+                        ++sure[length].made;
+                        sure[length].right += right ? 1 : 0;
+                    }
+                    if (calls != nullptr) {
+                        std::fprintf(calls, "%zu\t%d\t%d\t%.6f\t%s\n", groups, blanks ? 1 : 0,
+                                     detection.cleaning.keepBlanks ? 1 : 0,
+                                     detection.blanksSureness, plaintext.c_str());
+                    }
                 }
                 const auto n = double(tally.trials);
                 std::printf("%zu\t%s\t%s\t%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\n", groups,
@@ -131,6 +161,16 @@ int main(int argc, char* argv[]) try {
                             tally.periodsWrongSure);
             }
         }
+    }
+    for (std::size_t length = 0; length < lengths.size(); ++length) {
+        std::printf("%zu groups: %zu word-gap calls at least 90 %% sure, %.1f %% of them right\n",
+                    lengths[length], sure[length].made,
+                    sure[length].made == 0
+                        ? 100.0
+                        : 100.0 * double(sure[length].right) / double(sure[length].made));
+    }
+    if (calls != nullptr) {
+        std::fclose(calls);
     }
     return 0;
 } catch (const std::exception& error) {

@@ -45,7 +45,7 @@ TEST_P(Detection, TellsTheWordGapsAndIsNeverSureOfAWrongCall) {
         const CleaningDetection d =
             detectCleaning(readCiphertext(test::encryptedWithSeed(plaintext, seed)).codes);
         EXPECT_EQ(d.cleaning.keepBlanks, c.cleaning.keepBlanks) << "seed " << seed;
-        EXPECT_GE(d.blanksSureness, c.groups >= 200 ? 0.99 : 0.5) << "seed " << seed;
+        EXPECT_GE(d.blanksSureness, c.groups >= 200 ? kSureWordGapCall : 0.5) << "seed " << seed;
         if (!c.cleaning.keepBlanks) {
             // Without word gaps the full stops cannot be told: kept, and nothing claimed.
             EXPECT_TRUE(d.cleaning.keepPeriods);
@@ -88,6 +88,61 @@ TEST(Detection, ACiphertextOfTooFewDistinctCodesClaimsNothing) {
         EXPECT_DOUBLE_EQ(d.blanksSureness, 0.5) << codes.size();
         EXPECT_DOUBLE_EQ(d.periodsSureness, 0.5) << codes.size();
     }
+}
+
+// Long compounds and few short words: a passage that a whole-weight evidence called gapless at
+// 97.6 % sure under one key. A wrong call may happen at this length, but not a sure one.
+TEST(Detection, IsNotSureOfNoGapsInAPassageOfLongWords) {
+    const std::string plaintext =
+        "DAS/KOMMT/INSBESONDERE/ANWENDERN/ENTGEGEN/DIE/DOKUMENTATION/LIEBER/ONLINE/LESEN/ODER/"
+        "ERGOOGLEN/STATT/SICH/DIE/STETS/AKTUELLEN/DOKUMENTATIONSPAKETE/AUS";
+    ASSERT_EQ(plaintext.size(), 150U);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        const CleaningDetection d =
+            detectCleaning(readCiphertext(test::encryptedWithSeed(plaintext, seed)).codes);
+        if (!d.cleaning.keepBlanks) {
+            EXPECT_LT(d.blanksSureness, 0.9) << "seed " << seed;
+        }
+    }
+}
+
+// Below the sure call the other word-gap choice is searched too, the full stops as given or kept;
+// a sure call, or word gaps given, is searched alone.
+TEST(Detection, SearchesTheOtherWordGapChoiceOnlyWhereTheCallIsUnsure) {
+    struct Case {
+        double sureness;
+        CleanOptions chosen;
+        bool blanksGiven;
+        bool periodsGiven;
+        std::optional<std::pair<bool, bool>> other;  // gaps, stops
+    };
+    const CleanOptions gapsNoStops{.keepBlanks = true, .keepPeriods = false};
+    const CleanOptions noGapsNoStops{.keepBlanks = false, .keepPeriods = false};
+    for (const Case& c : {
+             Case{0.8, gapsNoStops, false, false, std::pair{false, true}},
+             Case{0.8, gapsNoStops, false, true, std::pair{false, false}},
+             Case{0.8, noGapsNoStops, false, false, std::pair{true, true}},
+             Case{0.8, noGapsNoStops, true, false, std::nullopt},
+             Case{kSureWordGapCall, noGapsNoStops, false, false, std::nullopt},
+         }) {
+        CleaningDetection d;
+        d.blanksSureness = c.sureness;
+        const auto other = otherCleaningToSearch(d, c.chosen, c.blanksGiven, c.periodsGiven);
+        ASSERT_EQ(other.has_value(), c.other.has_value()) << c.sureness;
+        if (other) {
+            EXPECT_EQ(other->keepBlanks, c.other->first);
+            EXPECT_EQ(other->keepPeriods, c.other->second);
+        }
+    }
+}
+
+// Nothing to go on: the default cleaning, claimed with no certainty at all.
+TEST(Detection, AnEmptyCiphertextClaimsNothing) {
+    const CleaningDetection d = detectCleaning({});
+    EXPECT_TRUE(d.cleaning.keepBlanks);
+    EXPECT_TRUE(d.cleaning.keepPeriods);
+    EXPECT_DOUBLE_EQ(d.blanksSureness, 0.5);
+    EXPECT_DOUBLE_EQ(d.periodsSureness, 0.5);
 }
 
 // The word gap's codes are the ones reported, whichever of them the text holds most.
