@@ -14,9 +14,9 @@
 #include "cipher/alphabet.h"
 #include "cipher/keyset.h"
 #include "form_driver.h"
+#include "lesson/hand_texts.h"
 #include "lesson/samples.h"
 #include "solver/ciphertext.h"
-#include "solver/hand_texts.h"
 #include "solver/handwork.h"
 #include "window/handattack/handattackwindow.h"
 #include "window/handattack/plaintextview.h"
@@ -166,7 +166,7 @@ TEST_F(HandAttack, ALongCiphertextIsWorkedOnInItsFirstMillionGroups) {
     EXPECT_EQ(counted, static_cast<int>(kRead));
     EXPECT_EQ(ui.get<PlaintextView>("PartialPlaintext").text().size(), kRead);
     EXPECT_TRUE(
-        ui.text("SourceLabel").endsWith(QString::fromStdString(solver::sampleSentence(kRead))))
+        ui.text("SourceLabel").endsWith(QString::fromStdString(lesson::sampleSentence(kRead))))
         << ui.text("SourceLabel").toStdString();
     EXPECT_TRUE(ui.text("SourceLabel").contains("1.000.000 Codegruppen, 97 verschiedene"));
 }

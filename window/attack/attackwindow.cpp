@@ -16,8 +16,8 @@
 #include "lesson/attack_limits.h"
 #include "lesson/attack_texts.h"
 #include "lesson/attack_verdict.h"
+#include "lesson/hand_texts.h"
 #include "solver/builtin_model.h"
-#include "solver/hand_texts.h"
 #include "window/app_icon.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/form.h"
@@ -180,7 +180,7 @@ QString verdictText(const solver::Ciphertext& ciphertext) {
     const auto groups = static_cast<qulonglong>(ciphertext.codes.size());
     switch (solver::verdictFor(ciphertext)) {
         case solver::Verdict::Refused:
-            return QString::fromStdString(solver::refusalSentence(ciphertext));
+            return QString::fromStdString(lesson::refusalSentence(ciphertext));
         case solver::Verdict::Unreliable:
             return toolkit::phrase("attack.source.unreliable",
                                    {number(groups), number(solver::kReliableGroups)});

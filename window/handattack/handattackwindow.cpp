@@ -13,6 +13,7 @@
 #include "cipher/alphabet.h"
 #include "cipher/keyset.h"
 #include "cipher/one_to_one.h"
+#include "lesson/numbers.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/handlers.h"
 
@@ -71,7 +72,7 @@ QString codeText(std::uint8_t code) {
 }
 
 QString percent(double share) {
-    return QString::fromStdString(solver::percentText(share));
+    return QString::fromStdString(lesson::formatPercent(share, 1));
 }
 
 QString letterText(char letter) {
@@ -222,7 +223,7 @@ void HandAttackWindow::ReadClick() {
     sampled_ = keepBeginning(ciphertext_);
     checkButton_->setEnabled(trueKey_.has_value());
     showWrong_->setEnabled(trueKey_.has_value());
-    check_->setText(trueKey_ ? QString() : QString::fromStdString(solver::noTrueKeySentence()));
+    check_->setText(trueKey_ ? QString() : QString::fromStdString(lesson::noTrueKeySentence()));
     showSource();
 }
 
@@ -241,15 +242,15 @@ void HandAttackWindow::contrastToggled() {
 void HandAttackWindow::showSource() {
     counts_ = solver::codeCounts(ciphertext_.codes);
     plaintext_->setCodes(ciphertext_.codes);
-    const solver::HandSource source =
-        oneToOne_->isChecked() && trueKey_ ? solver::HandSource::OneToOne
-        : sides_.road == Road::Decryption  ? solver::HandSource::Input
-                                           : solver::HandSource::Output;
+    const lesson::HandSource source =
+        oneToOne_->isChecked() && trueKey_ ? lesson::HandSource::OneToOne
+        : sides_.road == Road::Decryption  ? lesson::HandSource::Input
+                                           : lesson::HandSource::Output;
     const auto distinct = static_cast<std::size_t>(
         std::count_if(counts_.begin(), counts_.end(), [](auto n) { return n > 0; }));
-    std::string sentence = solver::sourceSentence(source, ciphertext_.codes.size(), distinct);
+    std::string sentence = lesson::sourceSentence(source, ciphertext_.codes.size(), distinct);
     if (sampled_) {
-        sentence += " " + solver::sampleSentence(kMostGroups);
+        sentence += " " + lesson::sampleSentence(kMostGroups);
     }
     source_->setText(QString::fromStdString(sentence));
     shownWrong_ = {};
@@ -374,7 +375,7 @@ void HandAttackWindow::cellChanged(QTableWidgetItem* item) {
     const QString typed = item->text().trimmed().toUpper();
     const char letter = typed.size() == 1 ? typed.front().toLatin1() : '\0';
     if (!typed.isEmpty() && !isSymbol(letter)) {
-        showHint(QString::fromStdString(solver::notASymbolSentence(typed.toStdString())));
+        showHint(QString::fromStdString(lesson::notASymbolSentence(typed.toStdString())));
         showWork();
         return;
     }

@@ -17,9 +17,9 @@
 
 #include "cipher/state.h"
 #include "lesson/attack_run.h"
+#include "lesson/hand_texts.h"
 #include "solver/ciphertext.h"
 #include "solver/confidence.h"
-#include "solver/hand_texts.h"
 #include "solver/handwork.h"
 #include "window/handattack/plaintextview.h"
 #include "window/sides.h"
@@ -76,7 +76,7 @@ class HandAttackWindow : public QWidget {
     void showHint(const QString& sentence);
     // The cipher of the ciphertext shown: the one-to-one substitution while the contrast is on.
     solver::CipherKind cipher() const;
-    void showHintOf(solver::HandHint hint);
+    void showHintOf(lesson::HandHint hint);
     int rowOfCode(std::uint8_t code) const;
     std::optional<std::uint8_t> selectedCode() const;
     void cellChanged(QTableWidgetItem* item);
