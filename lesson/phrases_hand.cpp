@@ -7,6 +7,39 @@ namespace homophon::lesson::phrases {
 namespace {
 
 constexpr Phrase kPhrases[] = {
+    // The window "Von Hand brechen" and the page's hand tab.
+    {"hand.title", "Von Hand brechen", "Break by hand"},
+    {"hand.oneToOne",
+     "Zum &Vergleich: einfache Ersetzung (der Klartext mit je einem Code pro Zeichen, nur beim "
+     "Verschlüsseln)",
+     "For &comparison: simple substitution (the plaintext with one code per symbol, only when "
+     "encrypting)"},
+    {"hand.table.name", "Codes mit Anzahl, Anteil und Buchstabe",
+     "Codes with count, share and letter"},
+    {"hand.column.code", "Code", "Code"},
+    {"hand.column.count", "Anzahl", "Count"},
+    {"hand.column.share", "Anteil", "Share"},
+    {"hand.column.letter", "Buchstabe", "Letter"},
+    {"hand.column.lock", "Fest", "Fixed"},
+    {"hand.plaintext.name", "Klartext, soweit bekannt", "Plaintext, as far as known"},
+    {"hand.hintShown", "Hinweis: %1", "Hint: %1"},
+    {"hand.hintNone", "Hinweis: noch keiner.", "Hint: none yet."},
+    {"hand.button.gap", "Hinweis: &Wortlücke", "Hint: &word gap"},
+    {"hand.button.neighbours", "Hinweis: &Nachbarn", "Hint: &neighbours"},
+    {"hand.button.table", "Hinweis: fehlende &Codes", "Hint: missing &codes"},
+    {"hand.button.word", "Hinweis: fast ein W&ort", "Hint: almost a w&ord"},
+    {"hand.button.tip", "&Tipp", "&Tip"},
+    {"hand.button.complete", "&Rest ergänzen", "Complete the &rest"},
+    {"hand.button.check", "&Prüfen", "C&heck"},
+    {"hand.button.showWrong", "&Welche sind falsch?", "&Which are wrong?"},
+    {"hand.button.read", "Neu &lesen", "Read &again"},
+    {"hand.button.save", "&Speichern ...", "&Save ..."},
+    {"hand.button.load", "Ö&ffnen ...", "&Open ..."},
+    {"hand.button.takeOver", "Ü&bernehmen", "Take o&ver"},
+    {"hand.filter", "Handarbeit (*.txt)|*.txt|Alle Dateien|*.*",
+     "Hand work (*.txt)|*.txt|All files|*.*"},
+    {"hand.cannotOpen", "%1 lässt sich nicht öffnen: %2", "%1 cannot be opened: %2"},
+
     // Pieces of the hints.
     {"hand.neighbour", "%1 (%2-mal)", "%1 (%2 times)"},
     {"hand.neighbour.none", "keiner", "none"},

@@ -9,15 +9,10 @@
 #include "solver/builtin_model.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/savefile.h"
 
 namespace homophon::window {
-
-namespace {
-
-const QString kFileFilter = QStringLiteral("Handarbeit (*.txt)|*.txt|Alle Dateien|*.*");
-
-}  // namespace
 
 solver::CipherKind HandAttackWindow::cipher() const {
     return oneToOne_->isChecked() && trueKey_ ? solver::CipherKind::OneToOne
@@ -136,7 +131,7 @@ void HandAttackWindow::ShowWrongClick() {
 
 void HandAttackWindow::SaveClick() {
     toolkit::TSaveDialog dialog(this);
-    dialog.Filter = kFileFilter;
+    dialog.Filter = toolkit::phrase("hand.filter");
     if (dialog.Execute()) {
         toolkit::saveToFile(dialog.FileName(), solver::handWorkText(work_));
     }
@@ -149,8 +144,8 @@ void HandAttackWindow::LoadClick() {
     }
     QFile file(dialog.FileName());
     if (!file.open(QIODevice::ReadOnly)) {
-        throw toolkit::Error(QStringLiteral("%1 lässt sich nicht öffnen: %2")
-                                 .arg(dialog.FileName(), file.errorString()));
+        throw toolkit::Error(
+            toolkit::phrase("hand.cannotOpen", {dialog.FileName(), file.errorString()}));
     }
     const QByteArray bytes = file.read(qint64{64} * 1024);
     const auto parse = solver::parseHandWork(std::string_view(bytes.constData(), bytes.size()));

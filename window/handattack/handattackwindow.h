@@ -58,6 +58,8 @@ class HandAttackWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
     // A zoom changes the window's font: the table's columns fit their texts again.
     void changeEvent(QEvent* event) override;
+    // Sets every caption, name and header from the catalogue, in the language chosen.
+    void retranslate();
 
   private:
     enum class Ask { Tip, Complete };
