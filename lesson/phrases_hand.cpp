@@ -40,6 +40,31 @@ constexpr Phrase kPhrases[] = {
      "Hand work (*.txt)|*.txt|All files|*.*"},
     {"hand.cannotOpen", "%1 lässt sich nicht öffnen: %2", "%1 cannot be opened: %2"},
 
+    // The page's captions, without the window's access letters.
+    {"hand.page.oneToOne",
+     "Zum Vergleich: einfache Ersetzung (der Klartext mit je einem Code pro Zeichen, nur beim "
+     "Verschlüsseln)",
+     "For comparison: simple substitution (the plaintext with one code per symbol, only when "
+     "encrypting)"},
+    {"hand.page.gap", "Hinweis: Wortlücke", "Hint: word gap"},
+    {"hand.page.neighbours", "Hinweis: Nachbarn", "Hint: neighbours"},
+    {"hand.page.table", "Hinweis: fehlende Codes", "Hint: missing codes"},
+    {"hand.page.word", "Hinweis: fast ein Wort", "Hint: almost a word"},
+    {"hand.page.tip", "Tipp", "Tip"},
+    {"hand.page.complete", "Rest ergänzen", "Complete the rest"},
+    {"hand.page.stop", "Stop", "Stop"},
+    {"hand.page.check", "Prüfen", "Check"},
+    {"hand.page.showWrong", "Welche sind falsch?", "Which are wrong?"},
+    {"hand.page.read", "Neu lesen", "Read again"},
+    {"hand.page.save", "Speichern ...", "Save ..."},
+    {"hand.page.load", "Öffnen ...", "Open ..."},
+    {"hand.page.takeOver", "Übernehmen", "Take over"},
+    {"hand.page.hints", "Hinweise und Rechner", "Hints and computer"},
+    {"hand.page.work", "Handarbeit", "Hand work"},
+    {"hand.page.letterOf", "Buchstabe für Code %1", "Letter for code %1"},
+    {"hand.page.lockOf", "Code %1 fest", "Code %1 fixed"},
+    {"hand.page.fileName", "handarbeit.txt", "handwork.txt"},
+
     // Pieces of the hints.
     {"hand.neighbour", "%1 (%2-mal)", "%1 (%2 times)"},
     {"hand.neighbour.none", "keiner", "none"},

@@ -152,6 +152,7 @@ void AttackWindow::retranslate() {
                 break;
         }
     }
+    chart_->setLocale(toolkit::numberLocale());
     chart_->SetTitle(toolkit::phrase("attack.chart.title"));
     chart_->SetAxisTitles(toolkit::phrase("attack.chart.seconds"),
                           toolkit::phrase("attack.chart.score"));
@@ -251,7 +252,6 @@ void AttackWindow::build() {
     middle->addWidget(figureBox);
     chart_ = new toolkit::TLineChart(this);
     chart_->setObjectName(QStringLiteral("ScoreChart"));
-    chart_->setLocale(toolkit::germanLocale());
     middle->addWidget(chart_, 1);
     layout->addLayout(middle);
 
