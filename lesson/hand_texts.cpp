@@ -33,7 +33,7 @@ std::string share(double value) {
 }
 
 std::string letterText(char letter) {
-    return std::string(1, letter);
+    return {&letter, 1};
 }
 
 std::string joined(const std::vector<std::string>& parts) {
@@ -46,6 +46,7 @@ std::string joined(const std::vector<std::string>& parts) {
 
 std::string neighbourList(const std::vector<Neighbour>& neighbours) {
     std::vector<std::string> parts;
+    parts.reserve(neighbours.size());
     for (const auto& n : neighbours) {
         parts.push_back(format("hand.neighbour", {code2(n.code), count(n.count)}));
     }
@@ -99,6 +100,7 @@ std::string neighbourSentence(std::span<const std::uint8_t> codes,
 
 std::string countList(const std::vector<MissingCodes>& symbols, std::size_t most) {
     std::vector<std::string> parts;
+    parts.reserve(std::min(symbols.size(), most));
     for (std::size_t k = 0; k < std::min(symbols.size(), most); ++k) {
         parts.push_back(format(
             "hand.codeCount",

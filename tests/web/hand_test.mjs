@@ -13,7 +13,8 @@ import { encryptRoad, nextDownload, upload, value } from './page_steps.mjs';
 const [htmlPath, caseName, cliPath, oraclePath] = process.argv.slice(2);
 
 const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
-const percent = (share) => `${(100 * share).toFixed(1).replace('.', ',')} %`;
+// A share as the catalogue's numbers write it: one place, and a share above none never "0,0 %".
+const percent = (share) => `${Math.max(100 * share, share > 0 ? 0.1 : 0).toFixed(1).replace('.', ',')} %`;
 const NONE = '-'.repeat(100);
 
 // The core's results for a ciphertext and a work (letters and locks a character per code).
