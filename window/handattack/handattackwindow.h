@@ -56,12 +56,13 @@ class HandAttackWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // A zoom changes the window's font: the table's columns fit their texts again.
+    // A zoom changes the window's font: the table's columns fit their texts again. A language
+    // change sets every text anew.
     void changeEvent(QEvent* event) override;
-    // Sets every caption, name and header from the catalogue, in the language chosen.
-    void retranslate();
 
   private:
+    // Sets every caption, name and header from the catalogue, in the language chosen.
+    void retranslate();
     enum class Ask { Tip, Complete };
 
     void build();
