@@ -16,5 +16,6 @@ std::span<const Phrase> printout();
 std::span<const Phrase> analysis();
 std::span<const Phrase> form();
 std::span<const Phrase> attack();
+std::span<const Phrase> hand();
 
 }  // namespace homophon::lesson::phrases

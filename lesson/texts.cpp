@@ -22,6 +22,7 @@ constexpr AreaPhrases kAreas[] = {
     phrases::analysis,
     phrases::form,
     phrases::attack,
+    phrases::hand,
 };
 // clang-format on
 

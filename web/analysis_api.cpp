@@ -22,11 +22,11 @@
 #include "lesson/attack_model.h"
 #include "lesson/attack_texts.h"
 #include "lesson/frequency_view.h"
+#include "lesson/hand_texts.h"
 #include "lesson/language.h"
 #include "lesson/texts.h"
 #include "solver/ciphertext.h"
 #include "solver/detection.h"
-#include "solver/hand_texts.h"
 #include "solver/restarts.h"
 #include "solver/search.h"
 #include "solver/solver.h"
@@ -220,7 +220,7 @@ EMSCRIPTEN_KEEPALIVE void hp_attack_check(int decrypting, int truth, int keepBla
     if (ciphertext.codes.empty()) {
         refusal = format("attack.source.empty", {area});
     } else if (verdict == homophon::solver::Verdict::Refused) {
-        refusal = homophon::solver::refusalSentence(ciphertext);
+        refusal = homophon::lesson::refusalSentence(ciphertext);
     }
     std::string note =
         format("attack.source.read",

@@ -19,8 +19,9 @@
 #include "hand_bridge.h"
 #include "json_writer.h"
 #include "lesson/attack_limits.h"
+#include "lesson/hand_texts.h"
+#include "lesson/numbers.h"
 #include "solver/confidence.h"
-#include "solver/hand_texts.h"
 #include "solver/handwork.h"
 #include "solver/sampling.h"
 #include "solver/search.h"
@@ -90,7 +91,7 @@ void writeTable(JsonWriter& json, const HandView& hand) {
             json.open('{').key("code").string(TwoDigitCode(static_cast<unsigned>(code)));
             json.key("count").number(static_cast<double>(hand.counts[code]));
             json.key("share").string(
-                solver::percentText(static_cast<double>(hand.counts[code]) / total));
+                lesson::formatPercent(static_cast<double>(hand.counts[code]) / total, 1));
             json.close('}');
         }
     }
@@ -105,7 +106,7 @@ std::pair<solver::HandWork, std::string> solverAnswer(const HandView& hand, solv
     const solver::HandAssignment answer = solver::lettersOfKey(hand.solve->bestKey());
     if (hand.completing) {
         solver::fillUnlocked(work, answer, hand.counts);
-        return {work, solver::completedSentence()};
+        return {work, lesson::completedSentence()};
     }
     const solver::Confidence confidence =
         judge.best()
@@ -114,10 +115,10 @@ std::pair<solver::HandWork, std::string> solverAnswer(const HandView& hand, solv
             : solver::Confidence{};
     const auto tip = solver::tipCode(confidence, work.letters, hand.counts, cipherOf(hand));
     if (!tip) {
-        return {work, solver::whyNoTipSentence(work.letters, hand.counts)};
+        return {work, lesson::whyNoTipSentence(work.letters, hand.counts)};
     }
     work.letters[*tip] = answer[*tip];
-    return {work, solver::tipSentence(*tip, answer[*tip])};
+    return {work, lesson::tipSentence(*tip, answer[*tip])};
 }
 
 }  // namespace
@@ -154,13 +155,13 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_read(int oneToOne, int clean, int keepBlanks, 
         std::count_if(hand.counts.begin(), hand.counts.end(), [](auto n) { return n > 0; }));
     homophon::web::JsonWriter json;
     json.open('{');
-    using homophon::solver::HandSource;
+    using homophon::lesson::HandSource;
     const HandSource source = hand.oneToOne     ? HandSource::OneToOne
                               : encrypting != 0 ? HandSource::Output
                                                 : HandSource::Input;
     json.key("source").string(
-        homophon::solver::sourceSentence(source, hand.ciphertext.codes.size(), distinct));
-    json.key("checkNote").string(hand.trueKey ? "" : homophon::solver::noTrueKeySentence());
+        homophon::lesson::sourceSentence(source, hand.ciphertext.codes.size(), distinct));
+    json.key("checkNote").string(hand.trueKey ? "" : homophon::lesson::noTrueKeySentence());
     json.key("known").boolean(hand.trueKey.has_value());
     json.key("oneToOne").boolean(hand.oneToOne);
     homophon::web::writeTable(json, hand);
@@ -202,14 +203,14 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_hint(int kind, int selected) {
     const auto chosen = selected >= 0 && selected < 100
                             ? std::optional(static_cast<std::uint8_t>(selected))
                             : std::nullopt;
-    setResult(homophon::solver::hintSentence(
-        static_cast<homophon::solver::HandHint>(kind), hand.ciphertext.codes,
+    setResult(homophon::lesson::hintSentence(
+        static_cast<homophon::lesson::HandHint>(kind), hand.ciphertext.codes,
         homophon::web::lettersOf(argument(0)), chosen, homophon::web::cipherOf(hand)));
 }
 
 // Why the text a student typed into a letter cell (argument 0) is no letter.
 EMSCRIPTEN_KEEPALIVE void hp_hand_not_a_symbol() {
-    setResult(homophon::solver::notASymbolSentence(argument(0)));
+    setResult(homophon::lesson::notASymbolSentence(argument(0)));
 }
 
 // The letters (argument 0) against the true key: the sentence "Prüfen" shows (with
@@ -221,7 +222,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_check(int showWrong) {
     if (hand.trueKey) {
         const auto check = homophon::solver::checkAgainst(
             homophon::web::lettersOf(argument(0)), *hand.trueKey, homophon::web::cipherOf(hand));
-        json.key("text").string(homophon::solver::checkSentence(check, showWrong != 0));
+        json.key("text").string(homophon::lesson::checkSentence(check, showWrong != 0));
         json.key("wrong").open('[');
         for (std::size_t code = 0; code < 100; ++code) {
             if (check.wrong[code]) {
@@ -248,10 +249,10 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_open_file() {
     if (parse.work) {
         json.key("letters").string(homophon::web::lettersText(parse.work->letters));
         json.key("locks").string(homophon::web::locksText(parse.work->locked));
-        json.key("text").string(homophon::solver::loadedSentence(argument(1)));
+        json.key("text").string(homophon::lesson::loadedSentence(argument(1)));
     } else {
         json.key("error").string(
-            homophon::solver::notHandWorkSentence(argument(1), parse.faultLine));
+            homophon::lesson::notHandWorkSentence(argument(1), parse.faultLine));
     }
     json.close('}');
     setResult(std::move(json.text()));
@@ -278,15 +279,15 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, in
         fixed[code] = work.locked[code] ? work.letters[code] : '\0';
     }
     const std::string fixedText = homophon::web::lettersText(fixed);
-    std::string refusal = homophon::solver::refusalSentence(hand.ciphertext);
+    std::string refusal = homophon::lesson::refusalSentence(hand.ciphertext);
     const auto fixedCodes = homophon::web::fixedCodesOf(fixedText);
     const auto cipher = homophon::web::cipherOf(hand);
     if (refusal.empty() && !homophon::solver::fixedCodesFault(fixedCodes, cipher).empty()) {
-        refusal = homophon::solver::fixedCodesClashSentence();
+        refusal = homophon::lesson::fixedCodesClashSentence();
     }
     if (refusal.empty() && homophon::solver::fixedCodeCleanedAway(
                                fixedCodes, hand.counts, {keepBlanks != 0, keepPeriods != 0})) {
-        refusal = homophon::solver::cleanedAwaySentence();
+        refusal = homophon::lesson::cleanedAwaySentence();
     }
     homophon::web::JsonWriter json;
     json.open('{');
@@ -310,7 +311,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, in
             text += homophon::TwoDigitCode(code) + ' ';
         }
         json.key("ciphertext").string(text);
-        json.key("text").string(homophon::solver::searchingSentence());
+        json.key("text").string(homophon::lesson::searchingSentence());
     }
     json.close('}');
     setResult(std::move(json.text()));
@@ -318,7 +319,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_begin(unsigned workers, int complete, in
 
 // What the view says when a worker cannot hold a fixed code under its cleaning.
 EMSCRIPTEN_KEEPALIVE void hp_hand_cleaned_away() {
-    setResult(homophon::solver::cleanedAwaySentence());
+    setResult(homophon::lesson::cleanedAwaySentence());
 }
 
 EMSCRIPTEN_KEEPALIVE int hp_hand_solve_wants_restart(unsigned worker, double doneOnWorker) {
@@ -360,7 +361,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_solve_answer() {
     homophon::web::JsonWriter json;
     json.open('{');
     if (!hand.solve || !hand.solve->judge().best()) {
-        json.key("text").string(homophon::solver::stoppedEarlySentence());
+        json.key("text").string(homophon::lesson::stoppedEarlySentence());
     } else {
         const auto [work, sentence] =
             homophon::web::solverAnswer(hand, homophon::web::handWorkOf(argument(0), argument(1)));

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "cipher/keyset.h"
-#include "solver/hand_texts.h"
 
 namespace homophon::solver {
 namespace {
@@ -204,9 +203,6 @@ TEST(HandWork, TipNeverGivesALetterMoreCodesThanTheCipherHas) {
     EXPECT_EQ(tipCode(confidence, letters, counts, CipherKind::Homophonic), 20);
     letters[20] = 'N';
     EXPECT_EQ(tipCode(confidence, letters, counts, CipherKind::Homophonic), std::nullopt);
-    EXPECT_EQ(whyNoTipSentence(letters, counts).rfind("Der Rechner gäbe jedem Code", 0), 0u);
-    letters[10] = 'E';
-    EXPECT_EQ(whyNoTipSentence(letters, counts), noTipSentence());
 }
 
 }  // namespace

@@ -66,6 +66,13 @@ std::string shortArray(const std::vector<solver::MissingCodes>& missing) {
     return out + "]";
 }
 
+// A sureness in whole per cent as a class reads it: never "100" short of certainty, never "0"
+// above nothing.
+long shownSureness(double sureness) {
+    const long rounded = std::lround(100 * sureness);
+    return sureness < 1 && rounded > 99 ? 99 : sureness > 0 && rounded < 1 ? 1 : rounded;
+}
+
 std::string completionObject(const std::optional<solver::Completion>& best) {
     if (!best) {
         return "null";
@@ -74,7 +81,7 @@ std::string completionObject(const std::optional<solver::Completion>& best) {
            ",\"letter\":" + quoted(std::string(1, best->letter)) +
            ",\"pattern\":" + quoted(std::string(best->pattern)) +
            ",\"places\":" + std::to_string(best->places) +
-           ",\"sure\":" + std::to_string(std::lround(100 * best->sureness)) + "}";
+           ",\"sure\":" + std::to_string(shownSureness(best->sureness)) + "}";
 }
 
 // The symbol of every code under a whole key-set text, "-" for none.

@@ -13,7 +13,8 @@ import { encryptRoad, nextDownload, upload, value } from './page_steps.mjs';
 const [htmlPath, caseName, cliPath, oraclePath] = process.argv.slice(2);
 
 const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
-const percent = (share) => `${(100 * share).toFixed(1).replace('.', ',')} %`;
+// A share as the catalogue's numbers write it: one place, and a share above none never "0,0 %".
+const percent = (share) => `${Math.max(100 * share, share > 0 ? 0.1 : 0).toFixed(1).replace('.', ',')} %`;
 const NONE = '-'.repeat(100);
 
 // The core's results for a ciphertext and a work (letters and locks a character per code).
@@ -324,6 +325,40 @@ const cases = {
     assert.equal(await value(page, '#handPlain'), cleaned);
     await page.click('#handCheckButton');
     assert.equal(await text(page, '#handCheck'), `${codes.length} von ${codes.length} vergebenen Codes sind richtig.`);
+  },
+
+  // In English as chosen on the page: every caption, name and sentence of the view from the
+  // catalogue and none German, the numbers written the English way; German again on switching back.
+  async english({ page }) {
+    const { cipher } = await encryptRoad(page, { seed: '5' });
+    await page.evaluate(() => Texts.use('en'));
+    await openHand(page);
+    assert.equal(await text(page, '#tabHand'), 'Break by hand');
+    assert.equal(await text(page, '#handComplete'), 'Complete the rest');
+    assert.equal(await text(page, '#handHint'), 'Hint: none yet.');
+    const groups = cipher.trim().split(' ').length;
+    assert.ok((await text(page, '#handSource')).startsWith(
+      `Ciphertext from the output field: ${groups.toLocaleString('en-US')} code groups, `), await text(page, '#handSource'));
+    const [g0, g1] = oracle(cipher).gaps;
+    const share = (s) => `${(100 * s).toFixed(1)}%`;
+    assert.ok((await hintFor(page, '#handGap')).startsWith(
+      `Hint: The codes ${g0.code} (${share(g0.share)}) and ${g1.code} (${share(g1.share)}) are the most frequent`),
+    await text(page, '#handHint'));
+    const first = (await rowCodes(page))[0];
+    assert.equal(await page.$eval(`#handTable tr[data-code="${first}"] .hand-letter`, (e) => e.getAttribute('aria-label')),
+      `Letter for code ${first}`);
+    await give(page, first, '7');
+    assert.equal(await text(page, '#handHint'), 'Hint: “7” is no symbol of the alphabet: allowed are A–Z, / and .');
+    await hintFor(page, '#handNeighbours');
+    await page.click('#handCheckButton');
+    assert.match(await text(page, '#handCheck'), /^\d+ of \d+ given codes are right\.$/);
+    const shown = await page.$eval('#viewHand', (view) => [view.innerText,
+      ...[...view.querySelectorAll('[aria-label]')].map((e) => e.getAttribute('aria-label'))].join('\n'));
+    assert.doesNotMatch(shown, /[äöüÄÖÜß„]|Hinweis|Codegruppen/, shown);
+    await page.evaluate(() => Texts.use('de'));
+    assert.equal(await text(page, '#handHint'), 'Hinweis: noch keiner.');
+    assert.equal(await text(page, '#handComplete'), 'Rest ergänzen');
+    assert.ok((await text(page, '#handSource')).startsWith('Ciphertext aus dem Ausgabefeld: '));
   },
 
   // The view fits a projector, a laptop and a tablet held both ways without sideways

@@ -27,7 +27,7 @@
 #include "window/analysis/analysiswindow.h"
 #include "window/toolkit/charts.h"
 #include "window/toolkit/dialogs.h"
-#include "window/toolkit/numbers.h"
+#include "window/toolkit/phrases.h"
 
 namespace homophon::test {
 namespace {
@@ -169,7 +169,7 @@ TEST_F(Analysis, FollowsEveryStepOfTheEncryptionRoad) {
     const auto symbols = [&] { return figures(window, "SymbolFigures"); };
     const auto codes = [&] { return figures(window, "CodeFigures"); };
     const auto length = [](std::size_t n) {
-        return QStringLiteral("Länge: %1 ").arg(toolkit::germanNumber(static_cast<double>(n), 0));
+        return QStringLiteral("Länge: %1 ").arg(toolkit::countText(n));
     };
 
     EXPECT_TRUE(symbols().startsWith(length(kept))) << "the raw input, cleaned for the count";

@@ -1,7 +1,10 @@
 // The hand attack: the code table and the partial plaintext pointing at each other, letters
 // typed and locked, checking against the true key, the hints on the sample, the file, handing
 // the work over, and the solver completing what is not locked.
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,9 +17,10 @@
 #include "cipher/alphabet.h"
 #include "cipher/keyset.h"
 #include "form_driver.h"
+#include "lesson/hand_texts.h"
+#include "lesson/language.h"
 #include "lesson/samples.h"
 #include "solver/ciphertext.h"
-#include "solver/hand_texts.h"
 #include "solver/handwork.h"
 #include "window/handattack/handattackwindow.h"
 #include "window/handattack/plaintextview.h"
@@ -124,6 +128,60 @@ TEST_F(HandAttack, TableListsTheCodesByCountAndTypedLettersShowInThePlaintext) {
     EXPECT_EQ(hand.Work().letters[codes[0]], 'E') << "a locked code keeps its letter";
 }
 
+// The hand attack in English, as the language switch leaves it: every caption, name, header and
+// sentence from the catalogue, none German; back in German after the switch back.
+TEST_F(HandAttack, WalksInEnglishWhenEnglishIsChosen) {
+    const struct GermanAfterwards {
+        ~GermanAfterwards() { lesson::setCurrentLanguage(lesson::Language::German); }
+    } restore;
+    const auto codes = solver::readCiphertext(encryptPartOfTheSample()).codes;
+    HandAttackWindow& hand = open();
+    const auto change = [&](lesson::Language language) {
+        lesson::setCurrentLanguage(language);
+        QEvent event(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&hand, &event);
+    };
+    change(lesson::Language::English);
+    EXPECT_EQ(hand.windowTitle(), "Break by hand");
+    EXPECT_EQ(ui.text("CompleteButton"), "Complete the &rest");
+    EXPECT_EQ(ui.text("HintText"), "Hint: none yet.");
+    EXPECT_TRUE(ui.text("SourceLabel").startsWith("Ciphertext from the output field: "))
+        << ui.text("SourceLabel").toStdString();
+    EXPECT_EQ(table().horizontalHeaderItem(3)->text(), "Letter");
+    typeLetter(codes[1], "7");
+    EXPECT_EQ(ui.text("HintText"),
+              QStringLiteral("Hint: “7” is no symbol of the alphabet: allowed are A–Z, / and ."));
+    ui.click("GapHintButton");
+    EXPECT_TRUE(ui.text("HintText").startsWith("Hint: The code"))
+        << ui.text("HintText").toStdString();
+    ui.click("NeighbourHintButton");
+    ui.click("TableHintButton");
+    EXPECT_TRUE(ui.text("HintText").endsWith("so most are still missing there."))
+        << ui.text("HintText").toStdString();
+    ui.click("CheckButton");
+    EXPECT_TRUE(ui.text("CheckText").endsWith(" given codes are right."))
+        << ui.text("CheckText").toStdString();
+    const QRegularExpression german(QStringLiteral("[äöüÄÖÜß„]"));
+    QStringList shown = {hand.windowTitle(), table().accessibleName(),
+                         ui.get<PlaintextView>("PartialPlaintext").accessibleName()};
+    for (const auto* label : hand.findChildren<QLabel*>()) {
+        shown << label->text();
+    }
+    for (const auto* pushed : hand.findChildren<QAbstractButton*>()) {
+        shown << pushed->text();
+    }
+    for (int column = 0; column < table().columnCount(); ++column) {
+        shown << table().horizontalHeaderItem(column)->text();
+    }
+    for (const QString& text : shown) {
+        EXPECT_FALSE(text.contains(german)) << text.toStdString();
+    }
+    change(lesson::Language::German);
+    EXPECT_EQ(hand.windowTitle(), "Von Hand brechen");
+    EXPECT_EQ(ui.text("CompleteButton"), "&Rest ergänzen");
+    EXPECT_TRUE(ui.text("SourceLabel").startsWith("Ciphertext aus dem Ausgabefeld: "));
+}
+
 TEST_F(HandAttack, APositionSelectsItsCodeAndTheCodeMarksItsPositions) {
     const auto codes = solver::readCiphertext(encryptPartOfTheSample()).codes;
     open();
@@ -166,7 +224,7 @@ TEST_F(HandAttack, ALongCiphertextIsWorkedOnInItsFirstMillionGroups) {
     EXPECT_EQ(counted, static_cast<int>(kRead));
     EXPECT_EQ(ui.get<PlaintextView>("PartialPlaintext").text().size(), kRead);
     EXPECT_TRUE(
-        ui.text("SourceLabel").endsWith(QString::fromStdString(solver::sampleSentence(kRead))))
+        ui.text("SourceLabel").endsWith(QString::fromStdString(lesson::sampleSentence(kRead))))
         << ui.text("SourceLabel").toStdString();
     EXPECT_TRUE(ui.text("SourceLabel").contains("1.000.000 Codegruppen, 97 verschiedene"));
 }

@@ -4,7 +4,7 @@
 // ergänzen" run the solver's restarts in workers of this view's own, with the locked codes
 // fixed. This file only keeps the letters typed in and draws.
 /* exported HandAttack */
-/* global ui, updateControls, download, SearchWorkers */
+/* global ui, updateControls, download, SearchWorkers, Texts, t */
 const HandAttack = (() => {
   const MOST_MARKS = 20000;  // the desktop window's limit too
   const TICK_MS = 250;      // the clock by which the core's attack driver sees its time limit
@@ -26,7 +26,7 @@ const HandAttack = (() => {
   const lockText = () => locks.map((on) => (on ? '1' : '0')).join('');
 
   function hint(sentence) {
-    $('handHint').textContent = `Hinweis: ${sentence}`;
+    $('handHint').textContent = t('hand.hintShown', sentence);
   }
 
   // ---- reading the ciphertext ----
@@ -75,14 +75,14 @@ const HandAttack = (() => {
       letter.type = 'text';
       letter.maxLength = 1;
       letter.className = 'hand-letter';
-      letter.setAttribute('aria-label', `Buchstabe für Code ${row.code}`);
+      letter.setAttribute('aria-label', t('hand.page.letterOf', row.code));
       letter.autocapitalize = 'characters';
       letter.spellcheck = false;
       line.insertCell().appendChild(letter);
       const lock = document.createElement('input');
       lock.type = 'checkbox';
       lock.className = 'hand-lock';
-      lock.setAttribute('aria-label', `Code ${row.code} fest`);
+      lock.setAttribute('aria-label', t('hand.page.lockOf', row.code));
       line.insertCell().appendChild(lock);
       showRow(line, code);
     }
@@ -313,7 +313,7 @@ const HandAttack = (() => {
     $('handRead').addEventListener('click', read);
     $('handSave').addEventListener('click', () => {
       core.call('hand_file', [letterText(), lockText()]);
-      download(core.bytes(), 'handarbeit.txt');
+      download(core.bytes(), t('hand.page.fileName'));
     });
     $('handOpen').addEventListener('click', () => $('handFile').click());
     $('handFile').addEventListener('change', async () => {
@@ -362,6 +362,14 @@ const HandAttack = (() => {
       core.call('homophone_table');
       symbols = core.json().map(([symbol]) => symbol).join('');
       wire();
+      $('handHint').textContent = t('hand.hintNone');
+      // The core's sentences of the last hint and check are in the old language; like the
+      // window, the view reads its text anew and says what it says at its start.
+      Texts.onChange(() => {
+        if (search) return;
+        $('handHint').textContent = t('hand.hintNone');
+        if (!$('viewHand').hidden) read();
+      });
     },
     // Shown: reads the main view's text again, as the desktop window does when it is opened.
     show() { read(); },

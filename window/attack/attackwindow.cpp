@@ -16,8 +16,8 @@
 #include "lesson/attack_limits.h"
 #include "lesson/attack_texts.h"
 #include "lesson/attack_verdict.h"
+#include "lesson/hand_texts.h"
 #include "solver/builtin_model.h"
-#include "solver/hand_texts.h"
 #include "window/app_icon.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/form.h"
@@ -152,6 +152,7 @@ void AttackWindow::retranslate() {
                 break;
         }
     }
+    chart_->setLocale(toolkit::numberLocale());
     chart_->SetTitle(toolkit::phrase("attack.chart.title"));
     chart_->SetAxisTitles(toolkit::phrase("attack.chart.seconds"),
                           toolkit::phrase("attack.chart.score"));
@@ -180,7 +181,7 @@ QString verdictText(const solver::Ciphertext& ciphertext) {
     const auto groups = static_cast<qulonglong>(ciphertext.codes.size());
     switch (solver::verdictFor(ciphertext)) {
         case solver::Verdict::Refused:
-            return QString::fromStdString(solver::refusalSentence(ciphertext));
+            return QString::fromStdString(lesson::refusalSentence(ciphertext));
         case solver::Verdict::Unreliable:
             return toolkit::phrase("attack.source.unreliable",
                                    {number(groups), number(solver::kReliableGroups)});
@@ -251,7 +252,6 @@ void AttackWindow::build() {
     middle->addWidget(figureBox);
     chart_ = new toolkit::TLineChart(this);
     chart_->setObjectName(QStringLiteral("ScoreChart"));
-    chart_->setLocale(toolkit::germanLocale());
     middle->addWidget(chart_, 1);
     layout->addLayout(middle);
 

@@ -5,44 +5,39 @@
 
 #include "cipher/keyset.h"
 #include "handattackwindow.h"
+#include "lesson/hand_texts.h"
 #include "solver/builtin_model.h"
-#include "solver/hand_texts.h"
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/savefile.h"
 
 namespace homophon::window {
-
-namespace {
-
-const QString kFileFilter = QStringLiteral("Handarbeit (*.txt)|*.txt|Alle Dateien|*.*");
-
-}  // namespace
 
 solver::CipherKind HandAttackWindow::cipher() const {
     return oneToOne_->isChecked() && trueKey_ ? solver::CipherKind::OneToOne
                                               : solver::CipherKind::Homophonic;
 }
 
-void HandAttackWindow::showHintOf(solver::HandHint hint) {
+void HandAttackWindow::showHintOf(lesson::HandHint hint) {
     showHint(QString::fromStdString(
-        solver::hintSentence(hint, ciphertext_.codes, work_.letters, selectedCode(), cipher())));
+        lesson::hintSentence(hint, ciphertext_.codes, work_.letters, selectedCode(), cipher())));
 }
 
 void HandAttackWindow::GapHintClick() {
-    showHintOf(solver::HandHint::Gap);
+    showHintOf(lesson::HandHint::Gap);
 }
 
 void HandAttackWindow::NeighbourHintClick() {
-    showHintOf(solver::HandHint::Neighbours);
+    showHintOf(lesson::HandHint::Neighbours);
 }
 
 void HandAttackWindow::TableHintClick() {
-    showHintOf(solver::HandHint::Table);
+    showHintOf(lesson::HandHint::Table);
 }
 
 void HandAttackWindow::WordHintClick() {
-    showHintOf(solver::HandHint::Word);
+    showHintOf(lesson::HandHint::Word);
 }
 
 void HandAttackWindow::TipClick() {
@@ -57,7 +52,7 @@ void HandAttackWindow::startSolver(Ask ask) {
     if (run_ != nullptr) {
         return;
     }
-    if (const std::string refusal = solver::refusalSentence(ciphertext_); !refusal.empty()) {
+    if (const std::string refusal = lesson::refusalSentence(ciphertext_); !refusal.empty()) {
         showHint(QString::fromStdString(refusal));
         return;
     }
@@ -67,18 +62,18 @@ void HandAttackWindow::startSolver(Ask ask) {
                                              ? solver::completionOptions(work_, cipher())
                                              : solver::tipOptions(cipher());
     if (!solver::fixedCodesFault(options.fixed, options.cipher).empty()) {
-        showHint(QString::fromStdString(solver::fixedCodesClashSentence()));
+        showHint(QString::fromStdString(lesson::fixedCodesClashSentence()));
         return;
     }
     if (solver::fixedCodeCleanedAway(options.fixed, counts_, cleaning_)) {
-        showHint(QString::fromStdString(solver::cleanedAwaySentence()));
+        showHint(QString::fromStdString(lesson::cleanedAwaySentence()));
         return;
     }
     run_ = std::make_unique<lesson::AttackRun>(
         ciphertext_, [cleaning = cleaning_] { return solver::builtInModel(cleaning); }, options);
     tip_->setEnabled(false);
     complete_->setEnabled(false);
-    showHint(QString::fromStdString(solver::searchingSentence()));
+    showHint(QString::fromStdString(lesson::searchingSentence()));
     poll_.start();
 }
 
@@ -102,17 +97,17 @@ void HandAttackWindow::takeSolverAnswer(const KeyCodeArray& key,
     const solver::HandAssignment answer = solver::lettersOfKey(key);
     if (asked_ == Ask::Complete) {
         solver::fillUnlocked(work_, answer, counts_);
-        showHint(QString::fromStdString(solver::completedSentence()));
+        showHint(QString::fromStdString(lesson::completedSentence()));
         showWork();
         return;
     }
     const auto tip = solver::tipCode(confidence, work_.letters, counts_, cipher());
     if (!tip) {
-        showHint(QString::fromStdString(solver::whyNoTipSentence(work_.letters, counts_)));
+        showHint(QString::fromStdString(lesson::whyNoTipSentence(work_.letters, counts_)));
         return;
     }
     work_.letters[*tip] = answer[*tip];
-    showHint(QString::fromStdString(solver::tipSentence(*tip, answer[*tip])));
+    showHint(QString::fromStdString(lesson::tipSentence(*tip, answer[*tip])));
     showWork();
 }
 
@@ -121,7 +116,7 @@ void HandAttackWindow::CheckClick() {
         return;
     }
     const auto check = solver::checkAgainst(work_.letters, *trueKey_, cipher());
-    check_->setText(QString::fromStdString(solver::checkSentence(check, false)));
+    check_->setText(QString::fromStdString(lesson::checkSentence(check, false)));
 }
 
 void HandAttackWindow::ShowWrongClick() {
@@ -130,13 +125,13 @@ void HandAttackWindow::ShowWrongClick() {
     }
     const auto check = solver::checkAgainst(work_.letters, *trueKey_, cipher());
     shownWrong_ = check.wrong;
-    check_->setText(QString::fromStdString(solver::checkSentence(check, true)));
+    check_->setText(QString::fromStdString(lesson::checkSentence(check, true)));
     showWork();
 }
 
 void HandAttackWindow::SaveClick() {
     toolkit::TSaveDialog dialog(this);
-    dialog.Filter = kFileFilter;
+    dialog.Filter = toolkit::phrase("hand.filter");
     if (dialog.Execute()) {
         toolkit::saveToFile(dialog.FileName(), solver::handWorkText(work_));
     }
@@ -149,14 +144,14 @@ void HandAttackWindow::LoadClick() {
     }
     QFile file(dialog.FileName());
     if (!file.open(QIODevice::ReadOnly)) {
-        throw toolkit::Error(QStringLiteral("%1 lässt sich nicht öffnen: %2")
-                                 .arg(dialog.FileName(), file.errorString()));
+        throw toolkit::Error(
+            toolkit::phrase("hand.cannotOpen", {dialog.FileName(), file.errorString()}));
     }
     const QByteArray bytes = file.read(qint64{64} * 1024);
     const auto parse = solver::parseHandWork(std::string_view(bytes.constData(), bytes.size()));
     if (!parse.work) {
         throw toolkit::Error(QString::fromStdString(
-            solver::notHandWorkSentence(dialog.FileName().toStdString(), parse.faultLine)));
+            lesson::notHandWorkSentence(dialog.FileName().toStdString(), parse.faultLine)));
     }
     work_ = *parse.work;
     shownWrong_ = {};

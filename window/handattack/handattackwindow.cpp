@@ -13,8 +13,10 @@
 #include "cipher/alphabet.h"
 #include "cipher/keyset.h"
 #include "cipher/one_to_one.h"
+#include "lesson/numbers.h"
 #include "window/toolkit/encoding.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/phrases.h"
 
 namespace homophon::window {
 
@@ -66,12 +68,15 @@ bool keepBeginning(solver::Ciphertext& read) {
     return true;
 }
 
+// The property that names a button's caption in the catalogue.
+constexpr const char* kCaptionId = "captionId";
+
 QString codeText(std::uint8_t code) {
     return QString::fromStdString(TwoDigitCode(code));
 }
 
 QString percent(double share) {
-    return QString::fromStdString(solver::percentText(share));
+    return QString::fromStdString(lesson::formatPercent(share, 1));
 }
 
 QString letterText(char letter) {
@@ -86,10 +91,12 @@ QTableWidgetItem* numberItem(int value, const QString& shown) {
     return item;
 }
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent,
+// A button whose caption is the phrase `captionId`, set by retranslate().
+QPushButton* button(const char* captionId, const char* name, QWidget* parent,
                     const std::function<void()>& onClick) {
-    auto* made = new QPushButton(caption, parent);
+    auto* made = new QPushButton(parent);
     made->setObjectName(QString::fromLatin1(name));
+    made->setProperty(kCaptionId, QString::fromLatin1(captionId));
     QObject::connect(made, &QPushButton::clicked, parent,
                      [onClick] { toolkit::runHandler(onClick); });
     return made;
@@ -100,8 +107,8 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent,
 HandAttackWindow::HandAttackWindow(Face& face, QWidget* parent)
     : QWidget(parent, Qt::Window), face_(face) {
     setObjectName(QStringLiteral("HandAttackWindow"));
-    setWindowTitle(QStringLiteral("Von Hand brechen"));
     build();
+    retranslate();
     poll_.setInterval(100);
     connect(&poll_, &QTimer::timeout, this, [this] { solverTick(); });
     resize(980, 640);
@@ -115,20 +122,13 @@ void HandAttackWindow::build() {
     source_->setObjectName(QStringLiteral("SourceLabel"));
     source_->setWordWrap(true);
     layout->addWidget(source_);
-    oneToOne_ = new QCheckBox(
-        QStringLiteral("Zum &Vergleich: einfache Ersetzung (der Klartext mit je einem Code pro "
-                       "Zeichen, nur beim Verschlüsseln)"),
-        this);
+    oneToOne_ = new QCheckBox(this);
     oneToOne_->setObjectName(QStringLiteral("OneToOneBox"));
     connect(oneToOne_, &QCheckBox::toggled, this, [this] { contrastToggled(); });
     layout->addWidget(oneToOne_);
     auto* middle = new QHBoxLayout;
     table_ = new QTableWidget(0, ColumnCount, this);
     table_->setObjectName(QStringLiteral("CodeTable"));
-    table_->setAccessibleName(QStringLiteral("Codes mit Anzahl, Anteil und Buchstabe"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Anzahl"),
-                                       QStringLiteral("Anteil"), QStringLiteral("Buchstabe"),
-                                       QStringLiteral("Fest")});
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -139,13 +139,12 @@ void HandAttackWindow::build() {
     middle->addWidget(table_);
     plaintext_ = new PlaintextView(this);
     plaintext_->setObjectName(QStringLiteral("PartialPlaintext"));
-    plaintext_->setAccessibleName(QStringLiteral("Klartext, soweit bekannt"));
     plaintext_->setFont(QFont(QStringLiteral("Liberation Mono"), 12));
     connect(plaintext_, &PlaintextView::cursorPositionChanged, this,
             [this] { plaintextClicked(); });
     middle->addWidget(plaintext_, 1);
     layout->addLayout(middle, 1);
-    hint_ = new QLabel(QStringLiteral("Hinweis: noch keiner."), this);
+    hint_ = new QLabel(this);
     hint_->setObjectName(QStringLiteral("HintText"));
     hint_->setWordWrap(true);
     hint_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -162,35 +161,30 @@ QWidget* HandAttackWindow::buildButtons() {
     auto* rows = new QVBoxLayout(bar);
     rows->setContentsMargins(0, 0, 0, 0);
     auto* hints = new QHBoxLayout;
-    hints->addWidget(button(QStringLiteral("Hinweis: &Wortlücke"), "GapHintButton", this,
-                            [this] { GapHintClick(); }));
-    hints->addWidget(button(QStringLiteral("Hinweis: &Nachbarn"), "NeighbourHintButton", this,
+    hints->addWidget(button("hand.button.gap", "GapHintButton", this, [this] { GapHintClick(); }));
+    hints->addWidget(button("hand.button.neighbours", "NeighbourHintButton", this,
                             [this] { NeighbourHintClick(); }));
-    hints->addWidget(button(QStringLiteral("Hinweis: fehlende &Codes"), "TableHintButton", this,
-                            [this] { TableHintClick(); }));
-    hints->addWidget(button(QStringLiteral("Hinweis: fast ein W&ort"), "WordHintButton", this,
-                            [this] { WordHintClick(); }));
-    tip_ = button(QStringLiteral("&Tipp"), "TipButton", this, [this] { TipClick(); });
+    hints->addWidget(
+        button("hand.button.table", "TableHintButton", this, [this] { TableHintClick(); }));
+    hints->addWidget(
+        button("hand.button.word", "WordHintButton", this, [this] { WordHintClick(); }));
+    tip_ = button("hand.button.tip", "TipButton", this, [this] { TipClick(); });
     hints->addWidget(tip_);
-    complete_ = button(QStringLiteral("&Rest ergänzen"), "CompleteButton", this,
-                       [this] { CompleteClick(); });
+    complete_ = button("hand.button.complete", "CompleteButton", this, [this] { CompleteClick(); });
     hints->addWidget(complete_);
     rows->addLayout(hints);
     auto* work = new QHBoxLayout;
-    checkButton_ = button(QStringLiteral("&Prüfen"), "CheckButton", this, [this] { CheckClick(); });
-    showWrong_ = button(QStringLiteral("&Welche sind falsch?"), "ShowWrongButton", this,
-                        [this] { ShowWrongClick(); });
+    checkButton_ = button("hand.button.check", "CheckButton", this, [this] { CheckClick(); });
+    showWrong_ =
+        button("hand.button.showWrong", "ShowWrongButton", this, [this] { ShowWrongClick(); });
     work->addWidget(checkButton_);
     work->addWidget(showWrong_);
     work->addStretch(1);
+    work->addWidget(button("hand.button.read", "ReadButton", this, [this] { ReadClick(); }));
+    work->addWidget(button("hand.button.save", "SaveButton", this, [this] { SaveClick(); }));
+    work->addWidget(button("hand.button.load", "LoadButton", this, [this] { LoadClick(); }));
     work->addWidget(
-        button(QStringLiteral("Neu &lesen"), "ReadButton", this, [this] { ReadClick(); }));
-    work->addWidget(
-        button(QStringLiteral("&Speichern ..."), "SaveButton", this, [this] { SaveClick(); }));
-    work->addWidget(
-        button(QStringLiteral("Ö&ffnen ..."), "LoadButton", this, [this] { LoadClick(); }));
-    work->addWidget(
-        button(QStringLiteral("Ü&bernehmen"), "TakeOverButton", this, [this] { TakeOverClick(); }));
+        button("hand.button.takeOver", "TakeOverButton", this, [this] { TakeOverClick(); }));
     rows->addLayout(work);
     return bar;
 }
@@ -202,8 +196,35 @@ void HandAttackWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void HandAttackWindow::retranslate() {
+    setWindowTitle(toolkit::phrase("hand.title"));
+    oneToOne_->setText(toolkit::phrase("hand.oneToOne"));
+    table_->setAccessibleName(toolkit::phrase("hand.table.name"));
+    table_->setHorizontalHeaderLabels(
+        {toolkit::phrase("hand.column.code"), toolkit::phrase("hand.column.count"),
+         toolkit::phrase("hand.column.share"), toolkit::phrase("hand.column.letter"),
+         toolkit::phrase("hand.column.lock")});
+    plaintext_->setAccessibleName(toolkit::phrase("hand.plaintext.name"));
+    for (auto* made : findChildren<QPushButton*>()) {
+        if (const QVariant id = made->property(kCaptionId); id.isValid()) {
+            made->setText(toolkit::phrase(id.toString().toStdString()));
+        }
+    }
+    // A hint or a check said before names codes of the text in the old language; the class asks
+    // again, so the window says what it says at its start.
+    hint_->setText(toolkit::phrase("hand.hintNone"));
+    hint_->setAccessibleDescription({});
+    if (isVisible()) {
+        check_->setText(trueKey_ ? QString() : QString::fromStdString(lesson::noTrueKeySentence()));
+        showSource();
+    }
+}
+
 void HandAttackWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && table_ != nullptr) {
+        retranslate();
+    }
     if (event->type() == QEvent::FontChange && table_ != nullptr) {
         table_->resizeColumnsToContents();
     }
@@ -222,7 +243,7 @@ void HandAttackWindow::ReadClick() {
     sampled_ = keepBeginning(ciphertext_);
     checkButton_->setEnabled(trueKey_.has_value());
     showWrong_->setEnabled(trueKey_.has_value());
-    check_->setText(trueKey_ ? QString() : QString::fromStdString(solver::noTrueKeySentence()));
+    check_->setText(trueKey_ ? QString() : QString::fromStdString(lesson::noTrueKeySentence()));
     showSource();
 }
 
@@ -241,15 +262,15 @@ void HandAttackWindow::contrastToggled() {
 void HandAttackWindow::showSource() {
     counts_ = solver::codeCounts(ciphertext_.codes);
     plaintext_->setCodes(ciphertext_.codes);
-    const solver::HandSource source =
-        oneToOne_->isChecked() && trueKey_ ? solver::HandSource::OneToOne
-        : sides_.road == Road::Decryption  ? solver::HandSource::Input
-                                           : solver::HandSource::Output;
+    const lesson::HandSource source =
+        oneToOne_->isChecked() && trueKey_ ? lesson::HandSource::OneToOne
+        : sides_.road == Road::Decryption  ? lesson::HandSource::Input
+                                           : lesson::HandSource::Output;
     const auto distinct = static_cast<std::size_t>(
         std::count_if(counts_.begin(), counts_.end(), [](auto n) { return n > 0; }));
-    std::string sentence = solver::sourceSentence(source, ciphertext_.codes.size(), distinct);
+    std::string sentence = lesson::sourceSentence(source, ciphertext_.codes.size(), distinct);
     if (sampled_) {
-        sentence += " " + solver::sampleSentence(kMostGroups);
+        sentence += " " + lesson::sampleSentence(kMostGroups);
     }
     source_->setText(QString::fromStdString(sentence));
     shownWrong_ = {};
@@ -374,7 +395,7 @@ void HandAttackWindow::cellChanged(QTableWidgetItem* item) {
     const QString typed = item->text().trimmed().toUpper();
     const char letter = typed.size() == 1 ? typed.front().toLatin1() : '\0';
     if (!typed.isEmpty() && !isSymbol(letter)) {
-        showHint(QString::fromStdString(solver::notASymbolSentence(typed.toStdString())));
+        showHint(QString::fromStdString(lesson::notASymbolSentence(typed.toStdString())));
         showWork();
         return;
     }
@@ -397,7 +418,7 @@ void HandAttackWindow::markPositions() {
 }
 
 void HandAttackWindow::showHint(const QString& sentence) {
-    hint_->setText(QStringLiteral("Hinweis: ") + sentence);
+    hint_->setText(toolkit::phrase("hand.hintShown", {sentence}));
     hint_->setAccessibleDescription(sentence);
 }
 

@@ -17,9 +17,9 @@
 
 #include "cipher/state.h"
 #include "lesson/attack_run.h"
+#include "lesson/hand_texts.h"
 #include "solver/ciphertext.h"
 #include "solver/confidence.h"
-#include "solver/hand_texts.h"
 #include "solver/handwork.h"
 #include "window/handattack/plaintextview.h"
 #include "window/sides.h"
@@ -56,10 +56,13 @@ class HandAttackWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // A zoom changes the window's font: the table's columns fit their texts again.
+    // A zoom changes the window's font: the table's columns fit their texts again. A language
+    // change sets every text anew.
     void changeEvent(QEvent* event) override;
 
   private:
+    // Sets every caption, name and header from the catalogue, in the language chosen.
+    void retranslate();
     enum class Ask { Tip, Complete };
 
     void build();
@@ -76,7 +79,7 @@ class HandAttackWindow : public QWidget {
     void showHint(const QString& sentence);
     // The cipher of the ciphertext shown: the one-to-one substitution while the contrast is on.
     solver::CipherKind cipher() const;
-    void showHintOf(solver::HandHint hint);
+    void showHintOf(lesson::HandHint hint);
     int rowOfCode(std::uint8_t code) const;
     std::optional<std::uint8_t> selectedCode() const;
     void cellChanged(QTableWidgetItem* item);

@@ -2,9 +2,12 @@
 
 #include <QKeyEvent>
 
+#include <string_view>
 #include <utility>
 
+#include "lesson/texts.h"
 #include "window/toolkit/handlers.h"
+#include "window/toolkit/phrases.h"
 
 namespace homophon::toolkit {
 namespace {
@@ -12,18 +15,18 @@ namespace {
 struct KindLook {
     TBitBtnKind kind;
     QStyle::StandardPixmap glyph;
-    const char* caption;  // UTF-8
+    std::string_view caption;  // the catalogue's id, empty for none
 };
 
 constexpr KindLook kKindLooks[] = {
     {TBitBtnKind::bkCustom, QStyle::SP_CustomBase, ""},
-    {TBitBtnKind::bkOK, QStyle::SP_DialogOkButton, "OK"},
-    {TBitBtnKind::bkCancel, QStyle::SP_DialogCancelButton, "Abbrechen"},
-    {TBitBtnKind::bkHelp, QStyle::SP_DialogHelpButton, "&Hilfe"},
-    {TBitBtnKind::bkRetry, QStyle::SP_BrowserReload, "&Wiederholen"},
-    {TBitBtnKind::bkIgnore, QStyle::SP_DialogDiscardButton, "&Ignorieren"},
-    {TBitBtnKind::bkAll, QStyle::SP_DialogYesButton, "&Alles"},
-    {TBitBtnKind::bkClose, QStyle::SP_DialogCloseButton, "S&chließen"},
+    {TBitBtnKind::bkOK, QStyle::SP_DialogOkButton, "common.button.ok"},
+    {TBitBtnKind::bkCancel, QStyle::SP_DialogCancelButton, "common.button.cancel"},
+    {TBitBtnKind::bkHelp, QStyle::SP_DialogHelpButton, "common.button.help"},
+    {TBitBtnKind::bkRetry, QStyle::SP_BrowserReload, "common.button.retry"},
+    {TBitBtnKind::bkIgnore, QStyle::SP_DialogDiscardButton, "common.button.ignore"},
+    {TBitBtnKind::bkAll, QStyle::SP_DialogYesButton, "common.button.all"},
+    {TBitBtnKind::bkClose, QStyle::SP_DialogCloseButton, "common.button.close"},
 };
 
 const KindLook& lookOf(TBitBtnKind kind) {
@@ -51,7 +54,7 @@ bool isPlainKey(const QKeyEvent& event, Qt::Key key) {
 TBitBtn::TBitBtn(TBitBtnKind kind, const QString& caption, QWidget* parent)
     : QPushButton(parent), kind_(kind) {
     const KindLook& look = lookOf(kind);
-    setText(caption.isEmpty() ? QString::fromUtf8(look.caption) : caption);
+    setText(caption.isEmpty() ? phrase(look.caption) : caption);
     if (kind != TBitBtnKind::bkCustom) {
         setIcon(style()->standardIcon(look.glyph, nullptr, this));
     }
@@ -73,7 +76,27 @@ bool TBitBtn::event(QEvent* event) {
         click();
         return true;
     }
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateKindCaption();
+    }
     return QPushButton::event(event);
+}
+
+// A caption of the kind is said in the language chosen; a caption its window set, whenever,
+// stays the window's to change, so only a caption that is the kind's in some language changes.
+void TBitBtn::retranslateKindCaption() {
+    const std::string_view id = lookOf(kind_).caption;
+    if (id.empty()) {
+        return;
+    }
+    for (const lesson::Language language : lesson::kLanguages) {
+        if (text() ==
+            QString::fromUtf8(lesson::text(id, language).data(),
+                              static_cast<qsizetype>(lesson::text(id, language).size()))) {
+            setText(phrase(id));
+            return;
+        }
+    }
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent* event) {

@@ -30,6 +30,8 @@ class TBitBtn : public QPushButton {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void retranslateKindCaption();
+
     TBitBtnKind kind_;
 };
 

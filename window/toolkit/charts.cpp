@@ -12,7 +12,7 @@
 
 #include "window/toolkit/dialogs.h"
 #include "window/toolkit/handlers.h"
-#include "window/toolkit/numbers.h"
+#include "window/toolkit/phrases.h"
 #include "window/toolkit/savefile.h"
 #include "window/toolkit/scaling.h"
 
@@ -53,8 +53,15 @@ double axisStep(double top) {
     return 10 * magnitude;
 }
 
-QString percent(double share) {
-    return germanNumber(100 * share, 3, 'g') + QStringLiteral(" %");
+// The fewest decimals that show the axis step `share` exactly ("2,5 %" needs one), at most 4.
+int decimalsOfStep(double share) {
+    int decimals = 0;
+    for (double scaled = 100 * share; decimals < 4; ++decimals, scaled *= 10) {
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled)) {
+            break;
+        }
+    }
+    return decimals;
 }
 
 }  // namespace
@@ -116,8 +123,8 @@ void TPicture::describe(const QString& title, const std::vector<double>& values,
     }
     setAccessibleName(title);
     setAccessibleDescription(largest.isEmpty()
-                                 ? QStringLiteral("Keine Werte.")
-                                 : QStringLiteral("Größte Werte: %1.").arg(largest.join(u"; ")));
+                                 ? phrase("common.chart.noValues")
+                                 : phrase("common.chart.largest", {largest.join(u"; ")}));
 }
 
 void TBarChart::SetTitle(const QString& title) {
@@ -183,6 +190,7 @@ void TBarChart::Paint(QPainter& painter, const QRectF& area) const {
     const QRectF plot = plotArea(area);
     const double top = scaleTop();
     const double step = axisStep(top);
+    const int decimals = decimalsOfStep(step);
     painter.save();
     painter.setPen(QColor(0xD0, 0xD0, 0xD0));
     for (double v = 0; v <= top; v += step) {
@@ -190,7 +198,8 @@ void TBarChart::Paint(QPainter& painter, const QRectF& area) const {
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(area.left(), y - 8, kAxisWidth - 4, 16),
-                         Qt::AlignRight | Qt::AlignVCenter, percent(v));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         phrase("common.chart.percent", {decimalText(100 * v, decimals)}));
         painter.setPen(QColor(0xD0, 0xD0, 0xD0));
     }
     if (bars_.empty()) {

@@ -1,13 +1,13 @@
 #include "window/toolkit/numbers.h"
 
+#include "lesson/language.h"
+
 namespace homophon::toolkit {
 
-QLocale germanLocale() {
-    return {QLocale::German, QLocale::Germany};
-}
-
-QString germanNumber(double value, int precision, char format) {
-    return germanLocale().toString(value, format, precision);
+QLocale numberLocale() {
+    return lesson::currentLanguage() == lesson::Language::English
+               ? QLocale(QLocale::English, QLocale::UnitedStates)
+               : QLocale(QLocale::German, QLocale::Germany);
 }
 
 }  // namespace homophon::toolkit

@@ -1,16 +1,12 @@
-// Numbers as the windows show them: in German, with a decimal comma and a dot between thousands.
+// Numbers as the widgets that format their own show them (TLineChart's axes): in the language
+// chosen, "2,17" in German and "2.17" in English. Sentences format through toolkit/phrases.h.
 #pragma once
 
 #include <QLocale>
-#include <QString>
 
 namespace homophon::toolkit {
 
-// The locale of the windows' numbers, for widgets that format their own (TLineChart).
-QLocale germanLocale();
-
-// `value` with `precision` digits after the comma ('f') or significant digits ('g'), as
-// QLocale::toString takes them.
-QString germanNumber(double value, int precision, char format = 'f');
+// The locale of the numbers in the language chosen now; a widget takes it anew on a change.
+QLocale numberLocale();
 
 }  // namespace homophon::toolkit

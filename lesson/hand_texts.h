@@ -1,5 +1,6 @@
-// The hand attack's sentences ("Von Hand brechen"), in German and UTF-8, for the window and the
-// browser edition alike, so that both say the same words over the same hint computations.
+// The hand attack's sentences ("Von Hand brechen") in the current language, from the catalogue
+// (lesson/phrases_hand.cpp), for the window and the browser edition alike, so that both say the
+// same words over the same hint computations of the solver.
 #pragma once
 
 #include <cstddef>
@@ -9,15 +10,16 @@
 #include <string>
 #include <string_view>
 
-#include "ciphertext.h"
-#include "handwork.h"
+#include "solver/ciphertext.h"
+#include "solver/handwork.h"
 
-namespace homophon::solver {
+namespace homophon::lesson {
 
-// A number as the windows show it: a decimal comma and a dot between thousands ("9.938").
-std::string germanNumber(double value, int digits);
-// A share (0 to 1) in per cent with one digit, as the code table shows it ("12,5 %").
-std::string percentText(double share);
+using solver::CipherKind;
+using solver::Ciphertext;
+using solver::CodeCounts;
+using solver::HandAssignment;
+using solver::HandCheck;
 
 enum class HandHint { Gap, Neighbours, Table, Word };
 
@@ -71,4 +73,4 @@ std::string notHandWorkSentence(std::string_view fileName, std::size_t faultLine
 std::string loadedSentence(std::string_view fileName);
 std::string stoppedEarlySentence();
 
-}  // namespace homophon::solver
+}  // namespace homophon::lesson

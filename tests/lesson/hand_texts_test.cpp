@@ -1,29 +1,15 @@
-#include "solver/hand_texts.h"
+#include "lesson/hand_texts.h"
+#include "lesson/language.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace homophon::solver {
+namespace homophon::lesson {
 namespace {
 
-TEST(HandTexts, NumbersHaveADecimalCommaAndAThousandsDot) {
-    const struct {
-        double value;
-        int digits;
-        std::string_view shown;
-    } cases[] = {
-        {9938, 0, "9.938"},     {1234567.26, 1, "1.234.567,3"},
-        {999.96, 1, "1.000,0"}, {12.25, 0, "12"},
-        {0.5, 2, "0,50"},       {-1234.5, 1, "-1.234,5"},
-        {-0.04, 1, "0,0"},  // no sign on a value that rounds to zero
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(germanNumber(c.value, c.digits), c.shown) << c.value;
-    }
-    EXPECT_EQ(percentText(0.1234), "12,3 %");
-}
+using solver::kMinimumGroups;
 
 TEST(HandTexts, SentencesCountTheGermanWay) {
     const std::string source = sourceSentence(HandSource::Output, 9938, 97);
@@ -114,5 +100,80 @@ TEST(HandTexts, WordHintWithNothingSureNamesTheNextStep) {
               "Jeder Code hat schon einen Buchstaben: „Prüfen“ zeigt, wie viele richtig sind.");
 }
 
+TEST(HandTexts, NoTipSaysWhetherTheSolversLettersWouldOverFill) {
+    solver::CodeCounts counts{};
+    counts[10] = counts[20] = 5;
+    HandAssignment letters{};
+    letters[20] = 'N';
+    EXPECT_EQ(whyNoTipSentence(letters, counts), tipWouldOverFillSentence());
+    letters[10] = 'E';
+    EXPECT_EQ(whyNoTipSentence(letters, counts), noTipSentence());
+}
+
+// Sets English for one test and German again after it, whatever the test does.
+class HandTextsInEnglish : public testing::Test {
+  protected:
+    void SetUp() override { setCurrentLanguage(Language::English); }
+    void TearDown() override { setCurrentLanguage(Language::German); }
+};
+
+TEST_F(HandTextsInEnglish, SentencesCountTheEnglishWay) {
+    EXPECT_EQ(
+        sourceSentence(HandSource::Output, 9938, 97)
+            .rfind("Ciphertext from the output field: 9,938 code groups, 97 different codes. ", 0),
+        0u);
+    HandCheck check;
+    check.right = 1200;
+    check.assigned = 1500;
+    EXPECT_EQ(checkSentence(check, true),
+              "1,200 of 1,500 given codes are right. The wrong ones are marked red.");
+    EXPECT_EQ(tipSentence(7, 'E'), "Tip: 07 is E.");
+    EXPECT_EQ(notHandWorkSentence("a.txt", 3).rfind("a.txt is no hand work of Homophon: line 3", 0),
+              0u);
+}
+
+// Every sentence of the hand attack, on a text that gives each hint something to say: none may
+// fall back to German when English is chosen.
+TEST_F(HandTextsInEnglish, NoSentenceKeepsAGermanWord) {
+    std::vector<std::uint8_t> codes;
+    for (int round = 0; round < 40; ++round) {
+        for (const std::uint8_t code : {1, 7, 2, 90, 3, 7, 4, 91, 5}) {
+            codes.push_back(code);
+        }
+    }
+    HandAssignment letters{};
+    for (std::size_t code = 10; code < 17; ++code) {
+        letters[code] = 'R';
+    }
+    solver::Ciphertext shortText;
+    shortText.codes.assign(3, 7);
+    std::vector<std::string> sentences = {sourceSentence(HandSource::OneToOne, 12, 3),
+                                          sampleSentence(20000),
+                                          refusalSentence(shortText),
+                                          completedSentence(),
+                                          noTipSentence(),
+                                          tipWouldOverFillSentence(),
+                                          noTrueKeySentence(),
+                                          searchingSentence(),
+                                          fixedCodesClashSentence(),
+                                          cleanedAwaySentence(),
+                                          notASymbolSentence("?"),
+                                          loadedSentence("x.txt"),
+                                          stoppedEarlySentence()};
+    for (const HandHint hint :
+         {HandHint::Gap, HandHint::Neighbours, HandHint::Table, HandHint::Word}) {
+        for (const CipherKind cipher : {CipherKind::Homophonic, CipherKind::OneToOne}) {
+            sentences.push_back(hintSentence(hint, codes, letters, 7, cipher));
+            sentences.push_back(hintSentence(hint, codes, HandAssignment{}, std::nullopt, cipher));
+        }
+    }
+    for (const std::string& sentence : sentences) {
+        EXPECT_FALSE(sentence.empty());
+        for (const std::string_view german : {"ä", "ö", "ü", "ß", "„", " der ", " ist ", "hand."}) {
+            EXPECT_EQ(sentence.find(german), std::string::npos) << sentence;
+        }
+    }
+}
+
 }  // namespace
-}  // namespace homophon::solver
+}  // namespace homophon::lesson
