@@ -8,6 +8,7 @@ const Analysis = (() => {
   let core = null;
   let timer = 0;
   let view = null;  // the model's view last drawn
+  let computedFrom = [];  // the texts and choices `view` was computed from
 
   const colourOf = (symbol) => (symbol < 0 ? '#999' : `hsl(${(symbol * 137) % 360} 65% 45%)`);
   const checked = (id) => document.getElementById(id).checked;
@@ -149,11 +150,18 @@ const Analysis = (() => {
     const pairs = !$('pairsPanel').hidden;
     // Which area is which side the core decides; the input counts as cleaned once it is (the
     // five-letter blocks cleaned again would count their blanks as word gaps).
-    core.call('frequency_view', [$('input').value, $('output').value, $('keyText').value, Texts.language()], [
+    const texts = [$('input').value, $('output').value, $('keyText').value, Texts.language()];
+    const choices = [
       checked('dirEncrypt') ? 1 : 0, ui.cleaned ? 1 : 0, checked('keepBlanks') ? 1 : 0, checked('keepPeriods') ? 1 : 0,
       $('sortBars').value === 'count' ? 1 : 0, checked('contrastBox') ? 1 : 0, checked('noGapsBox') ? 1 : 0,
-      pairs ? 1 : 0]);
-    view = core.json();
+      pairs ? 1 : 0];
+    // Counted again only on a change: a tab switch on 50 MB would count them for nothing.
+    const from = [...texts, ...choices];
+    if (from.some((value, i) => value !== computedFrom[i])) {
+      core.call('frequency_view', texts, choices);
+      view = core.json();
+      computedFrom = from;
+    }
     showHeadline(view.headline);
     showColumns();
     if (pairs) showPairs();

@@ -19,6 +19,7 @@ const HandAttack = (() => {
   let selected = -1;
   let known = false;
   let search = null;      // the solver's run in progress
+  let readFrom = [];      // what the last reading read: the texts, the choices, the language
   const workers = SearchWorkers();
 
   const $ = (id) => document.getElementById(id);
@@ -31,13 +32,19 @@ const HandAttack = (() => {
 
   // ---- reading the ciphertext ----
 
-  function read() {
+  // Reads the table and the plaintext from the main view; `always` false: only if what it
+  // reads from changed since the last reading (50 MB read and drawn again take seconds).
+  function read(always = true) {
     const encrypting = ui.road === 'encrypt';
     const oneToOne = $('handOneToOne').checked && encrypting;
     const text = oneToOne ? $('input').value : (encrypting ? $('output') : $('input')).value;
-    core.call('hand_read', [text, encrypting ? $('keyText').value : ''],
-      [oneToOne ? 1 : 0, ui.cleaned ? 0 : 1, $('keepBlanks').checked ? 1 : 0, $('keepPeriods').checked ? 1 : 0,
-        encrypting ? 1 : 0]);
+    const texts = [text, encrypting ? $('keyText').value : ''];
+    const flags = [oneToOne ? 1 : 0, ui.cleaned ? 0 : 1, $('keepBlanks').checked ? 1 : 0,
+      $('keepPeriods').checked ? 1 : 0, encrypting ? 1 : 0];
+    const from = [...texts, ...flags, Texts.language()];
+    if (!always && from.every((value, i) => value === readFrom[i])) return;
+    readFrom = from;
+    core.call('hand_read', texts, flags);
     const result = core.json();
     known = result.known;
     rows = result.codes;
@@ -371,7 +378,8 @@ const HandAttack = (() => {
         if (!$('viewHand').hidden) read();
       });
     },
-    // Shown: reads the main view's text again, as the desktop window does when it is opened.
-    show() { read(); },
+    // Shown: reads the main view's text again if it changed, as the desktop window reads it
+    // when it is opened.
+    show() { read(false); },
   };
 })();

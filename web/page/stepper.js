@@ -82,7 +82,7 @@ const Stepper = (() => {
   function read() {
     pause(false);
     const main = mainView();
-    readFrom = JSON.stringify(main);
+    readFrom = main;
     core.call('steps_read', [main.input, main.output, main.keyText], [
       main.encrypting ? 1 : 0, main.cleaned ? 1 : 0, main.keepBlanks ? 1 : 0, main.keepPeriods ? 1 : 0,
       main.keyDrawn ? 1 : 0, main.seed === null ? 0 : 1, main.seed === null ? 0 : main.seed]);
@@ -171,7 +171,9 @@ const Stepper = (() => {
     },
     // The tab is shown: the steps follow the main view, read again where it changed since.
     show() {
-      if (readFrom !== JSON.stringify(mainView())) read();
+      // Field by field: a JSON of the main view would copy its texts, 50 MB, at every show.
+      const main = mainView();
+      if (!readFrom || Object.keys(main).some((key) => main[key] !== readFrom[key])) read();
     },
     hide() { pause(false); },
     // The steps as they stand, for the tests: the written text without its rows' breaks.
