@@ -185,6 +185,10 @@ std::string sampleSentence(std::size_t groups) {
     return format("hand.sample", {count(groups)});
 }
 
+std::string shownPartSentence(std::size_t shown, std::size_t groups) {
+    return format("hand.shownPart", {count(shown), count(groups)});
+}
+
 std::string refusalSentence(const Ciphertext& ciphertext) {
     if (solver::verdictFor(ciphertext) != solver::Verdict::Refused) {
         return {};

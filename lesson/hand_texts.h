@@ -40,6 +40,9 @@ std::string sourceSentence(HandSource source, std::size_t groups, std::size_t di
 // What the view adds when it reads only the first `groups` code groups of a longer ciphertext.
 std::string sampleSentence(std::size_t groups);
 
+// What the view adds when its partial plaintext shows only the first `shown` of `groups` symbols.
+std::string shownPartSentence(std::size_t shown, std::size_t groups);
+
 // Why the solver is not asked, as the attack window says it too; empty when the ciphertext is
 // long enough.
 std::string refusalSentence(const Ciphertext& ciphertext);

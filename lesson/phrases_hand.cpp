@@ -150,7 +150,7 @@ constexpr Phrase kPhrases[] = {
     {"hand.source.input", "Eingabefeld", "input field"},
     {"hand.source.output", "Ausgabefeld", "output field"},
     {"hand.source.oneToOne", "Klartext, einfach ersetzt mit dem Keysatz",
-     "plaintext, simply substituted with the key sentence"},
+     "plaintext, simply substituted with the key set"},
     {"hand.source",
      "Ciphertext aus dem %1: %2 Codegruppen, %3 verschiedene Codes. Tippen Sie in der Spalte "
      "„Buchstabe“ ein Zeichen (A–Z, / für die Wortlücke, . für den Punkt); „Fest“ hält einen "
@@ -158,6 +158,9 @@ constexpr Phrase kPhrases[] = {
      "Ciphertext from the %1: %2 code groups, %3 different codes. Type a symbol into the "
      "column “Letter” (A–Z, / for the word gap, . for the period); “Fixed” holds a code fast "
      "for “Complete the rest”."},
+    {"hand.shownPart",
+     "Der Klartext zeigt die ersten %1 von %2 Zeichen; die übrigen folgen denselben Codes.",
+     "The plaintext shows the first %1 of %2 symbols; the others follow the same codes."},
     {"hand.sample",
      "Ein so langer Ciphertext wird nur mit seinen ersten %1 Codegruppen gelesen; für den "
      "Schlüssel genügen sie.",

@@ -41,6 +41,15 @@ struct HandView {
     bool completing = false;             // "Rest ergänzen" rather than "Tipp"
 };
 
+// The partial plaintext shows the beginning of a long text: a browser lays out a text area
+// whole, and 16.9 million symbols stood the page still for seconds at every change; a class
+// reads no further than this.
+constexpr std::size_t kShownSymbols = 100000;
+
+std::size_t shownSymbols(const std::vector<std::uint8_t>& codes) {
+    return std::min(codes.size(), kShownSymbols);
+}
+
 HandView& view() {
     static HandView current;
     return current;
@@ -161,6 +170,11 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_read(int oneToOne, int clean, int keepBlanks, 
                                                 : HandSource::Input;
     json.key("source").string(
         homophon::lesson::sourceSentence(source, hand.ciphertext.codes.size(), distinct));
+    const std::size_t shown = homophon::web::shownSymbols(hand.ciphertext.codes);
+    json.key("shownPart")
+        .string(shown < hand.ciphertext.codes.size()
+                    ? homophon::lesson::shownPartSentence(shown, hand.ciphertext.codes.size())
+                    : std::string());
     json.key("checkNote").string(hand.trueKey ? "" : homophon::lesson::noTrueKeySentence());
     json.key("known").boolean(hand.trueKey.has_value());
     json.key("oneToOne").boolean(hand.oneToOne);
@@ -169,10 +183,13 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_read(int oneToOne, int clean, int keepBlanks, 
     setResult(std::move(json.text()));
 }
 
-// The partial plaintext under the letters (argument 0): one character per code group.
+// The partial plaintext under the letters (argument 0): one character per code group, of the
+// shown part of the text.
 EMSCRIPTEN_KEEPALIVE void hp_hand_plaintext() {
-    setResult(homophon::solver::partialPlaintext(view().ciphertext.codes,
-                                                 homophon::web::lettersOf(argument(0))));
+    const auto& codes = view().ciphertext.codes;
+    setResult(homophon::solver::partialPlaintext(
+        std::span(codes).first(homophon::web::shownSymbols(codes)),
+        homophon::web::lettersOf(argument(0))));
 }
 
 // Every position of `code` in the text, as a JSON array.
@@ -180,7 +197,7 @@ EMSCRIPTEN_KEEPALIVE void hp_hand_positions(int code) {
     homophon::web::JsonWriter json;
     json.open('[');
     const auto& codes = view().ciphertext.codes;
-    for (std::size_t at = 0; at < codes.size(); ++at) {
+    for (std::size_t at = 0; at < homophon::web::shownSymbols(codes); ++at) {
         if (codes[at] == code) {
             json.number(static_cast<double>(at));
         }

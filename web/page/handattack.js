@@ -48,7 +48,7 @@ const HandAttack = (() => {
     const result = core.json();
     known = result.known;
     rows = result.codes;
-    $('handSource').textContent = result.source;
+    $('handSource').textContent = result.shownPart ? `${result.source} ${result.shownPart}` : result.source;
     $('handOneToOne').disabled = !known;
     $('handCheckButton').disabled = !known;
     $('handShowWrong').disabled = !known;
