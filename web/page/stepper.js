@@ -83,7 +83,10 @@ const Stepper = (() => {
     pause(false);
     const main = mainView();
     readFrom = main;
-    core.call('steps_read', [main.input, main.output, main.keyText], [
+    // Decrypting takes the input and the key set only: the output, which may be as long as the
+    // input, need not cross into the core.
+    const output = main.encrypting ? main.output : '';
+    core.call('steps_read', [main.input, output, main.keyText], [
       main.encrypting ? 1 : 0, main.cleaned ? 1 : 0, main.keepBlanks ? 1 : 0, main.keepPeriods ? 1 : 0,
       main.keyDrawn ? 1 : 0, main.seed === null ? 0 : 1, main.seed === null ? 0 : main.seed]);
     pageShown = -1;
