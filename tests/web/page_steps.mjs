@@ -42,6 +42,12 @@ export async function upload(page, picker, name, bytes, shownIn = 'message') {
   rmSync(dir, { recursive: true, force: true });
 }
 
+// Clicks `selector`, and answers "Verwerfen" if the click asks about an unsaved key set.
+export async function clickLettingGo(page, selector) {
+  await page.click(selector);
+  if (await page.$('dialog#unsavedKey[open]')) await page.click('#unsavedDiscard');
+}
+
 export async function chooseRoad(page, road) {
-  await page.click(road === 'decrypt' ? '#dirDecrypt' : '#dirEncrypt');
+  await clickLettingGo(page, road === 'decrypt' ? '#dirDecrypt' : '#dirEncrypt');
 }

@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { onPage } from './browser.mjs';
-import { chooseRoad, encryptRoad, nextDownload, setValue, upload, value } from './page_steps.mjs';
+import { chooseRoad, clickLettingGo, encryptRoad, nextDownload, setValue, upload, value } from './page_steps.mjs';
 
 const [htmlPath, caseName, cliPath] = process.argv.slice(2);
 
@@ -174,6 +174,35 @@ const cases = {
     }
   },
 
+  // "Wiederholen", "Neu" and the switch of direction ask about a drawn key set never saved, with
+  // the window's three answers; "Abbrechen" keeps everything, "Verwerfen" empties it, and the
+  // decryption road then names its next step. A ciphertext typed on the encryption road is told.
+  async unsavedKeySet({ page }) {
+    const { key } = await encryptRoad(page);
+    const question = 'dialog#unsavedKey[open]';
+    for (const step of ['#repeat', '#dirDecrypt']) {
+      await page.click(step);
+      assert.deepEqual(await page.$$eval(`${question} button`, (all) => all.map((b) => b.textContent)),
+        ['Speichern', 'Verwerfen', 'Abbrechen'], step);
+      await page.click('#unsavedCancel');
+      assert.equal(await page.$(question), null);
+      assert.equal(await value(page, '#keyText'), key, step);
+      assert.equal(await page.$eval('#dirEncrypt', (e) => e.checked), true, step);
+    }
+    await page.click('#dirDecrypt');
+    await page.click('#unsavedDiscard');
+    assert.equal(await value(page, '#keyText'), '');
+    assert.equal(await page.$eval('#dirDecrypt', (e) => e.checked), true);
+    assert.equal(await page.$eval('#message', (e) => e.textContent),
+      'Nächster Schritt: Geheimtext und Keysatz laden, dann „Keysatz von Datei geladen“');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'loadedKey');
+    await page.click('#dirEncrypt');  // nothing unsaved: no question
+    assert.equal(await page.$(question), null);
+    await setValue(page, '#input', '05 17 93 41 00 88');
+    assert.equal(await page.$eval('#message', (e) => e.textContent),
+      'Die Eingabe sieht wie ein Geheimtext aus: zum Entschlüsseln oben „Decrypt“ wählen');
+  },
+
   // The decryption road from files: a key-set file and a ciphertext file, saved by the page
   // itself, loaded back; the page's downloads are the areas' exact bytes.
   async decryption(session) {
@@ -295,7 +324,7 @@ const cases = {
       const cliCipher = execFileSync(cliPath, ['encrypt', '--key', join(dir, 'key.txt'), '--seed', row.seed, ...options],
         { input: row.text, maxBuffer: 1 << 26 }).toString('latin1');
       rmSync(dir, { recursive: true, force: true });
-      await page.click('#repeat');
+      await clickLettingGo(page, '#repeat');
       await page.$eval('#keepBlanks', (e, on) => { e.checked = on; }, !row.noBlanks);
       await page.$eval('#keepPeriods', (e, on) => { e.checked = on; }, !row.noPeriods);
       const { key, cipher } = await encryptRoad(page, { text: row.text, seed: row.seed });
