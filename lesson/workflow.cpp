@@ -337,7 +337,8 @@ bool offers(const Workflow& workflow, Step step) {
 
 bool asksFirst(const Workflow& workflow, Step step) {
     constexpr Step kEmptying[] = {Step::Repeat, Step::New, Step::ToEncryption, Step::ToDecryption};
-    return workflow.keyUnsaved && std::ranges::find(kEmptying, step) != std::end(kEmptying) &&
+    return workflow.keyUnsaved &&
+           std::find(std::begin(kEmptying), std::end(kEmptying), step) != std::end(kEmptying) &&
            offers(workflow, step);
 }
 

@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { onPage } from './browser.mjs';
-import { chooseRoad, clickLettingGo, encryptRoad, nextDownload, setValue, upload, value } from './page_steps.mjs';
+import { answerUnsaved, chooseRoad, clickLettingGo, encryptRoad, nextDownload, setValue, upload, value } from './page_steps.mjs';
 
 const [htmlPath, caseName, cliPath] = process.argv.slice(2);
 
@@ -184,13 +184,12 @@ const cases = {
       await page.click(step);
       assert.deepEqual(await page.$$eval(`${question} button`, (all) => all.map((b) => b.textContent)),
         ['Speichern', 'Verwerfen', 'Abbrechen'], step);
-      await page.click('#unsavedCancel');
-      assert.equal(await page.$(question), null);
+      await answerUnsaved(page, 'unsavedCancel');
       assert.equal(await value(page, '#keyText'), key, step);
       assert.equal(await page.$eval('#dirEncrypt', (e) => e.checked), true, step);
     }
     await page.click('#dirDecrypt');
-    await page.click('#unsavedDiscard');
+    await answerUnsaved(page, 'unsavedDiscard');
     assert.equal(await value(page, '#keyText'), '');
     assert.equal(await page.$eval('#dirDecrypt', (e) => e.checked), true);
     assert.equal(await page.$eval('#message', (e) => e.textContent),

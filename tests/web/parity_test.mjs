@@ -25,8 +25,9 @@ async function act(page, action) {
   } else if (verb === 'click') {
     await page.click(`#${id}`);
     if (answer) {
-      await page.waitForSelector(`dialog[open] #${answer}`, { timeout: 5000 });
-      await page.click(`#${answer}`);
+      await page.click(`dialog#unsavedKey[open] #${answer}`);
+      // The dialog closes a task later, and the step goes on after it.
+      await page.waitForFunction(() => !document.getElementById('unsavedKey'));
       answer = null;
     }
   } else if (verb === 'type') {
