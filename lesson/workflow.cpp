@@ -119,6 +119,9 @@ void switchRoad(Workflow& w, Road road) {
     w.groupsShown = false;
     w.keyPresent = false;
     w.keyUnsaved = false;
+    // The drawn key set went with the areas: a loaded one is offered again.
+    w.keyDrawn = false;
+    w.checkOffered = false;
     w.cleaningOffered = encrypting(w);
     w.keyDrawOffered = encrypting(w);
     // The counts were those of the text that went.

@@ -193,13 +193,13 @@ const cases = {
     assert.equal(await value(page, '#keyText'), '');
     assert.equal(await page.$eval('#dirDecrypt', (e) => e.checked), true);
     assert.equal(await page.$eval('#message', (e) => e.textContent),
-      'Nächster Schritt: Geheimtext und Keysatz laden, dann „Keysatz von Datei geladen“');
+      'Nächster Schritt: Ciphertext und Keysatz laden, dann „Keysatz von Datei geladen“');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'loadedKey');
     await page.click('#dirEncrypt');  // nothing unsaved: no question
     assert.equal(await page.$(question), null);
     await setValue(page, '#input', '05 17 93 41 00 88');
     assert.equal(await page.$eval('#message', (e) => e.textContent),
-      'Die Eingabe sieht wie ein Geheimtext aus: zum Entschlüsseln oben „Decrypt“ wählen');
+      'Die Eingabe sieht wie ein Ciphertext aus: zum Entschlüsseln oben „Decrypt“ wählen');
   },
 
   // The decryption road from files: a key-set file and a ciphertext file, saved by the page
@@ -219,9 +219,8 @@ const cases = {
     for (const id of ['#rawCount', '#cleanCount', '#stRaw', '#stClean']) {
       assert.equal(await page.$eval(id, (e) => e.textContent), '', id);
     }
-    // As in the window: after a key set was drawn, "Wiederholen" offers a loaded one again.
-    assert.equal(await page.$eval('#loadedKey', (e) => e.disabled), true);
-    await page.click('#repeat');
+    // The drawn key set went with the areas: a loaded one is offered at once, and named next.
+    assert.equal(await page.$eval('#loadedKey', (e) => e.disabled), false);
     await upload(page, '#inputFile', 'cipher.txt', cipherFile.bytes);
     await upload(page, '#keyFile', 'key.txt', keyFile.bytes);
     await page.click('#loadedKey');

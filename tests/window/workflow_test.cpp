@@ -388,7 +388,7 @@ TEST_F(Workflow, StepsThatEmptyAnUnsavedKeySetAskFirst) {
     EXPECT_EQ(ui.memoText("Memo2"), "");
     EXPECT_EQ(ui.keyCells(), slotNumbers()) << "no stale key set in the grid";
     EXPECT_EQ(ui.panel(13).toStdString(),
-              "Nächster Schritt: Geheimtext und Keysatz laden, dann „Keysatz von Datei geladen“");
+              "Nächster Schritt: Ciphertext und Keysatz laden, dann „Keysatz von Datei geladen“");
 }
 
 // A ciphertext pasted on the encryption road is told, with the way to the decryption road.
@@ -396,7 +396,7 @@ TEST_F(Workflow, CiphertextOnTheEncryptionRoadIsTold) {
     ui.click("BitBtn1");
     ui.paste("Memo1", QStringLiteral("05 17 93 41 00 88 12"));
     EXPECT_EQ(ui.panel(13).toStdString(),
-              "Die Eingabe sieht wie ein Geheimtext aus: zum Entschlüsseln oben „Decrypt“ wählen");
+              "Die Eingabe sieht wie ein Ciphertext aus: zum Entschlüsseln oben „Decrypt“ wählen");
 }
 
 }  // namespace

@@ -332,15 +332,18 @@ async function readInto(file, reader, area) {
   core.call(reader, [bytes]);
   area.value = core.text();
   const loaded = t('form.page.fileLoaded', file.name);  // which a browser shows nowhere else
+  // The next step of the decryption road stays named after the word that the file came.
+  const next = ui.controls.status.notice === t('form.notice.nextLoadedKey') ? ` ${t('form.notice.nextLoadedKey')}` : '';
   if (area === $('input')) {
     inputEdited();
     // The workflow's notice (the cleaning to be done again) before the word that the file came.
-    if (ui.controls.status.notice === '') say(loaded);
+    const notice = ui.controls.status.notice;
+    if (notice === '' || notice === t('form.notice.nextLoadedKey')) say(loaded + next);
     return;
   }
   // A key file: what is wrong with it, in the window's words, or that it came.
   core.call('key_set_warning', [file.name, area.value]);
-  say(core.text() || loaded);
+  say(core.text() || loaded + next);
 }
 
 function wireFiles() {
