@@ -1,7 +1,5 @@
 #include "workflow.h"
 
-#include "cipher/keyset_check.h"
-
 #include <algorithm>
 #include <utility>
 
