@@ -104,6 +104,7 @@ void restartRoad(Workflow& w) {
     w.runOffered = false;
     w.keyPresent = false;
     w.keyUnsaved = false;
+    w.ran = false;
     w.rawCount.reset();
     w.cleanCount.reset();
     w.cleanCountField.reset();
@@ -119,6 +120,7 @@ void switchRoad(Workflow& w, Road road) {
     w.keyUnsaved = false;
     // The drawn key set went with the areas: a loaded one is offered again.
     w.keyDrawn = false;
+    w.ran = false;
     w.checkOffered = false;
     w.cleaningOffered = encrypting(w);
     w.keyDrawOffered = encrypting(w);
@@ -169,6 +171,7 @@ void run(Workflow& w, const Event& event) {
         return;
     }
     w.runOffered = false;
+    w.ran = true;
     const bool unmatched = !encrypting(w) && event.unmatched > 0;
     w.notice = unmatched ? Notice::Unmatched : Notice::None;
     w.noticeCount = event.unmatched;
@@ -251,10 +254,10 @@ std::string yesNo(bool yes) {
     return std::string(text(yes ? "common.yes" : "common.no"));
 }
 
-// On the decryption road, until "Decrypt" is offered, the status bar names the step that offers
-// it: the key set on screen is not taken before "Keysatz von Datei geladen".
+// On the decryption road, until "Decrypt" is offered the first time, the status bar names the
+// step that offers it: the key set on screen is not taken before "Keysatz von Datei geladen".
 std::string nextStepText(const Workflow& w) {
-    if (encrypting(w) || w.runOffered) {
+    if (encrypting(w) || w.runOffered || w.ran) {
         return {};
     }
     return std::string(text("form.notice.nextLoadedKey"));

@@ -84,6 +84,7 @@ struct Workflow {
     bool keyDrawn = false;
     bool checkOffered = false;  // "Alles korrekt eingestellt?" is offered: a key set was drawn
     bool runOffered = false;    // "Encrypt"/"Decrypt" is offered: confirmed, or a key set taken
+    bool ran = false;           // "Encrypt"/"Decrypt" did its work since the road began
     bool keyPresent = false;    // the status bar's "Keysatz vorhanden:"
     bool keyUnsaved = false;    // a drawn key set that was never saved: closing asks first
     // The counts of the last cleaning; none after "Wiederholen" and "Neu". The cleaned count's

@@ -162,6 +162,9 @@ TEST(Workflow, DecryptionRoadNamesTheNextStep) {
     EXPECT_EQ(controls(switched).notice, text("form.notice.nextLoadedKey"));
     const Workflow confirmed = walk({Step::ConfirmLoadedKey}, switched);
     EXPECT_EQ(controls(confirmed).notice, "");
+    EXPECT_EQ(controls(walk({Step::Run}, confirmed)).notice, "");  // a decryption was done
+    EXPECT_EQ(controls(walk({Step::Run, Step::New}, confirmed)).notice,
+              text("form.notice.nextLoadedKey"));
     EXPECT_EQ(controls(walk({})).notice, "");  // nothing of the kind on the encryption road
 }
 
