@@ -33,8 +33,9 @@ struct StepRow {
 };
 
 // What each step is called by the views and the scenarios, and what it empties.
+// A switch of direction leaves nothing of the other road: no text, no key set in the grid.
 constexpr StepEffects kEmptiesAll{
-    .emptiesInput = true, .emptiesKeyText = true, .emptiesOutput = true};
+    .emptiesInput = true, .emptiesKeyText = true, .emptiesOutput = true, .resetsKeyCells = true};
 constexpr StepRow kSteps[] = {
     {Step::ClearInput, "clearInput", {.emptiesInput = true}, Control::ClearInput},
     {Step::Clean, "clean", {}, Control::Clean},
@@ -68,6 +69,10 @@ const StepRow& rowOf(Step step) {
                          [step](const StepRow& row) { return row.step == step; });
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 bool encrypting(const Workflow& w) {
     return w.road == Road::Encryption;
 }
@@ -99,6 +104,7 @@ void restartRoad(Workflow& w) {
     w.runOffered = false;
     w.keyPresent = false;
     w.keyUnsaved = false;
+    w.ran = false;
     w.rawCount.reset();
     w.cleanCount.reset();
     w.cleanCountField.reset();
@@ -112,6 +118,10 @@ void switchRoad(Workflow& w, Road road) {
     w.groupsShown = false;
     w.keyPresent = false;
     w.keyUnsaved = false;
+    // The drawn key set went with the areas: a loaded one is offered again.
+    w.keyDrawn = false;
+    w.ran = false;
+    w.checkOffered = false;
     w.cleaningOffered = encrypting(w);
     w.keyDrawOffered = encrypting(w);
     // The counts were those of the text that went.
@@ -121,7 +131,13 @@ void switchRoad(Workflow& w, Road road) {
     w.notice = Notice::None;  // what it said was of the areas that were emptied
 }
 
-void inputEdited(Workflow& w) {
+void inputEdited(Workflow& w, const Event& event) {
+    const bool ciphertext = encrypting(w) && event.looksLikeCiphertext;
+    if (ciphertext) {
+        w.notice = Notice::LooksLikeCiphertext;
+    } else if (w.notice == Notice::LooksLikeCiphertext) {
+        w.notice = Notice::None;  // the text that looked so is gone
+    }
     if (!w.inputShowsCleaning) {
         return;
     }
@@ -155,6 +171,7 @@ void run(Workflow& w, const Event& event) {
         return;
     }
     w.runOffered = false;
+    w.ran = true;
     const bool unmatched = !encrypting(w) && event.unmatched > 0;
     w.notice = unmatched ? Notice::Unmatched : Notice::None;
     w.noticeCount = event.unmatched;
@@ -212,9 +229,10 @@ void apply(Workflow& w, const Event& event) {
             break;
         case Step::ToDecryption:
             switchRoad(w, Road::Decryption);
+            w.focus = Control::LoadedKey;  // the step the decryption waits for
             break;
         case Step::InputEdited:
-            inputEdited(w);
+            inputEdited(w, event);
             break;
         case Step::KeepBlanks:
             w.keepBlanks = event.on;
@@ -236,16 +254,27 @@ std::string yesNo(bool yes) {
     return std::string(text(yes ? "common.yes" : "common.no"));
 }
 
+// On the decryption road, until "Decrypt" is offered the first time, the status bar names the
+// step that offers it: the key set on screen is not taken before "Keysatz von Datei geladen".
+std::string nextStepText(const Workflow& w) {
+    if (encrypting(w) || w.runOffered || w.ran) {
+        return {};
+    }
+    return std::string(text("form.notice.nextLoadedKey"));
+}
+
 std::string noticeText(const Workflow& w) {
     switch (w.notice) {
         case Notice::None:
-            return {};
+            return nextStepText(w);
         case Notice::InputChanged:
             return std::string(text("form.notice.inputChanged"));
         case Notice::NotCleaned:
             return std::string(text("form.notice.notCleaned"));
         case Notice::Ready:
             return format("form.notice.ready", {formatCount(w.noticeCount)});
+        case Notice::LooksLikeCiphertext:
+            return std::string(text("form.notice.looksLikeCiphertext"));
         case Notice::Unmatched:
             return format(w.noticeCount == 1 ? "form.notice.unmatchedOne" : "form.notice.unmatched",
                           {formatCount(w.noticeCount)});
@@ -310,6 +339,13 @@ bool offers(const Workflow& workflow, Step step) {
     return control == Control::None || controls(workflow).isEnabled(control);
 }
 
+bool asksFirst(const Workflow& workflow, Step step) {
+    constexpr Step kEmptying[] = {Step::Repeat, Step::New, Step::ToEncryption, Step::ToDecryption};
+    return workflow.keyUnsaved &&
+           std::find(std::begin(kEmptying), std::end(kEmptying), step) != std::end(kEmptying) &&
+           offers(workflow, step);
+}
+
 bool runs(const Workflow& workflow) {
     return !encrypting(workflow) || workflow.inputShowsCleaning;
 }
@@ -357,6 +393,7 @@ Controls controls(const Workflow& w) {
     shown.runs = runs(w);
     shown.inputCleaned = w.inputShowsCleaning;
     shown.keyDrawn = w.keyDrawn;
+    shown.keyUnsaved = w.keyUnsaved;
     return shown;
 }
 
@@ -397,7 +434,8 @@ std::string controlsJson(const Controls& shown) {
     appendJsonString(shown.chosen == Road::Encryption ? "encryption" : "decryption", out);
     out += shown.runs ? ",\"runs\":true" : ",\"runs\":false";
     out += shown.inputCleaned ? ",\"inputCleaned\":true" : ",\"inputCleaned\":false";
-    out += shown.keyDrawn ? ",\"keyDrawn\":true}" : ",\"keyDrawn\":false}";
+    out += shown.keyDrawn ? ",\"keyDrawn\":true" : ",\"keyDrawn\":false";
+    out += shown.keyUnsaved ? ",\"keyUnsaved\":true}" : ",\"keyUnsaved\":false}";
     return out;
 }
 
@@ -411,6 +449,28 @@ Cleaning cleanStep(CipherState& state, std::string_view input, bool groupsShown,
     }
     done.shown = cleanInput(state, done.before, options);
     return done;
+}
+
+bool looksLikeCiphertext(std::string_view text) {
+    text = text.substr(0, kCiphertextProbe);
+    std::size_t words = 0;
+    std::size_t groups = 0;
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    for (std::size_t at = 0; at < text.size();) {
+        if (blank(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !blank(text[end])) {
+            ++end;
+        }
+        const std::string_view word = text.substr(at, end - at);
+        ++words;
+        groups += word.size() == 2 && isDigit(word[0]) && isDigit(word[1]) ? 1 : 0;
+        at = end;
+    }
+    return groups >= 4 && 2 * groups > words;
 }
 
 bool isWholeKeySet(std::string_view text) {

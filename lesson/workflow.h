@@ -53,6 +53,8 @@ enum class Notice {
     NotCleaned,    // "Encrypt" was pressed while the input area showed no cleaning of its own
     Ready,         // the settings were confirmed: so many characters are encrypted
     Unmatched,     // a decryption met code groups that match no entry of the key set
+    // The input on the encryption road reads as a ciphertext: the switch to decryption is offered.
+    LooksLikeCiphertext,
 };
 
 struct Workflow {
@@ -82,6 +84,7 @@ struct Workflow {
     bool keyDrawn = false;
     bool checkOffered = false;  // "Alles korrekt eingestellt?" is offered: a key set was drawn
     bool runOffered = false;    // "Encrypt"/"Decrypt" is offered: confirmed, or a key set taken
+    bool ran = false;           // "Encrypt"/"Decrypt" did its work since the road began
     bool keyPresent = false;    // the status bar's "Keysatz vorhanden:"
     bool keyUnsaved = false;    // a drawn key set that was never saved: closing asks first
     // The counts of the last cleaning; none after "Wiederholen" and "Neu". The cleaned count's
@@ -124,6 +127,7 @@ struct Event {
     bool whole = false;          // ConfirmLoadedKey: the key-set area holds a whole key set
     std::size_t unmatched = 0;   // Run: code groups a decryption could not read
     bool on = false;             // KeepBlanks, KeepPeriods
+    bool looksLikeCiphertext = false;  // InputEdited: looksLikeCiphertext() of the input
 };
 
 // Whether the form offers `step` now. The views offer only what is enabled; a step not offered
@@ -136,6 +140,10 @@ Workflow after(const Workflow& workflow, const Event& event);
 // Whether "Encrypt"/"Decrypt" does its work now: an encryption needs the input area to show its
 // own cleaning, else the step goes back to the cleaning (after() says so).
 bool runs(const Workflow& workflow);
+
+// Whether the view asks about an unsaved key set before it does `step`, as closing does:
+// "Wiederholen", "Neu" and the switch of direction empty the key-set area.
+bool asksFirst(const Workflow& workflow, Step step);
 
 // What a step does to the areas and the grid besides the workflow's record, for the view to do
 // where the step is offered.
@@ -172,6 +180,7 @@ struct Controls {
     bool runs = true;           // runs(): whether "Encrypt"/"Decrypt" does its work now
     bool inputCleaned = false;  // the input area shows the cleaning of its own text
     bool keyDrawn = false;      // a key set was drawn on this road (the steps window replays it)
+    bool keyUnsaved = false;    // a drawn key set was never saved: asksFirst() holds
 
     bool isEnabled(Control control) const { return enabled[static_cast<std::size_t>(control)]; }
 };
@@ -181,7 +190,7 @@ Controls controls(const Workflow& workflow);
 // The controls as a JSON object, for the page: {"enabled": {id: bool}, "captions": {"groups",
 // "run"}, "status": {"road", "raw", "clean", "periods", "blanks", "keySet", "notice"},
 // "counts": {"raw", "clean"}, "focus": id or "", "road": "encryption" or "decryption", "runs",
-// "inputCleaned", "keyDrawn"}.
+// "inputCleaned", "keyDrawn", "keyUnsaved"}.
 std::string controlsJson(const Controls& shown);
 
 // The cleaning step of the form: the five-letter view's blanks are the view's and no word gaps,
@@ -193,6 +202,13 @@ struct Cleaning {
 };
 Cleaning cleanStep(CipherState& state, std::string_view input, bool groupsShown,
                    CleanOptions options);
+
+// Whether `text` (Windows-1252) reads as a ciphertext rather than a plaintext: of its words
+// (runs of characters between blanks and line breaks), at least four and more than half are
+// two-digit code groups. Only the first kCiphertextProbe bytes are looked at, so that the test
+// after each keystroke costs the same on a text of any length.
+inline constexpr std::size_t kCiphertextProbe = 4096;
+bool looksLikeCiphertext(std::string_view text);
 
 // Whether `text` (Windows-1252) is a whole key set: 300 characters (a final line break aside),
 // a two-digit code at each of the 100 entries, every code once.

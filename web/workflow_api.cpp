@@ -69,8 +69,9 @@ using homophon::web::workflow;
 extern "C" {
 
 // The step named by argument 0 ("clearInput", "toDecryption", "inputEdited", ...). Argument 1 is
-// the key-set area's text, which "loadedKey" checks; `unmatched` the code groups the decryption
-// just made could not read; `on` the state of a ticked option. The result: the answer above.
+// the key-set area's text, which "loadedKey" checks (for "inputEdited": the input's start);
+// `unmatched` the code groups the decryption just made could not read; `on` the state of a ticked
+// option. The result: the answer above.
 EMSCRIPTEN_KEEPALIVE void hp_workflow_event(double unmatched, int on) {
     const auto step = homophon::lesson::stepOfId(argument(0));
     homophon::lesson::StepEffects effects;
@@ -80,6 +81,10 @@ EMSCRIPTEN_KEEPALIVE void hp_workflow_event(double unmatched, int on) {
         event.on = on != 0;
         if (*step == homophon::lesson::Step::ConfirmLoadedKey) {
             event.whole = homophon::lesson::isWholeKeySet(coreText(argument(1)));
+        }
+        if (*step == homophon::lesson::Step::InputEdited) {  // argument 1: the input's start
+            event.looksLikeCiphertext =
+                homophon::lesson::looksLikeCiphertext(coreText(argument(1)));
         }
         effects = homophon::lesson::effectsOf(*step);
         homophon::web::applyCoreEffects(effects);

@@ -10,6 +10,7 @@
 
 #include "cipher/grouping.h"
 #include "lesson/language.h"
+#include "lesson/texts.h"
 
 namespace homophon::lesson {
 namespace {
@@ -137,6 +138,69 @@ TEST(ControlsJson, EscapesTheNoticesQuotes) {
               std::string::npos)
         << json;
     EXPECT_NE(json.find(R"("road":"decryption")"), std::string::npos) << json;
+}
+
+// A drawn key set that was never saved is asked about before every step that empties its area,
+// and only then; a save lets it go.
+TEST(Workflow, AsksAboutAnUnsavedKeySetBeforeEmptyingIt) {
+    const Workflow drawn = walk({Step::Clean, Step::DrawKey});
+    for (const Step step : {Step::Repeat, Step::New, Step::ToDecryption}) {
+        EXPECT_TRUE(asksFirst(drawn, step));
+        EXPECT_FALSE(asksFirst(walk({Step::KeySetSaved}, drawn), step));
+    }
+    EXPECT_FALSE(asksFirst(drawn, Step::ToEncryption));  // the road chosen already: no step
+    EXPECT_FALSE(asksFirst(drawn, Step::Check));
+    EXPECT_FALSE(asksFirst(walk({Step::Clean}), Step::Repeat));
+    EXPECT_TRUE(effectsOf(Step::ToDecryption).resetsKeyCells);  // no stale key set in the grid
+}
+
+// On the decryption road the status bar names "Keysatz von Datei geladen" until "Decrypt" is
+// offered, and the focus goes there after the switch.
+TEST(Workflow, DecryptionRoadNamesTheNextStep) {
+    const Workflow switched = walk({Step::ToDecryption});
+    EXPECT_EQ(controls(switched).focus, Control::LoadedKey);
+    EXPECT_EQ(controls(switched).notice, text("form.notice.nextLoadedKey"));
+    const Workflow confirmed = walk({Step::ConfirmLoadedKey}, switched);
+    EXPECT_EQ(controls(confirmed).notice, "");
+    EXPECT_EQ(controls(walk({Step::Run}, confirmed)).notice, "");  // a decryption was done
+    EXPECT_EQ(controls(walk({Step::Run, Step::New}, confirmed)).notice,
+              text("form.notice.nextLoadedKey"));
+    EXPECT_EQ(controls(walk({})).notice, "");  // nothing of the kind on the encryption road
+}
+
+// A ciphertext typed or loaded on the encryption road is noticed, the notice going with it; on
+// the decryption road a ciphertext is what belongs there.
+TEST(Workflow, NoticesACiphertextOnTheEncryptionRoad) {
+    const Event ciphertext{.step = Step::InputEdited, .looksLikeCiphertext = true};
+    const Workflow noticed = after({}, ciphertext);
+    EXPECT_EQ(noticed.notice, Notice::LooksLikeCiphertext);
+    EXPECT_EQ(after(noticed, {.step = Step::InputEdited}).notice, Notice::None);
+    EXPECT_NE(after(walk({Step::ToDecryption}), ciphertext).notice, Notice::LooksLikeCiphertext);
+}
+
+TEST(LooksLikeCiphertext, MostWordsTwoDigitGroups) {
+    const struct {
+        const char* text;
+        bool ciphertext;
+    } cases[] = {
+        {"05 17 93 41 00 88", true},
+        {"05 17\r\n93 41\n00", true},
+        {"05 17 93 41 und ein Wort", true},  // four of seven
+        {"05 17 93 und ein Wort", false},    // half is not most
+        {"05 17 93", false},                 // too few groups to tell
+        {"Im Jahre 1990 kamen 12 Leute", false},
+        {"051 793 410 088 123", false},  // groups of three are no code groups
+        {"", false},
+    };
+    for (const auto& [text, ciphertext] : cases) {
+        EXPECT_EQ(looksLikeCiphertext(text), ciphertext) << text;
+    }
+    // Only the start is looked at: a plaintext after a long ciphertext does not change the verdict.
+    std::string longText;
+    while (longText.size() < kCiphertextProbe) {
+        longText += "42 ";
+    }
+    EXPECT_TRUE(looksLikeCiphertext(longText + std::string(2 * kCiphertextProbe, 'a') + " b c d"));
 }
 
 }  // namespace

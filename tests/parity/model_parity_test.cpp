@@ -2,6 +2,9 @@
 // with the cleaning done by the form's cleaning step on the sample text, as both editions do it.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include <ostream>
 #include <string>
 
@@ -25,14 +28,27 @@ using lesson::Step;
 
 // The workflow with the work of each step that its record depends on: the input area's text
 // and the core's cleaning of it.
+// The table's answer "Verwerfen" to the question about an unsaved key set, no step of its own.
+constexpr std::string_view kDiscardKey = "discardKey";
+
 class ModelDriver {
   public:
     void step(const std::string& id) {
+        if (id == kDiscardKey) {
+            answered_ = true;  // the answer to the question that the next step asks
+            return;
+        }
         if (id == "inputEdited") {
             input_ += 'x';
         }
         const auto step = lesson::stepOfId(id);
         ASSERT_TRUE(step.has_value()) << id;
+        // The table answers exactly the questions the model has the views ask.
+        const bool asks = lesson::asksFirst(workflow_, *step);
+        ASSERT_EQ(asks, std::exchange(answered_, false)) << id;
+        if (asks) {
+            workflow_ = lesson::after(workflow_, {.step = Step::KeySetSaved});  // let go
+        }
         lesson::Event event{.step = *step};
         const lesson::StepEffects effects = lesson::effectsOf(*step);
         if (effects.emptiesInput) {
@@ -56,6 +72,7 @@ class ModelDriver {
 
   private:
     lesson::Workflow workflow_;
+    bool answered_ = false;
     CipherState state_;
     std::string input_ = lesson::startingSampleBytes();
 };
@@ -110,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ModelParity, testing::ValuesIn(allRuns()),
 TEST(ParityTable, NamesOnlyTheModelsStepsAndControls) {
     const Table table = readTable();
     for (const auto& [id, action] : table.windowAction) {
-        EXPECT_TRUE(lesson::stepOfId(id).has_value()) << id;
+        EXPECT_TRUE(id == kDiscardKey || lesson::stepOfId(id).has_value()) << id;
     }
     EXPECT_EQ(table.windowNames.size(), lesson::switchedControls().size());
     for (const auto& [id, name] : table.windowNames) {

@@ -42,6 +42,19 @@ export async function upload(page, picker, name, bytes, shownIn = 'message') {
   rmSync(dir, { recursive: true, force: true });
 }
 
+// Answers the question about an unsaved key set with the button `id` ("unsavedDiscard", ...),
+// once the page has done what the answer asks: the dialog's close comes a task later.
+export async function answerUnsaved(page, id) {
+  await page.click(`dialog#unsavedKey[open] #${id}`);
+  await page.waitForFunction(() => !document.getElementById('unsavedKey'));
+}
+
+// Clicks `selector`, and answers "Verwerfen" if the click asks about an unsaved key set.
+export async function clickLettingGo(page, selector) {
+  await page.click(selector);
+  if (await page.$('dialog#unsavedKey[open]')) await answerUnsaved(page, 'unsavedDiscard');
+}
+
 export async function chooseRoad(page, road) {
-  await page.click(road === 'decrypt' ? '#dirDecrypt' : '#dirEncrypt');
+  await clickLettingGo(page, road === 'decrypt' ? '#dirDecrypt' : '#dirEncrypt');
 }

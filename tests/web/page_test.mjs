@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { onPage } from './browser.mjs';
-import { chooseRoad, encryptRoad, nextDownload, setValue, upload, value } from './page_steps.mjs';
+import { answerUnsaved, chooseRoad, clickLettingGo, encryptRoad, nextDownload, setValue, upload, value } from './page_steps.mjs';
 
 const [htmlPath, caseName, cliPath] = process.argv.slice(2);
 
@@ -174,6 +174,34 @@ const cases = {
     }
   },
 
+  // "Wiederholen", "Neu" and the switch of direction ask about a drawn key set never saved, with
+  // the window's three answers; "Abbrechen" keeps everything, "Verwerfen" empties it, and the
+  // decryption road then names its next step. A ciphertext typed on the encryption road is told.
+  async unsavedKeySet({ page }) {
+    const { key } = await encryptRoad(page);
+    const question = 'dialog#unsavedKey[open]';
+    for (const step of ['#repeat', '#dirDecrypt']) {
+      await page.click(step);
+      assert.deepEqual(await page.$$eval(`${question} button`, (all) => all.map((b) => b.textContent)),
+        ['Speichern', 'Verwerfen', 'Abbrechen'], step);
+      await answerUnsaved(page, 'unsavedCancel');
+      assert.equal(await value(page, '#keyText'), key, step);
+      assert.equal(await page.$eval('#dirEncrypt', (e) => e.checked), true, step);
+    }
+    await page.click('#dirDecrypt');
+    await answerUnsaved(page, 'unsavedDiscard');
+    assert.equal(await value(page, '#keyText'), '');
+    assert.equal(await page.$eval('#dirDecrypt', (e) => e.checked), true);
+    assert.equal(await page.$eval('#message', (e) => e.textContent),
+      'Nächster Schritt: Ciphertext und Keysatz laden, dann „Keysatz von Datei geladen“');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'loadedKey');
+    await page.click('#dirEncrypt');  // nothing unsaved: no question
+    assert.equal(await page.$(question), null);
+    await setValue(page, '#input', '05 17 93 41 00 88');
+    assert.equal(await page.$eval('#message', (e) => e.textContent),
+      'Die Eingabe sieht wie ein Ciphertext aus: zum Entschlüsseln oben „Decrypt“ wählen');
+  },
+
   // The decryption road from files: a key-set file and a ciphertext file, saved by the page
   // itself, loaded back; the page's downloads are the areas' exact bytes.
   async decryption(session) {
@@ -191,9 +219,8 @@ const cases = {
     for (const id of ['#rawCount', '#cleanCount', '#stRaw', '#stClean']) {
       assert.equal(await page.$eval(id, (e) => e.textContent), '', id);
     }
-    // As in the window: after a key set was drawn, "Wiederholen" offers a loaded one again.
-    assert.equal(await page.$eval('#loadedKey', (e) => e.disabled), true);
-    await page.click('#repeat');
+    // The drawn key set went with the areas: a loaded one is offered at once, and named next.
+    assert.equal(await page.$eval('#loadedKey', (e) => e.disabled), false);
     await upload(page, '#inputFile', 'cipher.txt', cipherFile.bytes);
     await upload(page, '#keyFile', 'key.txt', keyFile.bytes);
     await page.click('#loadedKey');
@@ -295,7 +322,7 @@ const cases = {
       const cliCipher = execFileSync(cliPath, ['encrypt', '--key', join(dir, 'key.txt'), '--seed', row.seed, ...options],
         { input: row.text, maxBuffer: 1 << 26 }).toString('latin1');
       rmSync(dir, { recursive: true, force: true });
-      await page.click('#repeat');
+      await clickLettingGo(page, '#repeat');
       await page.$eval('#keepBlanks', (e, on) => { e.checked = on; }, !row.noBlanks);
       await page.$eval('#keepPeriods', (e, on) => { e.checked = on; }, !row.noPeriods);
       const { key, cipher } = await encryptRoad(page, { text: row.text, seed: row.seed });

@@ -16,10 +16,20 @@ const fields = {
   notice: '#message', groups: '#groups', run: '#run',
 };
 
+let answer = null;  // the button of the question that the next action asks
+
 async function act(page, action) {
   const [verb, id] = action.split(' ');
-  if (verb === 'click') {
+  if (verb === 'answer') {
+    answer = id;
+  } else if (verb === 'click') {
     await page.click(`#${id}`);
+    if (answer) {
+      await page.click(`dialog#unsavedKey[open] #${answer}`);
+      // The dialog closes a task later, and the step goes on after it.
+      await page.waitForFunction(() => !document.getElementById('unsavedKey'));
+      answer = null;
+    }
   } else if (verb === 'type') {
     await page.$eval(`#${id}`, (e) => { e.focus(); e.setSelectionRange(e.value.length, e.value.length); });
     await page.keyboard.type('x');

@@ -9,7 +9,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { BROWSER, onPage } from './browser.mjs';
-import { chooseRoad, encryptRoad, setValue, value } from './page_steps.mjs';
+import { chooseRoad, clickLettingGo, encryptRoad, setValue, value } from './page_steps.mjs';
 
 const [htmlPath, caseName, cliPath, oraclePath] = process.argv.slice(2);
 const SEED = '7';
@@ -95,7 +95,7 @@ const cases = {
     const english = oracle(['decrypt', join(dir, 'key.txt'), '12', 'en'], ciphertext);
     rmSync(dir, { recursive: true, force: true });
     await chooseRoad(page, 'decrypt');
-    await page.click('#repeat');  // as in the window: after a key set was drawn, a loaded one again
+    await clickLettingGo(page, '#repeat');  // as in the window: after a key set was drawn, a loaded one again
     await setValue(page, '#input', ciphertext);
     await setValue(page, '#keyText', key);
     await page.click('#tabSteps');

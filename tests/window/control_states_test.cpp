@@ -73,10 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {kClean, kDraw, kLoaded},
                    "BitBtn3 BitBtn4 BitBtn5 BitBtn7 RadioGroup1",
                    "JA"},
-        StatesCase{"DrawnKeyKeepsLoadedButtonDisabledInDecrypt",
+        // The switch emptied the key-set area, the drawn key set with it: a loaded one is taken.
+        StatesCase{"SwitchAfterDrawingTakesALoadedKey",
                    {kClean, kDraw, kToDecrypt, kLoaded},
-                   "BitBtn3 BitBtn4 BitBtn5 BitBtn7 RadioGroup1",
-                   "NEIN"},  // the switch emptied the key-set area
+                   "BitBtn3 BitBtn4 BitBtn5 BitBtn8 BitBtn9 RadioGroup1",
+                   "NEIN"},
         StatesCase{
             "Clear", {kClear}, "BitBtn2 BitBtn4 BitBtn9 CheckBox1 CheckBox2 RadioGroup1", "NEIN"},
         StatesCase{"ClearClean",
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "NEIN"},
         StatesCase{"SwitchKeepsRunEnabled",
                    {kClean, kDraw, kConfirm, kToDecrypt},
-                   "BitBtn3 BitBtn4 BitBtn5 BitBtn8 RadioGroup1",
+                   "BitBtn3 BitBtn4 BitBtn5 BitBtn8 BitBtn9 RadioGroup1",
                    "NEIN"},
         StatesCase{"ResetInEncrypt",
                    {kClean, kDraw, kConfirm, kReset},

@@ -2,6 +2,7 @@
 // seams): byte-for-byte round trips, the command-line tool reading a saved key set, the input
 // area's UTF-8 and Windows-1252 files, failed writes that keep the old file, and dropped files.
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -562,6 +563,34 @@ TEST_F(Files, DroppedFilesThatCannotBeLoadedShowTheBoxAndKeepTheText) {
     const QString missing = cannotOpen(path("fehlt.txt"));
     EXPECT_EQ(errors, (std::vector<QString>{missing, missing}));
     EXPECT_EQ(ui.snapshot(), before);
+}
+
+// The "Startwert" draws the key set and the ciphertext of `homophon-cli keyset/encrypt --seed`
+// for the same word, so that a class that types one word has one key set and one ciphertext;
+// the tool ends its output with a line break, the areas hold none.
+TEST_F(Files, StartwertGivesTheToolsKeySetAndCiphertext) {
+    const std::string text = "Grüße aus Köln an die Lahnbrücke.";
+    writeBytes(path("klartext.txt"), text);
+    ui.click("BitBtn1");
+    ui.paste("Memo1", QString::fromStdString(text));
+    ui.get<QLineEdit>("Edit3").setText(QStringLiteral("Lahnbrücke"));  // keys know no umlaut
+    encrypt();
+    ASSERT_TRUE(errors.empty() && warnings.empty());
+    const std::string keySet = toolOutput({"keyset", "--seed", "Lahnbrücke"}, path("klartext.txt"));
+    EXPECT_EQ(ui.memoText("Memo2") + "\n", keySet);
+    writeBytes(path("key.txt"), keySet);
+    EXPECT_EQ(ui.memoText("Memo3") + "\n",
+              toolOutput({"encrypt", "--key", path("key.txt"), "--seed", "Lahnbrücke"},
+                         path("klartext.txt")));
+}
+
+// A "Startwert" that is no seed draws nothing and says why; an empty one draws at random.
+TEST_F(Files, StartwertThatIsNoSeedDrawsNothing) {
+    ui.type("Edit3", QStringLiteral("-1"));
+    ui.clickAll({"BitBtn2", "BitBtn6"});
+    EXPECT_EQ(ui.memoText("Memo2"), "");
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("4294967295")));
 }
 
 }  // namespace

@@ -226,19 +226,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TabCase{"Start",
                             {},
                             {"Memo1", "BitBtn1", "BitBtn2", "BitBtn4", "RadioGroup1Item0", "Memo2",
-                             "BitBtn9", "CheckBox1", "CheckBox2", "Memo3", "Memo1"}},
+                             "BitBtn9", "CheckBox1", "CheckBox2", "Edit3", "Memo3", "Memo1"}},
                     TabCase{"AfterCleaning",
                             {"BitBtn2"},
                             {"Memo1", "BitBtn3", "BitBtn4", "RadioGroup1Item0", "Memo2", "BitBtn9",
-                             "BitBtn5", "BitBtn6", "Memo3", "Memo1"}},
+                             "BitBtn5", "BitBtn6", "Edit3", "Memo3", "Memo1"}},
                     TabCase{"AfterConfirming",
                             {"BitBtn2", "BitBtn6", "BitBtn7"},
                             {"Memo1", "BitBtn3", "BitBtn4", "RadioGroup1Item0", "Memo2", "BitBtn5",
-                             "BitBtn8", "Memo3", "Memo1"}},
+                             "Edit3", "BitBtn8", "Memo3", "Memo1"}},
                     TabCase{"DecryptSelected",
                             {"RadioGroup1Item1"},
                             {"Memo1", "BitBtn1", "BitBtn4", "RadioGroup1Item1", "Memo2", "BitBtn9",
-                             "CheckBox1", "CheckBox2", "Memo3", "Memo1"}}),
+                             "CheckBox1", "CheckBox2", "Edit3", "Memo3", "Memo1"}}),
     [](const testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

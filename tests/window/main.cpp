@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "window/toolkit/form.h"
+#include "window/toolkit/question.h"
 #include "window/toolkit/translations.h"
 
 int main(int argc, char** argv) {
@@ -37,5 +38,11 @@ int main(int argc, char** argv) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         homophon::toolkit::TForm::setAvailableArea(QRect(0, 0, 1920, 1200));
     }
+    // The steps that empty an unsaved key set ask first; a test that means the question queues
+    // its answer, every other one lets the key set go, as "Verwerfen" does.
+    homophon::toolkit::answerUnqueuedWith(homophon::toolkit::UnsavedChoice::Discard);
+    // The steps that empty an unsaved key set ask first; a test that means the question queues
+    // its answer, every other one lets the key set go, as "Verwerfen" does.
+    homophon::toolkit::answerUnqueuedWith(homophon::toolkit::UnsavedChoice::Discard);
     return RUN_ALL_TESTS();
 }

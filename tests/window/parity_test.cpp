@@ -17,6 +17,7 @@
 #include "../parity/scenarios.h"
 #include "form_driver.h"
 #include "lesson/language.h"
+#include "window/toolkit/question.h"
 #include "window/toolkit/translations.h"
 
 namespace homophon::parity {
@@ -44,6 +45,10 @@ void act(const FormDriver& ui, const std::string& action) {
         ui.trigger(name);
     } else if (verb == "type") {
         ui.type(name, QStringLiteral("x"));
+    } else if (verb == "answer") {
+        // The answer to the question that the next action asks.
+        ASSERT_EQ(name, "Discard");
+        toolkit::setNextUnsavedAnswer(toolkit::UnsavedChoice::Discard);
     } else {
         FAIL() << "no such action in the table: " << action;
     }

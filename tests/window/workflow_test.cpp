@@ -16,6 +16,7 @@
 #include "cipher/keyset.h"
 #include "form_driver.h"
 #include "window/toolkit/dialogs.h"
+#include "window/toolkit/question.h"
 
 namespace homophon::test {
 namespace {
@@ -366,6 +367,36 @@ TEST_F(Workflow, CleaningTheFiveLetterViewMakesNoGapsOfItsBlanks) {
     EXPECT_EQ(ui.memoText("Memo1"), "HALLO/SCHOENE/WEL");
     ui.click("BitBtn2");
     EXPECT_EQ(ui.memoText("Memo1"), "HALLO/SCHOENE/WEL");
+}
+
+// "Wiederholen", "Neu" and the switch of direction ask about a drawn key set never saved, as
+// closing does: "Abbrechen" keeps the areas, the grid and the road; "Verwerfen" empties them.
+// The decryption road then names its next step, its button focused.
+TEST_F(Workflow, StepsThatEmptyAnUnsavedKeySetAskFirst) {
+    encryptTheInput(ui);
+    const std::string before = ui.snapshot();
+    for (const char* step : {"BitBtn3", "RadioGroup1Item1"}) {
+        toolkit::setNextUnsavedAnswer(toolkit::UnsavedChoice::Cancel);
+        ui.click(step);
+        EXPECT_EQ(ui.snapshot(), before) << step;
+    }
+    toolkit::setNextUnsavedAnswer(toolkit::UnsavedChoice::Cancel);
+    ui.trigger("Neu1");
+    EXPECT_EQ(ui.snapshot(), before) << "Neu1";
+    toolkit::setNextUnsavedAnswer(toolkit::UnsavedChoice::Discard);
+    ui.click("RadioGroup1Item1");
+    EXPECT_EQ(ui.memoText("Memo2"), "");
+    EXPECT_EQ(ui.keyCells(), slotNumbers()) << "no stale key set in the grid";
+    EXPECT_EQ(ui.panel(13).toStdString(),
+              "Nächster Schritt: Ciphertext und Keysatz laden, dann „Keysatz von Datei geladen“");
+}
+
+// A ciphertext pasted on the encryption road is told, with the way to the decryption road.
+TEST_F(Workflow, CiphertextOnTheEncryptionRoadIsTold) {
+    ui.click("BitBtn1");
+    ui.paste("Memo1", QStringLiteral("05 17 93 41 00 88 12"));
+    EXPECT_EQ(ui.panel(13).toStdString(),
+              "Die Eingabe sieht wie ein Ciphertext aus: zum Entschlüsseln oben „Decrypt“ wählen");
 }
 
 }  // namespace

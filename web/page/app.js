@@ -72,6 +72,60 @@ function tell(step, { keyText = '', unmatched = 0, on = false } = {}) {
   focusNext(controls);
 }
 
+// The input's start, for the workflow's test of a ciphertext typed on the encryption road.
+function inputEdited() {
+  tell('inputEdited', { keyText: $('input').value.slice(0, 4096) });
+}
+
+// Asks about an unsaved key set before a step that empties it, with the window's question and
+// its three answers; resolves to whether the step goes on (not after "Abbrechen" or Escape).
+function settleUnsavedKey(step) {
+  if (!ui.controls.keyUnsaved || $('keyText').value === '' || !ASKING.has(step)) {
+    return Promise.resolve(true);
+  }
+  const dialog = document.createElement('dialog');
+  dialog.id = 'unsavedKey';
+  const question = document.createElement('p');
+  question.textContent = t('form.unsavedKey');
+  const answers = document.createElement('form');
+  answers.method = 'dialog';
+  for (const [value, id] of [['Save', 'form.question.save'], ['Discard', 'form.question.discard'],
+    ['Cancel', 'form.question.cancel']]) {
+    const button = document.createElement('button');
+    button.id = `unsaved${value}`;
+    button.value = value;
+    button.textContent = t(id).replace('&', '');
+    answers.append(button);
+  }
+  dialog.append(question, answers);
+  document.body.append(dialog);
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => {
+      const choice = dialog.returnValue;
+      dialog.remove();
+      if (choice === 'Save') saveKeySet();
+      resolve(choice === 'Save' || choice === 'Discard');
+    });
+    dialog.showModal();
+    answers.querySelector('#unsavedSave').focus();
+  });
+}
+const ASKING = new Set(['repeat', 'new', 'toDecryption', 'toEncryption']);
+
+function saveKeySet() {
+  saveArea($('keyText'), t('form.page.keyFileName'));
+  tell('keySetSaved');
+}
+
+// A step that empties the areas, after the question about an unsaved key set.
+async function emptyingStep(step) {
+  if (await settleUnsavedKey(step)) {
+    tell(step);
+    return;
+  }
+  $(ui.road === 'encrypt' ? 'dirEncrypt' : 'dirDecrypt').checked = true;  // the road stays
+}
+
 function currentControls() {
   core.call('workflow_controls');
   return core.json().controls;
@@ -244,8 +298,8 @@ const steps = {
     refreshGrid();
     tell('loadedKey', { keyText: $('keyText').value });
   },
-  repeat() { tell('repeat'); },
-  newRun() { tell('new'); },
+  repeat() { emptyingStep('repeat'); },
+  newRun() { emptyingStep('new'); },
 };
 
 function runStep(name) {
@@ -278,19 +332,22 @@ async function readInto(file, reader, area) {
   core.call(reader, [bytes]);
   area.value = core.text();
   const loaded = t('form.page.fileLoaded', file.name);  // which a browser shows nowhere else
+  // The next step of the decryption road stays named after the word that the file came.
+  const next = ui.controls.status.notice === t('form.notice.nextLoadedKey') ? ` ${t('form.notice.nextLoadedKey')}` : '';
   if (area === $('input')) {
-    tell('inputEdited');
+    inputEdited();
     // The workflow's notice (the cleaning to be done again) before the word that the file came.
-    if (ui.controls.status.notice === '') say(loaded);
+    const notice = ui.controls.status.notice;
+    if (notice === '' || notice === t('form.notice.nextLoadedKey')) say(loaded + next);
     return;
   }
   // A key file: what is wrong with it, in the window's words, or that it came.
   core.call('key_set_warning', [file.name, area.value]);
-  say(core.text() || loaded);
+  say(core.text() || loaded + next);
 }
 
 function wireFiles() {
-  $('saveKey').addEventListener('click', () => saveArea($('keyText'), t('form.page.keyFileName')));
+  $('saveKey').addEventListener('click', saveKeySet);
   $('saveOutput').addEventListener('click', () =>
     saveArea($('output'), t(encrypting() ? 'form.page.cipherFileName' : 'form.page.plainFileName')));
   $('openKey').addEventListener('click', () => $('keyFile').click());
@@ -366,7 +423,7 @@ async function start() {
     $(name).addEventListener('click', () => runStep(name));
   }
   for (const radio of document.querySelectorAll('input[name="direction"]')) {
-    radio.addEventListener('change', () => tell(radio.value === 'decrypt' ? 'toDecryption' : 'toEncryption'));
+    radio.addEventListener('change', () => emptyingStep(radio.value === 'decrypt' ? 'toDecryption' : 'toEncryption'));
   }
   for (const box of ['keepBlanks', 'keepPeriods']) {
     $(box).addEventListener('change', () => tell(box, { on: $(box).checked }));
@@ -377,7 +434,7 @@ async function start() {
       area.parentElement.querySelector('.backdrop').scrollTop = area.scrollTop;
     });
   }
-  $('input').addEventListener('input', () => { markSlot(-1, false); tell('inputEdited'); });
+  $('input').addEventListener('input', () => { markSlot(-1, false); inputEdited(); });
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Escape' && document.activeElement === $('input')) {
       runStep('clearInput');

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QRect>
 #include <QScopedValueRollback>
+#include <QTextCursor>
 
 #include <utility>
 
@@ -17,6 +18,8 @@
 #include "cipher/encryption.h"
 #include "cipher/grouping.h"
 #include "cipher/keyset.h"
+#include "cipher/seed.h"
+#include "cipher/segment_encryption.h"
 #include "lesson/keyset_words.h"
 #include "lesson/workflow.h"
 #include "window/analysis/analysiswindow.h"
@@ -177,6 +180,13 @@ void TForm1::BitBtn5Click() {
 
 // "Keysatz zufällig bestimmen"
 void TForm1::BitBtn6Click() {
+    std::optional<std::uint32_t> seed;
+    if (!readSeed(seed)) {
+        return;
+    }
+    if (seed) {
+        state_.Random.seed(*seed);  // as `homophon-cli keyset --seed` draws
+    }
     Memo2->SetText(drawKeySet(state_));
     showKeyCells();
     apply({.step = lesson::Step::DrawKey}, BitBtn6);
@@ -208,12 +218,27 @@ void TForm1::BitBtn8Click() {
         shown = toolkit::TMemo::prepareText(toolkit::fromWindows1252(output), columns);
     };
     if (encrypting()) {
+        std::optional<std::uint32_t> seed;
+        if (!readSeed(seed)) {
+            return;
+        }
         // The marks need the ciphertext's groups; the worker has the text at hand.
         CodeHighlighter::GroupIndex groups;
-        lastEncryption_ = EncryptionDraws{.codes = state_.KeyCodes, .random = state_.Random};
-        toolkit::runOnWorker(phrase("form.busy.encrypting"), this,
-                             {[&] { output = encryptWorkText(state_); }, showOutput,
-                              [&] { groups = CodeHighlighter::indexOfText(shown.written); }});
+        lastEncryption_ = EncryptionDraws{
+            .codes = state_.KeyCodes,
+            .random = state_.Random,
+            .segmentSeed = seed ? std::optional<std::uint64_t>(*seed) : std::nullopt};
+        const auto encrypt = [&] {
+            if (!seed) {
+                output = encryptWorkText(state_);
+                return;
+            }
+            // With a seed, segment by segment as `homophon-cli encrypt --seed` and the page do.
+            appendSegmentedCiphertext(state_.WorkText, 0, state_.KeyCodes, *seed, output);
+        };
+        toolkit::runOnWorker(
+            phrase("form.busy.encrypting"), this,
+            {encrypt, showOutput, [&] { groups = CodeHighlighter::indexOfText(shown.written); }});
         Memo3->showPrepared(shown);
         highlighter_->useIndex(Memo3, std::move(groups));
         apply({.step = lesson::Step::Run}, BitBtn8);
@@ -244,12 +269,19 @@ void TForm1::BitBtn8Click() {
 void TForm1::RadioGroup1Click() {
     const lesson::Step step =
         RadioGroup1->ItemIndex() == 0 ? lesson::Step::ToEncryption : lesson::Step::ToDecryption;
+    if (!settleUnsavedKey(step)) {
+        RadioGroup1->SetItemIndex(encrypting() ? 0 : 1);  // the road stays
+        return;
+    }
     applyEffects(step);
     apply({.step = step});
 }
 
 // "Wiederholen"
 void TForm1::BitBtn3Click() {
+    if (!settleUnsavedKey(lesson::Step::Repeat)) {
+        return;
+    }
     applyEffects(lesson::Step::Repeat);
     apply({.step = lesson::Step::Repeat}, BitBtn3);
 }
@@ -315,6 +347,9 @@ void TForm1::SpeedButton8Click() {
 
 // A new run, as at the start: only the chosen direction and the options stay.
 void TForm1::Neu1Click() {
+    if (!settleUnsavedKey(lesson::Step::New)) {
+        return;
+    }
     applyEffects(lesson::Step::New);
     apply({.step = lesson::Step::New});
     Memo1->setFocus(Qt::OtherFocusReason);
@@ -358,19 +393,41 @@ bool TForm1::saveKeySet(bool askForName) {
     return true;
 }
 
+bool TForm1::settleUnsavedKey(lesson::Step step) {
+    const bool asks = step == lesson::Step::KeySetSaved ? workflow_.keyUnsaved
+                                                        : lesson::asksFirst(workflow_, step);
+    if (!asks || Memo2->document()->isEmpty()) {
+        return true;
+    }
+    const auto choice = toolkit::askAboutUnsaved(this, phrase("form.unsavedKey"));
+    bool saved = false;
+    if (choice == toolkit::UnsavedChoice::Save) {
+        toolkit::runHandler([&] { saved = saveKeySet(false); });
+    }
+    if (choice == toolkit::UnsavedChoice::Cancel ||
+        (choice == toolkit::UnsavedChoice::Save && !saved)) {
+        return false;
+    }
+    apply({.step = lesson::Step::KeySetSaved});  // asked once: the key set is let go
+    return true;
+}
+
+bool TForm1::readSeed(std::optional<std::uint32_t>& seed) {
+    const SpokenSeed read = seedOfSpoken(toolkit::toWindows1252(Edit3->text()));
+    if (read.fault != SeedFault::None && read.fault != SeedFault::Empty) {
+        toolkit::showWarningBox(phrase("seed.invalid"));
+        Edit3->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    seed = read.seed;
+    return true;
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (workflow_.keyUnsaved && !Memo2->document()->isEmpty()) {
-        const auto choice = toolkit::askAboutUnsaved(this, phrase("form.unsavedKey"));
-        bool saved = false;
-        if (choice == toolkit::UnsavedChoice::Save) {
-            toolkit::runHandler([&] { saved = saveKeySet(false); });
-        }
-        if (choice == toolkit::UnsavedChoice::Cancel ||
-            (choice == toolkit::UnsavedChoice::Save && !saved)) {
-            event->ignore();
-            return;
-        }
-        apply({.step = lesson::Step::KeySetSaved});  // asked once: a second close ends at once
+    // Closing empties everything: the question of the steps that do so, asked for any road.
+    if (!settleUnsavedKey(lesson::Step::KeySetSaved)) {
+        event->ignore();
+        return;
     }
     toolkit::TForm::closeEvent(event);
 }
@@ -570,9 +627,16 @@ void TForm1::showInInput(const toolkit::TMemo::PreparedText& shown) {
 }
 
 void TForm1::inputEdited() {
-    if (!fillingInput_) {
-        apply({.step = lesson::Step::InputEdited});
+    if (fillingInput_) {
+        return;
     }
+    // The start of the text suffices for the test, so a keystroke in a long text stays quick.
+    QTextCursor start(Memo1->document());
+    start.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor,
+                       static_cast<int>(lesson::kCiphertextProbe));
+    const QString probe = start.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    apply({.step = lesson::Step::InputEdited,
+           .looksLikeCiphertext = lesson::looksLikeCiphertext(toolkit::toWindows1252(probe))});
 }
 
 void TForm1::showKeyCells() {

@@ -133,6 +133,8 @@ class TForm1 : public toolkit::TForm {
     toolkit::TEdit* Edit1 = nullptr;                // the count of input characters
     toolkit::TStaticText* StaticText6 = nullptr;    // "Eingabezeichenzahl bereinigt"
     toolkit::TEdit* Edit2 = nullptr;                // the count of cleaned characters
+    toolkit::TStaticText* StaticText15 = nullptr;   // "Startwert"
+    toolkit::TEdit* Edit3 = nullptr;                // the "Startwert": empty for random draws
     toolkit::TGroupBox* GroupBox5 = nullptr;        // "Keyzuordnung", the key grid
     toolkit::TGroupBox* GroupBox2 = nullptr;        // "Ausgabeseite"
     toolkit::TMemo* Memo3 = nullptr;                // the output area ("Ausgabetext")
@@ -222,6 +224,11 @@ class TForm1 : public toolkit::TForm {
     void apply(const lesson::Event& event, const QWidget* done = nullptr);
     // What the workflow's step does to the areas and the grid, before it is applied.
     void applyEffects(lesson::Step step);
+    // Asks about an unsaved key set before `step` empties it, as closing does; false: the user
+    // cancelled (or the save failed), and the step is not taken.
+    bool settleUnsavedKey(lesson::Step step);
+    // The seed the "Startwert" field names; false (after a word why) for a text that is none.
+    bool readSeed(std::optional<std::uint32_t>& seed);
     // Every enabled state, the two-state captions, the status panels and the count fields, as
     // lesson::controls() gives them.
     void render();

@@ -213,6 +213,11 @@ void TForm1::buildProgramControl() {
         place<toolkit::TCheckBox>(GroupBox3, "CheckBox1", QRect(16, 312, 169, 17), QString());
     CheckBox2 =
         place<toolkit::TCheckBox>(GroupBox3, "CheckBox2", QRect(16, 344, 169, 17), QString());
+    // The "Startwert" beneath the options: a number or a word that the whole class types, so
+    // that every window draws the key set and ciphertext of `homophon-cli ... --seed`.
+    StaticText15 =
+        place<toolkit::TStaticText>(GroupBox3, "StaticText15", QRect(16, 380, 80, 17), QString());
+    Edit3 = place<toolkit::TEdit>(GroupBox3, "Edit3", QRect(96, 376, 105, 26));
     CheckBox1->SetChecked(workflow_.keepBlanks);
     CheckBox2->SetChecked(workflow_.keepPeriods);
 
@@ -285,6 +290,7 @@ void TForm1::retranslateSides() {
                          {StaticText7, "form.keyText.caption"},
                          {StaticText8, "form.keyText.unused"},
                          {StaticText9, "form.output.rows"},
+                         {StaticText15, "form.seed"},
                          {StaticText1, "form.notes.begun"},
                          {StaticText2, "form.notes.begunDate"},
                          {StaticText3, "form.notes.state"},
@@ -298,7 +304,7 @@ void TForm1::retranslateSides() {
     }
     const std::pair<QWidget*, const char*> accessible[] = {
         {Memo1, "form.input"},   {Edit1, "form.rawCount"}, {Edit2, "form.cleanCount"},
-        {Memo2, "form.keyText"}, {Memo3, "form.output"},
+        {Memo2, "form.keyText"}, {Memo3, "form.output"},   {Edit3, "form.page.seedLabel"},
     };
     for (const auto& [widget, id] : accessible) {
         widget->setAccessibleName(phrase(id));
@@ -461,6 +467,7 @@ void TForm1::setTabOrder() {
                               CheckBox1,
                               CheckBox2,
                               BitBtn6,
+                              Edit3,
                               BitBtn7,
                               BitBtn8,
                               Memo3};

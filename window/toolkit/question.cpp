@@ -15,6 +15,11 @@ std::deque<UnsavedChoice>& queuedChoices() {
     return choices;
 }
 
+std::optional<UnsavedChoice>& unqueuedChoice() {
+    static std::optional<UnsavedChoice> choice;
+    return choice;
+}
+
 }  // namespace
 
 UnsavedChoice askAboutUnsaved(QWidget* owner, const QString& question) {
@@ -22,6 +27,9 @@ UnsavedChoice askAboutUnsaved(QWidget* owner, const QString& question) {
         const UnsavedChoice choice = queued.front();
         queued.pop_front();
         return choice;
+    }
+    if (unqueuedChoice()) {
+        return *unqueuedChoice();
     }
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), question,
                     QMessageBox::NoButton, owner);
@@ -40,6 +48,10 @@ UnsavedChoice askAboutUnsaved(QWidget* owner, const QString& question) {
 
 void setNextUnsavedAnswer(UnsavedChoice choice) {
     queuedChoices().push_back(choice);
+}
+
+void answerUnqueuedWith(std::optional<UnsavedChoice> choice) {
+    unqueuedChoice() = choice;
 }
 
 }  // namespace homophon::toolkit

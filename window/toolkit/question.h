@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace homophon::toolkit {
 
 enum class UnsavedChoice { Save, Discard, Cancel };
@@ -14,5 +16,9 @@ UnsavedChoice askAboutUnsaved(QWidget* owner, const QString& question);
 
 // Queues the answer of the next question, which then opens no box.
 void setNextUnsavedAnswer(UnsavedChoice choice);
+
+// The answer to a question when none is queued, instead of a box that no one would see (the
+// tests run without a screen); nullopt: the box. A queued answer comes first.
+void answerUnqueuedWith(std::optional<UnsavedChoice> choice);
 
 }  // namespace homophon::toolkit
