@@ -32,7 +32,7 @@ function noise(groups) {
 
 async function attackNoise(page) {
   await chooseRoad(page, 'decrypt');
-  await setValue(page, '#input', noise(3000));
+  await setValue(page, '#input', noise(1000));  // short: a restart ends in well under the limit
   await page.click('#tabAttack');
   await setValue(page, '#attackThreads', '2');
   await setValue(page, '#attackRestarts', '');

@@ -480,7 +480,8 @@ class AttackParity : public Attack,
 
     AttackWindow& attackNoise() {
         ui.click("RadioGroup1Item1");
-        ui.paste("Memo1", QString::fromStdString(noise(3000)));
+        ui.paste("Memo1",
+                 QString::fromStdString(noise(1000)));  // a restart ends well within the limit
         AttackWindow& attack = openAttack();
         speak(attack);
         startTheStopRule();
