@@ -41,8 +41,5 @@ int main(int argc, char** argv) {
     // The steps that empty an unsaved key set ask first; a test that means the question queues
     // its answer, every other one lets the key set go, as "Verwerfen" does.
     homophon::toolkit::answerUnqueuedWith(homophon::toolkit::UnsavedChoice::Discard);
-    // The steps that empty an unsaved key set ask first; a test that means the question queues
-    // its answer, every other one lets the key set go, as "Verwerfen" does.
-    homophon::toolkit::answerUnqueuedWith(homophon::toolkit::UnsavedChoice::Discard);
     return RUN_ALL_TESTS();
 }
