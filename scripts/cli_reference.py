@@ -136,9 +136,9 @@ def read_reference(text):
     return reference
 
 
-def option_name(spec):
+def option_name(usage):
     """"-h, --help" -> "help"; "--seed N|WORD" -> "seed"."""
-    return re.search(r"--([a-z0-9-]+)", spec).group(1)
+    return re.search(r"--([a-z0-9-]+)", usage).group(1)
 
 
 def plain(text):
@@ -186,11 +186,11 @@ def help_source(reference):
     out += ["};", "", "// The command \"\" is the tool itself; its options stand for every command.",
             "inline constexpr OptionText kOptionTexts[] = {"]
     for command in reference["commands"]:
-        for spec, text, _ in command["options"]:
-            out.append(f"    {{{cpp_string(command['name'])}, {cpp_string(option_name(spec))},")
+        for usage, text, _ in command["options"]:
+            out.append(f"    {{{cpp_string(command['name'])}, {cpp_string(option_name(usage))},")
             out.append(f"     {cpp_string(plain(text))}}},")
-    for spec, text, _ in reference["tool_options"]:
-        out.append(f"    {{\"\", {cpp_string(option_name(spec))}, {cpp_string(plain(text))}}},")
+    for usage, text, _ in reference["tool_options"]:
+        out.append(f"    {{\"\", {cpp_string(option_name(usage))}, {cpp_string(plain(text))}}},")
     out += ["};", "", "inline constexpr StatusText kStatusTexts[] = {"]
     for status, text, _ in reference["statuses"]:
         out.append(f"    {{{cpp_string(status)}, {cpp_string(plain(text))}}},")
@@ -271,12 +271,12 @@ def roff_synopsis(name, lines):
     return out
 
 
-def option_tag(spec):
+def option_tag(usage):
     """"--seed N|WORD" in bold with its value in italics; "-h, --help" both names in bold."""
-    if ", " in spec:
-        short, long = spec.split(", ")
+    if ", " in usage:
+        short, long = usage.split(", ")
         return f'.BR {roff_escape(short)} ", " {roff_escape(long)}'
-    names, _, value = spec.partition(" ")
+    names, _, value = usage.partition(" ")
     return f'.BI "{roff_escape(names)} " {roff_escape(value)}' if value else f".B {roff_escape(names)}"
 
 
@@ -291,15 +291,15 @@ def joined(names):
 def man_options(reference):
     """One entry per option: what it does for each command, commands that share a text merged."""
     entries = {}
-    for spec, text, _ in reference["tool_options"]:
-        entries.setdefault(option_name(spec), (spec, {}))[1].setdefault(text, [])
+    for usage, text, _ in reference["tool_options"]:
+        entries.setdefault(option_name(usage), (usage, {}))[1].setdefault(text, [])
     for command in reference["commands"]:
-        for spec, text, _ in command["options"]:
-            entry = entries.setdefault(option_name(spec), (spec, {}))
+        for usage, text, _ in command["options"]:
+            entry = entries.setdefault(option_name(usage), (usage, {}))
             entry[1].setdefault(text, []).append(f"\\fB{command['name']}\\fP")
     out = []
-    for spec, texts in entries.values():
-        out += [".TP", option_tag(spec)]
+    for usage, texts in entries.values():
+        out += [".TP", option_tag(usage)]
         for count, (text, commands) in enumerate(texts.items()):
             if count:
                 out.append(".IP")
