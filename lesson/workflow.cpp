@@ -5,6 +5,7 @@
 
 #include "cipher/alphabet.h"
 #include "cipher/grouping.h"
+#include "cipher/keyset.h"
 #include "cipher/keyset_check.h"
 #include "numbers.h"
 #include "texts.h"
@@ -323,6 +324,18 @@ std::optional<Step> stepOfId(std::string_view id) {
         }
     }
     return std::nullopt;
+}
+
+void applyToState(const StepEffects& effects, CipherState& state) {
+    if (effects.resetsKeyCells) {
+        resetKeyCells(state);
+    }
+    if (effects.forgetsRun) {
+        state.RawText.clear();
+        state.WorkText.clear();
+        state.RawLength = 0;
+        state.CleanLength = 0;
+    }
 }
 
 StepEffects effectsOf(Step step) {

@@ -155,6 +155,9 @@ struct StepEffects {
     bool forgetsRun = false;      // "Neu": the core's texts and the key set's file are forgotten
 };
 StepEffects effectsOf(Step step);
+// The state record's part of a step's effects, the same in both editions: the key cells reset,
+// and the texts that "Neu" forgets.
+void applyToState(const StepEffects& effects, CipherState& state);
 
 // Whether the step named by `id` is a step of the workflow ("clean", "toDecryption", ...).
 std::optional<Step> stepOfId(std::string_view id);

@@ -44,15 +44,7 @@ std::string answer(const lesson::StepEffects& effects) {
 
 // The core's part of a step's effects: the grid's cells, and the texts that "Neu" forgets.
 void applyCoreEffects(const lesson::StepEffects& effects) {
-    if (effects.resetsKeyCells) {
-        resetKeyCells(pageState());
-    }
-    if (effects.forgetsRun) {
-        pageState().RawText.clear();
-        pageState().WorkText.clear();
-        pageState().RawLength = 0;
-        pageState().CleanLength = 0;
-    }
+    lesson::applyToState(effects, pageState());
 }
 
 }  // namespace

@@ -550,8 +550,8 @@ void TForm1::applyEffects(lesson::Step step) {
         return;
     }
     const lesson::StepEffects effects = lesson::effectsOf(step);
+    lesson::applyToState(effects, state_);
     if (effects.resetsKeyCells) {
-        resetKeyCells(state_);
         showKeyCells();
     }
     if (effects.emptiesInput && effects.emptiesKeyText && effects.emptiesOutput) {
@@ -561,10 +561,6 @@ void TForm1::applyEffects(lesson::Step step) {
     }
     if (effects.forgetsRun) {
         keySetFile_.clear();
-        state_.RawText.clear();
-        state_.WorkText.clear();
-        state_.RawLength = 0;
-        state_.CleanLength = 0;
     }
 }
 
