@@ -2,7 +2,7 @@
 // both ways, the files, and the status bar. Nothing here ciphers, cleans or counts, and nothing
 // decides which step is offered: each step is told to the core's workflow (lesson/workflow.h),
 // whose answer this view shows.
-/* global createHomophon, makeCore, coreModule, coreOptions, Texts, Analysis, Attack, HandAttack,
+/* global createHomophon, makeCore, coreModule, coreOptions, buildSlotGrid, Texts, Analysis, Attack, HandAttack,
    Stepper, Guide, Printing */
 const $ = (id) => document.getElementById(id);
 
@@ -136,30 +136,17 @@ function currentControls() {
 let gridCells = [];  // the button of every slot
 
 function buildGrid() {
-  core.call('homophone_table');
-  const table = core.json();
-  const widest = Math.max(...table.map(([, , count]) => count));
   const grid = $('keyGrid');
   gridCells = [];
-  for (const [symbol, first, count] of table) {
-    const row = grid.insertRow();
-    const head = document.createElement('th');
-    head.scope = 'row';
-    head.textContent = symbol;
-    row.appendChild(head);
-    for (let k = 0; k < widest; ++k) {
-      const cell = row.insertCell();
-      if (k >= count) continue;
-      const slot = first + k;
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.tabIndex = slot === 0 ? 0 : -1;
-      button.dataset.slot = String(slot);
-      button.dataset.symbol = symbol;
-      cell.appendChild(button);
-      gridCells[slot] = button;
-    }
-  }
+  buildSlotGrid(core, grid, (cell, slot, symbol) => {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.tabIndex = slot === 0 ? 0 : -1;
+    button.dataset.slot = String(slot);
+    button.dataset.symbol = symbol;
+    cell.appendChild(button);
+    gridCells[slot] = button;
+  });
   grid.addEventListener('click', (event) => {
     const button = event.target.closest('button');
     if (button) markSlot(Number(button.dataset.slot), true);

@@ -53,3 +53,24 @@ function coreOptions(module) {
     },
   };
 }
+
+// Fills `grid` (a <table>) with a row per symbol of the homophone table: the symbol as the row's
+// head, then a cell per slot of its run, empty cells to the widest run. `onSlot(cell, slot,
+// symbol)` is called for every cell that stands for a slot. The main view's grid and the steps'
+// grid are both made so.
+function buildSlotGrid(core, grid, onSlot) {
+  core.call('homophone_table');
+  const table = core.json();
+  const widest = Math.max(...table.map(([, , count]) => count));
+  for (const [symbol, first, count] of table) {
+    const row = grid.insertRow();
+    const head = document.createElement('th');
+    head.scope = 'row';
+    head.textContent = symbol;
+    row.appendChild(head);
+    for (let k = 0; k < widest; ++k) {
+      const cell = row.insertCell();
+      if (k < count) onSlot(cell, first + k, symbol);
+    }
+  }
+}

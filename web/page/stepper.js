@@ -3,7 +3,7 @@
 // window's stepper takes them over the form's. Every sentence, caption and enablement comes from
 // the core; this draws the texts, the marks and the grid, and runs the tempo's clock.
 /* exported Stepper */
-/* global t, Texts */
+/* global t, Texts, buildSlotGrid */
 const Stepper = (() => {
   const $ = (id) => document.getElementById(id);
   const MOVES = { stepForward: 0, stepBack: 1, stepEnd: 2, stepStart: 3 };
@@ -16,21 +16,7 @@ const Stepper = (() => {
   let view = null;
 
   function buildGrid() {
-    core.call('homophone_table');
-    const table = core.json();
-    const widest = Math.max(...table.map(([, , count]) => count));
-    const grid = $('stepGrid');
-    for (const [symbol, first, count] of table) {
-      const row = grid.insertRow();
-      const head = document.createElement('th');
-      head.scope = 'row';
-      head.textContent = symbol;
-      row.appendChild(head);
-      for (let k = 0; k < widest; ++k) {
-        const cell = row.insertCell();
-        if (k < count) cells[first + k] = cell;
-      }
-    }
+    buildSlotGrid(core, $('stepGrid'), (cell, slot) => { cells[slot] = cell; });
   }
 
   function showCells() {
